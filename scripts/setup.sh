@@ -1,0 +1,30 @@
+#!/bin/sh
+# Installs every Debian package that building, running and testing Tavelka needs.
+# Idempotent: packages that are already present are skipped.
+set -eu
+
+PACKAGES="
+build-essential cmake ninja-build pkg-config
+qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev
+libgl-dev libglx-dev libxkbcommon-dev
+libsodium-dev libxlsxwriter-dev libzint-dev libminizip-dev zlib1g-dev
+libgtest-dev googletest
+postgresql postgresql-client
+fonts-dejavu-core
+
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    SUDO=""
+    if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace platform::db {
+
+enum class Engine { Sqlite, Postgres };
+
+// What a connection needs to reach its database. With no host the embedded
+// SQLite file `sqliteFile` is used; with a host, PostgreSQL on that host
+// (port 5432 unless the host carries ":port").
+struct ConnectionParams {
+    QString host;
+    QString database;
+    QString user;
+    QString password;
+    QString sqliteFile;
+
+    Engine engine() const { return host.trimmed().isEmpty() ? Engine::Sqlite : Engine::Postgres; }
+    QString hostName() const;
+    int port() const;
+    bool operator==(const ConnectionParams &) const = default;
+};
+
+// One named database connection of the program ("ZConnection1", "conn_record").
+// A dataset opened while its connection is closed connects it with the values it
+// holds; a connection that was never given values asks the default provider
+// (the shell installs one that reads the settings file).
+class Connection {
+public:
+    static constexpr const char *Login = "ZConnection1";
+    static constexpr const char *Record = "conn_record";
+
+    // The named connection; created on first use.
+    static Connection &byName(const QString &name);
+    static Connection &login() { return byName(QString::fromLatin1(Login)); }
+    static Connection &record() { return byName(QString::fromLatin1(Record)); }
+    // Closes and forgets every named connection (tests, program end).
+    static void closeAll();
+
+    using ParamsProvider = std::function<ConnectionParams()>;
+    static void setDefaultParamsProvider(ParamsProvider provider);
+
+    const QString &name() const { return m_name; }
+    void setParams(const ConnectionParams &params);
+    const ConnectionParams &params() const { return m_params; }
+    bool hasParams() const { return m_hasParams; }
+
+    // Connects with the held values; throws DbError with the driver's message.
+    // Installs the schema into an empty database.
+    void connect();
+    void disconnect();
+    bool isConnected() const;
+    // Connects when not connected (the lazy connect of a dataset).
+    void ensureConnected();
+
+    Engine engine() const { return m_params.engine(); }
+    QSqlDatabase database() const;
+
+    // Transaction nesting; used by Transaction only.
+    int transactionDepth() const { return m_txDepth; }
+
+private:
+    friend class Transaction;
+    explicit Connection(const QString &name) : m_name(name) {}
+    QString m_name;
+    ConnectionParams m_params;
+    bool m_hasParams = false;
+    int m_txDepth = 0;
+    bool m_rollbackOnly = false;
+};
+
+// Opens a QSqlDatabase under the given Qt connection name with the engine's
+// per-connection settings; throws DbError. Used by Connection and by the
+// throwaway connection of the settings window's test.
+QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params);
+void closeDatabase(const QString &qtName);
+
+} // namespace platform::db

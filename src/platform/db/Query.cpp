@@ -1,0 +1,511 @@
+#include "Query.h"
+
+#include "DbError.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTime>
+
+namespace platform::db {
+
+Query::Query(const QString &connectionName, QObject *parent) : QObject(parent), m_connectionName(connectionName) {}
+
+Query::~Query() = default;
+
+void Query::setConnectionName(const QString &name)
+{
+    close();
+    m_connectionName = name;
+}
+
+Connection &Query::connection() const { return Connection::byName(m_connectionName); }
+
+void Query::setSql(const QString &sql)
+{
+    close();
+    m_sql = sql;
+    m_bindings.clear();
+}
+
+QVariant Query::toBindable(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return value.toString().isEmpty() ? QVariant() : value;
+    case QMetaType::QByteArray:
+        return value.toByteArray().isEmpty() ? QVariant() : value;
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        return dt.isValid() ? QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant();
+    }
+    case QMetaType::QDate: {
+        const QDate d = value.toDate();
+        return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+    }
+    case QMetaType::QTime: {
+        const QTime t = value.toTime();
+        return t.isValid() ? QVariant(t.toString(QStringLiteral("HH:mm:ss"))) : QVariant();
+    }
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return QVariant(qint64(value.toLongLong()));
+    default:
+        return value;
+    }
+}
+
+QDateTime Query::toDateTime(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    const QString text = value.toString().trimmed();
+    for (const char *format : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
+        const QString f = QString::fromLatin1(format);
+        const QDateTime dt = QDateTime::fromString(text.left(f.size()), f);
+        if (dt.isValid())
+            return dt;
+    }
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+void Query::bind(const QString &name, const QVariant &value)
+{
+    const QString key = name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name;
+    const QVariant v = toBindable(value);
+    for (auto &binding : m_bindings) {
+        if (binding.first == key) {
+            binding.second = v;
+            return;
+        }
+    }
+    m_bindings.append({key, v});
+}
+
+namespace {
+QSqlQuery prepared(Connection &conn, const QString &sql, const QVector<QPair<QString, QVariant>> &bindings)
+{
+    conn.ensureConnected();
+    QSqlQuery q(conn.database());
+    q.setForwardOnly(true);
+    if (bindings.isEmpty()) {
+        // Statements without values (DDL among them, which cannot be prepared on the server).
+        if (!q.exec(sql))
+            throw DbError(q.lastError().text(), sql);
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw DbError(q.lastError().text(), sql);
+    for (const auto &[name, value] : bindings)
+        q.bindValue(name, value);
+    if (!q.exec())
+        throw DbError(q.lastError().text(), sql);
+    return q;
+}
+} // namespace
+
+void Query::loadFrom(QSqlQuery &q)
+{
+    m_fields.clear();
+    m_index.clear();
+    m_rows.clear();
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+        m_fields << rec.fieldName(i);
+        m_index.insert(rec.fieldName(i).toLower(), i);
+    }
+    while (q.next()) {
+        QVector<QVariant> row(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            row[i] = q.value(i);
+        m_rows.append(std::move(row));
+    }
+}
+
+void Query::open()
+{
+    close();
+    if (m_sql.trimmed().isEmpty())
+        throw DbError(QStringLiteral("Query tidak berisi perintah SQL."));
+    QSqlQuery q = prepared(connection(), m_sql, m_bindings);
+    if (!q.isSelect())
+        throw DbError(QStringLiteral("Perintah tidak menghasilkan baris data."), m_sql);
+    loadFrom(q);
+    m_state = State::Browse;
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    emit opened();
+    emit currentRowChanged(m_current);
+}
+
+void Query::close()
+{
+    if (m_state == State::Inactive)
+        return;
+    m_state = State::Inactive;
+    m_fields.clear();
+    m_index.clear();
+    m_rows.clear();
+    m_current = -1;
+    m_eof = m_bof = true;
+    emit closed();
+}
+
+void Query::refresh()
+{
+    const int keep = m_current;
+    open();
+    if (keep >= 0 && keep < m_rows.size())
+        setCurrent(keep);
+}
+
+int Query::execSql()
+{
+    close();
+    QSqlQuery q = prepared(connection(), m_sql, m_bindings);
+    return q.numRowsAffected();
+}
+
+void Query::requireOpen(const char *what) const
+{
+    if (m_state == State::Inactive)
+        throw DbError(QStringLiteral("Dataset belum dibuka (%1).").arg(QString::fromLatin1(what)), m_sql);
+}
+
+void Query::setCurrent(int row)
+{
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    if (row == m_current)
+        return;
+    m_current = row;
+    emit currentRowChanged(row);
+}
+
+void Query::first()
+{
+    requireOpen("first");
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    setCurrent(m_rows.isEmpty() ? -1 : 0);
+}
+
+void Query::last()
+{
+    requireOpen("last");
+    m_eof = true;
+    m_bof = m_rows.isEmpty();
+    setCurrent(int(m_rows.size()) - 1);
+}
+
+void Query::next()
+{
+    requireOpen("next");
+    m_bof = false;
+    if (m_current + 1 >= m_rows.size()) {
+        m_eof = true;
+        return;
+    }
+    setCurrent(m_current + 1);
+}
+
+void Query::prior()
+{
+    requireOpen("prior");
+    m_eof = false;
+    if (m_current <= 0) {
+        m_bof = true;
+        return;
+    }
+    setCurrent(m_current - 1);
+}
+
+void Query::moveTo(int row)
+{
+    requireOpen("moveTo");
+    if (row < 0 || row >= m_rows.size())
+        return;
+    m_bof = m_eof = false;
+    setCurrent(row);
+}
+
+namespace {
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
+    bool okA = false, okB = false;
+    const double da = a.toDouble(&okA), db = b.toDouble(&okB);
+    const bool numericA = a.typeId() != QMetaType::QString, numericB = b.typeId() != QMetaType::QString;
+    if ((numericA || numericB) && okA && okB)
+        return da == db;
+    return a.toString() == b.toString();
+}
+} // namespace
+
+bool Query::locate(const QString &field, const QVariant &value) { return locate(QStringList{field}, QVariantList{value}); }
+
+bool Query::locate(const QStringList &fields, const QVariantList &values)
+{
+    requireOpen("locate");
+    QVector<int> columns;
+    for (const QString &f : fields)
+        columns << fieldIndex(f);
+    for (int r = 0; r < m_rows.size(); ++r) {
+        bool match = true;
+        for (int i = 0; i < columns.size() && match; ++i)
+            match = sameValue(m_rows[r][columns[i]], toBindable(values.value(i)));
+        if (match) {
+            m_bof = m_eof = false;
+            setCurrent(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+int Query::fieldIndex(const QString &field) const
+{
+    const auto it = m_index.constFind(field.toLower());
+    if (it == m_index.constEnd())
+        throw DbError(QStringLiteral("Field '%1' tidak ditemukan.").arg(field), m_sql);
+    return it.value();
+}
+
+QVariant Query::value(const QString &field) const
+{
+    requireOpen("value");
+    const int column = fieldIndex(field);
+    if (m_current < 0)
+        return {};
+    return m_rows[m_current][column];
+}
+
+QVariant Query::valueAt(int row, const QString &field) const { return valueAt(row, fieldIndex(field)); }
+
+QVariant Query::valueAt(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_fields.size())
+        return {};
+    return m_rows[row][column];
+}
+
+bool Query::isNull(const QString &field) const { return value(field).isNull(); }
+
+QString Query::asString(const QString &field) const
+{
+    const QVariant v = value(field);
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == double(qint64(d)))
+            return QString::number(qint64(d));
+    }
+    return v.toString();
+}
+
+qint64 Query::asInteger(const QString &field) const
+{
+    const QVariant v = value(field);
+    if (v.typeId() == QMetaType::QString)
+        return qint64(v.toString().toDouble());
+    return v.toLongLong();
+}
+
+double Query::asDouble(const QString &field) const { return value(field).toDouble(); }
+
+QDateTime Query::asDateTime(const QString &field) const { return toDateTime(value(field)); }
+
+void Query::setUpdateTable(const QString &table, const QStringList &keyFields)
+{
+    m_updateTable = table;
+    m_keyFields = keyFields;
+}
+
+QString Query::updateTable() const
+{
+    if (!m_updateTable.isEmpty())
+        return m_updateTable;
+    static const QRegularExpression from(QStringLiteral(R"re(\bfrom\s+("([^"]+)"|([A-Za-z_][A-Za-z0-9_]*)))re"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto match = from.match(m_sql);
+    if (!match.hasMatch())
+        return {};
+    return match.captured(2).isEmpty() ? match.captured(3) : match.captured(2);
+}
+
+QString Query::quoted(const QString &identifier) const
+{
+    QString id = identifier;
+    return QLatin1Char('"') + id.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+void Query::append()
+{
+    requireOpen("append");
+    if (m_state == State::Insert || m_state == State::Edit)
+        post();
+    m_rows.append(QVector<QVariant>(m_fields.size()));
+    m_assigned = QVector<bool>(m_fields.size(), false);
+    m_state = State::Insert;
+    m_current = int(m_rows.size()) - 1;
+    m_bof = m_eof = false;
+    emit currentRowChanged(m_current);
+}
+
+void Query::edit()
+{
+    requireOpen("edit");
+    if (m_state == State::Edit || m_state == State::Insert)
+        return;
+    if (m_current < 0)
+        throw DbError(QStringLiteral("Tidak ada baris untuk diubah."), m_sql);
+    m_editOriginal = m_rows[m_current];
+    m_assigned = QVector<bool>(m_fields.size(), false);
+    m_state = State::Edit;
+}
+
+void Query::setValue(const QString &field, const QVariant &value)
+{
+    requireOpen("setValue");
+    if (m_state == State::Browse)
+        edit();
+    const int column = fieldIndex(field);
+    m_rows[m_current][column] = toBindable(value);
+    m_assigned[column] = true;
+}
+
+void Query::post()
+{
+    if (m_state != State::Insert && m_state != State::Edit)
+        return;
+    const QString table = updateTable();
+    if (table.isEmpty())
+        throw DbError(QStringLiteral("Tabel tujuan tidak diketahui."), m_sql);
+    const QVector<QVariant> &row = m_rows[m_current];
+    QVector<QPair<QString, QVariant>> bindings;
+    QString sql;
+    if (m_state == State::Insert) {
+        QStringList columns, params;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (!m_assigned[i])
+                continue;
+            const QString p = QStringLiteral(":v%1").arg(i);
+            columns << quoted(m_fields[i]);
+            params << p;
+            bindings.append({p, row[i]});
+        }
+        if (columns.isEmpty())
+            throw DbError(QStringLiteral("Baris baru belum berisi data."), m_sql);
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), columns.join(QStringLiteral(", ")),
+                                                                   params.join(QStringLiteral(", ")));
+    } else {
+        QStringList sets, conditions;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (!m_assigned[i])
+                continue;
+            const QString p = QStringLiteral(":v%1").arg(i);
+            sets << quoted(m_fields[i]) + QStringLiteral(" = ") + p;
+            bindings.append({p, row[i]});
+        }
+        if (sets.isEmpty()) {
+            m_state = State::Browse;
+            return;
+        }
+        QVector<int> keyColumns;
+        if (m_keyFields.isEmpty()) {
+            for (int i = 0; i < m_fields.size(); ++i)
+                keyColumns << i;
+        } else {
+            for (const QString &k : m_keyFields)
+                keyColumns << fieldIndex(k);
+        }
+        for (int i : keyColumns) {
+            if (m_editOriginal[i].isNull()) {
+                conditions << quoted(m_fields[i]) + QStringLiteral(" IS NULL");
+            } else {
+                const QString p = QStringLiteral(":k%1").arg(i);
+                conditions << quoted(m_fields[i]) + QStringLiteral(" = ") + p;
+                bindings.append({p, toBindable(m_editOriginal[i])});
+            }
+        }
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(table), sets.join(QStringLiteral(", ")),
+                                                             conditions.join(QStringLiteral(" AND ")));
+    }
+    QSqlQuery q = prepared(connection(), sql, bindings);
+    if (m_state == State::Edit && q.numRowsAffected() != 1) {
+        throw DbError(q.numRowsAffected() == 0
+                          ? QStringLiteral("Data tidak ditemukan lagi: baris ini telah diubah atau dihapus di tempat lain.")
+                          : QStringLiteral("Perubahan mengenai lebih dari satu baris dan dibatalkan."),
+                      sql);
+    }
+    m_state = State::Browse;
+    m_editOriginal.clear();
+    emit posted();
+}
+
+void Query::cancel()
+{
+    if (m_state == State::Insert) {
+        m_rows.removeAt(m_current);
+        m_state = State::Browse;
+        m_current = m_rows.isEmpty() ? -1 : int(m_rows.size()) - 1;
+        emit currentRowChanged(m_current);
+    } else if (m_state == State::Edit) {
+        m_rows[m_current] = m_editOriginal;
+        m_state = State::Browse;
+    }
+}
+
+void Query::deleteRow()
+{
+    requireOpen("deleteRow");
+    if (m_state == State::Insert) {
+        cancel();
+        return;
+    }
+    if (m_state == State::Edit)
+        cancel();
+    if (m_current < 0)
+        return;
+    const QString table = updateTable();
+    QStringList conditions;
+    QVector<QPair<QString, QVariant>> bindings;
+    QVector<int> keyColumns;
+    if (m_keyFields.isEmpty()) {
+        for (int i = 0; i < m_fields.size(); ++i)
+            keyColumns << i;
+    } else {
+        for (const QString &k : m_keyFields)
+            keyColumns << fieldIndex(k);
+    }
+    for (int i : keyColumns) {
+        const QVariant v = m_rows[m_current][i];
+        if (v.isNull()) {
+            conditions << quoted(m_fields[i]) + QStringLiteral(" IS NULL");
+        } else {
+            const QString p = QStringLiteral(":k%1").arg(i);
+            conditions << quoted(m_fields[i]) + QStringLiteral(" = ") + p;
+            bindings.append({p, toBindable(v)});
+        }
+    }
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), conditions.join(QStringLiteral(" AND ")));
+    QSqlQuery q = prepared(connection(), sql, bindings);
+    if (q.numRowsAffected() != 1)
+        throw DbError(QStringLiteral("Data tidak ditemukan lagi: baris ini telah diubah atau dihapus di tempat lain."), sql);
+    m_rows.removeAt(m_current);
+    if (m_current >= m_rows.size())
+        m_current = int(m_rows.size()) - 1;
+    m_eof = m_rows.isEmpty();
+    emit currentRowChanged(m_current);
+}
+
+} // namespace platform::db

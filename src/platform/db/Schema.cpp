@@ -1,0 +1,100 @@
+#include "Schema.h"
+
+#include "DbError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace platform::db {
+
+namespace {
+constexpr auto VersionTable = "tavelka_schema";
+
+void exec(QSqlDatabase &db, const QString &sql, const QString &file)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw DbError(QStringLiteral("Skema %1: %2").arg(file, q.lastError().text()), sql);
+}
+} // namespace
+
+QStringList Schema::files()
+{
+    QStringList names = QDir(QStringLiteral(":/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    return names;
+}
+
+QStringList Schema::statements(const QString &text)
+{
+    QStringList result;
+    QString current;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString line : lines) {
+        const qsizetype comment = line.indexOf(QStringLiteral("--"));
+        if (comment >= 0 && line.left(comment).count(QLatin1Char('\'')) % 2 == 0)
+            line.truncate(comment);
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!current.isEmpty())
+            current += QLatin1Char('\n');
+        current += line;
+        if (line.endsWith(QLatin1Char(';'))) {
+            current.chop(1);
+            if (!current.trimmed().isEmpty())
+                result << current;
+            current.clear();
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        result << current;
+    return result;
+}
+
+void Schema::ensureInstalled(QSqlDatabase db)
+{
+    const QString versionTable = QString::fromLatin1(VersionTable);
+    QStringList installed;
+    {
+        QSqlQuery q(db);
+        if (!db.tables().contains(versionTable)) {
+            exec(db,
+                 QStringLiteral("CREATE TABLE \"tavelka_schema\" (\"tavelka_schema_file\" VARCHAR(100) PRIMARY KEY, "
+                                "\"tavelka_schema_installed\" TIMESTAMP)"),
+                 versionTable);
+        }
+        if (!q.exec(QStringLiteral("SELECT \"tavelka_schema_file\" FROM \"tavelka_schema\"")))
+            throw DbError(q.lastError().text());
+        while (q.next())
+            installed << q.value(0).toString();
+    }
+    for (const QString &file : files()) {
+        if (installed.contains(file))
+            continue;
+        QFile f(QStringLiteral(":/schema/") + file);
+        if (!f.open(QIODevice::ReadOnly))
+            throw DbError(QStringLiteral("Skema %1 tidak dapat dibaca.").arg(file));
+        const QString text = QString::fromUtf8(f.readAll());
+        if (!db.transaction())
+            throw DbError(db.lastError().text());
+        try {
+            for (const QString &statement : statements(text))
+                exec(db, statement, file);
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("INSERT INTO \"tavelka_schema\" (\"tavelka_schema_file\", \"tavelka_schema_installed\") "
+                                     "VALUES (:f, CURRENT_TIMESTAMP)"));
+            q.bindValue(QStringLiteral(":f"), file);
+            if (!q.exec())
+                throw DbError(q.lastError().text());
+            if (!db.commit())
+                throw DbError(db.lastError().text());
+        } catch (...) {
+            db.rollback();
+            throw;
+        }
+    }
+}
+
+} // namespace platform::db

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+namespace platform::db {
+
+// The schema of the program: the files of schema/ (compiled in as resources),
+// one per owning subsystem, installed in name order. Each file is installed
+// once, in one transaction, and recorded in "tavelka_schema"; a later release
+// adds files (or numbered upgrade files) that an existing database receives at
+// its next connect.
+class Schema {
+public:
+    // Installs every file that the database does not have yet. Throws DbError.
+    static void ensureInstalled(QSqlDatabase db);
+    // The statements of one schema file, comments removed, split at ";" that ends a line.
+    static QStringList statements(const QString &text);
+    static QStringList files();
+};
+
+} // namespace platform::db

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QMainWindow;
+class QMdiArea;
+
+namespace platform::ui {
+
+class WorkWindow;
+
+// The MDI frame services: where windows are shown, which are open, closing
+// them. The main window registers itself once at start.
+class Frame {
+public:
+    static void setMainWindow(QMainWindow *main, QMdiArea *area);
+    static QMainWindow *mainWindow();
+    static QMdiArea *mdiArea();
+
+    // Shows a newly created window as its kind asks.
+    static void show(WorkWindow *window);
+    static void bringToFront(WorkWindow *window);
+
+    // The open windows (not the main window), in the order they were opened.
+    static QList<WorkWindow *> openWindows();
+    static WorkWindow *find(const QString &name);
+    // True when the main window or an open window has exactly this Name.
+    static bool isOpen(const QString &name);
+    // Closes every open window whose Name is neither the main window's nor `keep`.
+    static void closeOthers(const QString &keep);
+
+    // Used by WorkWindow.
+    static void registerWindow(WorkWindow *window);
+    static void unregisterWindow(WorkWindow *window);
+};
+
+} // namespace platform::ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace platform::ui {
+
+enum class MessageKind { Plain, Information, Warning, Error, Question };
+
+// Every message box and question of the program goes through here. In the
+// program a real box is shown and waited for; a test installs a responder that
+// records what was shown and answers the questions from a script.
+class Messages {
+public:
+    // A plain box with one OK button.
+    static void show(const QString &text);
+    static void information(const QString &text);
+    static void warning(const QString &text);
+    static void error(const QString &text);
+    // A Yes/No question; true for Yes.
+    static bool ask(const QString &text);
+
+    // The responder receives the kind and the text; its result answers a
+    // question (ignored for the other kinds). An empty responder restores the real boxes.
+    using Responder = std::function<bool(MessageKind, const QString &)>;
+    static void setResponder(Responder responder);
+
+private:
+    static bool dispatch(MessageKind kind, const QString &text);
+};
+
+} // namespace platform::ui

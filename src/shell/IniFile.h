@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The settings file is a Windows-style ini file read and written byte for
+// byte: scrambled values are bytes, not text, and must survive unchanged.
+
+// The stored bytes of the key, or the default when the key is missing or empty.
+// A missing or unreadable file reads as empty.
+QByteArray ReadIniValue(const QString &path, const QString &section, const QString &key,
+                        const QByteArray &defaultValue = {});
+// Writes the value (replacing the file as a whole, so a failure leaves the old
+// file intact). False when the file could not be written, or when the value
+// holds a line break, which no ini line can carry.
+bool WriteIniValue(const QString &path, const QString &section, const QString &key, const QByteArray &value);
+// Every byte c becomes 255 - c; applying it twice gives the bytes back.
+QByteArray ScrambleText(const QByteArray &text);

@@ -1,0 +1,90 @@
+#include "ShellServices.h"
+
+#include "Settings.h"
+#include "ShellState.h"
+#include "UformUtama.h"
+#include "platform/db/Query.h"
+#include "platform/db/ServerClock.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Messages.h"
+
+#include <QLocale>
+
+using platform::db::Connection;
+
+QDateTime ServerNow() { return platform::db::ServerClock::now(Connection::record()); }
+
+void SaveHistory(const QString &description, const QString &user, const QString &kind)
+{
+    const QDateTime now = ServerNow();
+    platform::db::Query q(QString::fromLatin1(Connection::Record));
+    q.setSql(QStringLiteral(
+        "INSERT INTO \"tblhistoriproses\" (\"tblhistoriproses_keterangan\", \"tblhistoriproses_tglentry\", "
+        "\"tblhistoriproses_pengguna\", \"tblhistoriproses_jenisproses\") VALUES (:ket, :tgl, :pengguna, :jenis)"));
+    q.bind(QStringLiteral("ket"), description);
+    q.bind(QStringLiteral("tgl"), now);
+    q.bind(QStringLiteral("pengguna"), user);
+    q.bind(QStringLiteral("jenis"), kind);
+    q.execSql();
+}
+
+void ShowStatus(const QString &text, bool)
+{
+    if (Tformutama *main = Tformutama::instance())
+        main->setStatusPanel(1, text, Qt::black);
+}
+
+void ShowWarning(const QString &text) { platform::ui::Messages::warning(text); }
+
+bool IsFormOpen(const QString &name) { return platform::ui::Frame::isOpen(name); }
+
+void CloseOtherForms(const QString &keep) { platform::ui::Frame::closeOthers(keep); }
+
+QString PadZero(const QString &text, int width)
+{
+    if (text.size() >= width)
+        return text;
+    return QString(width - text.size(), QLatin1Char('0')) + text;
+}
+
+QString ReturnTableOfTaxKind(const QString &ayt)
+{
+    static const QHash<QString, QString> tables = {
+        {QStringLiteral("1"), QStringLiteral("sptht")},  {QStringLiteral("2"), QStringLiteral("sptrm")},
+        {QStringLiteral("3"), QStringLiteral("spthi")},  {QStringLiteral("4"), QStringLiteral("sptre")},
+        {QStringLiteral("7"), QStringLiteral("sptpk")},  {QStringLiteral("8"), QStringLiteral("sptibt")},
+        {QStringLiteral("9"), QStringLiteral("sptbr")},  {QStringLiteral("11"), QStringLiteral("spttb")},
+        {QStringLiteral("23"), QStringLiteral("sptaset")},
+    };
+    return tables.value(ayt);
+}
+
+void ConnectDatabase()
+{
+    Connection &login = Connection::login();
+    Connection &record = Connection::record();
+    record.disconnect();
+    login.disconnect();
+
+    ShellState &state = shellState();
+    const ConnectionSettings settings = loadConnectionSettings();
+    state.DataPath = resolveDataPath(state.AppPath, settings.path);
+    const platform::db::ConnectionParams params = connectionParams(settings, state.DataPath);
+    login.setParams(params);
+    record.setParams(params);
+    try {
+        login.connect();
+        record.connect();
+    } catch (...) {
+        // Nothing half-done: a failure leaves both connections closed.
+        record.disconnect();
+        login.disconnect();
+        throw;
+    }
+
+    if (Tformutama *main = Tformutama::instance()) {
+        main->setStatusPanel(0, QStringLiteral("Koneksi Berhasil"));
+        main->setStatusPanel(3, QStringLiteral("Tanggal Server :") +
+                                    QLocale().toString(ServerNow().date(), QStringLiteral("dddd, dd MMMM yyyy")));
+    }
+}

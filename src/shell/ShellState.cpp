@@ -1,0 +1,7 @@
+#include "ShellState.h"
+
+ShellState &shellState()
+{
+    static ShellState state;
+    return state;
+}

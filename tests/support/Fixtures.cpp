@@ -1,0 +1,176 @@
+#include "Fixtures.h"
+
+#include "platform/db/ServerClock.h"
+#include "platform/ui/Frame.h"
+#include "shell/IniFile.h"
+#include "shell/Settings.h"
+#include "shell/ShellState.h"
+#include "shell/UformUtama.h"
+#include "shell/udatamodul.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <atomic>
+
+namespace testsupport {
+
+using platform::ui::MessageKind;
+
+MessageScript::MessageScript()
+{
+    platform::ui::Messages::setResponder([this](MessageKind kind, const QString &text) {
+        m_shown.append({kind, text});
+        if (kind != MessageKind::Question)
+            return true;
+        if (m_answers.isEmpty()) {
+            ADD_FAILURE() << "unexpected question: " << text.toStdString();
+            return false;
+        }
+        return m_answers.takeFirst();
+    });
+}
+
+MessageScript::~MessageScript() { platform::ui::Messages::setResponder({}); }
+
+void MessageScript::answer(std::initializer_list<bool> answers)
+{
+    for (bool a : answers)
+        m_answers.append(a);
+}
+
+QStringList MessageScript::texts() const
+{
+    QStringList t;
+    for (const auto &m : m_shown)
+        t << m.text;
+    return t;
+}
+
+QStringList MessageScript::questions() const
+{
+    QStringList t;
+    for (const auto &m : m_shown)
+        if (m.kind == MessageKind::Question)
+            t << m.text;
+    return t;
+}
+
+void processEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+namespace {
+QString pgServer() { return qEnvironmentVariable("TAVELKA_TEST_PG"); }
+
+void pgAdmin(const QString &sql)
+{
+    const QString server = pgServer();
+    const QString name = QStringLiteral("tavelka_test_admin");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        const qsizetype colon = server.lastIndexOf(QLatin1Char(':'));
+        db.setHostName(server.left(colon));
+        db.setPort(server.mid(colon + 1).toInt());
+        db.setDatabaseName(QStringLiteral("postgres"));
+        db.setUserName(QStringLiteral("postgres"));
+        if (!db.open()) {
+            ADD_FAILURE() << "test server: " << db.lastError().text().toStdString();
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+} // namespace
+
+void DbTest::SetUp()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(m_dir->isValid());
+    ShellState &state = shellState();
+    state = ShellState{};
+    state.AppPath = appPath();
+    state.DataPath = resolveDataPath(state.AppPath, QString());
+    QDir().mkpath(state.DataPath + QStringLiteral("template"));
+
+    if (!pgServer().isEmpty()) {
+        static std::atomic<int> counter{0};
+        m_pgDatabase = QStringLiteral("tavelka_t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        pgAdmin(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
+        m_settings = {pgServer(), m_pgDatabase, QStringLiteral("postgres"), QString()};
+        ConnectionSettings s{m_settings.host, m_settings.database, m_settings.user, m_settings.password, QString()};
+        ASSERT_EQ(saveConnectionSettings(s, confIni()), QString());
+    }
+    InstallSettingsConnectionProvider();
+}
+
+void DbTest::TearDown()
+{
+    platform::db::Connection::closeAll();
+    platform::db::ServerClock::unpin();
+    processEvents();
+    if (!m_pgDatabase.isEmpty())
+        pgAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_pgDatabase));
+    shellState() = ShellState{};
+}
+
+QString DbTest::appPath() const { return m_dir->path() + QLatin1Char('/'); }
+QString DbTest::confIni() const { return appPath() + QStringLiteral("conf.ini"); }
+
+void DbTest::connectBoth()
+{
+    platform::db::Connection::login().setParams({});
+    const ConnectionSettings s = loadConnectionSettings(confIni());
+    const auto params = connectionParams(s, resolveDataPath(appPath(), s.path));
+    platform::db::Connection::login().setParams(params);
+    platform::db::Connection::record().setParams(params);
+    platform::db::Connection::login().connect();
+    platform::db::Connection::record().connect();
+}
+
+int DbTest::exec(const QString &sql, const QVariantList &values)
+{
+    platform::db::Query q;
+    q.setSql(sql);
+    for (int i = 0; i < values.size(); ++i)
+        q.bind(QStringLiteral("p%1").arg(i), values[i]);
+    return q.execSql();
+}
+
+QVariant DbTest::scalar(const QString &sql, const QVariantList &values)
+{
+    platform::db::Query q;
+    q.setSql(sql);
+    for (int i = 0; i < values.size(); ++i)
+        q.bind(QStringLiteral("p%1").arg(i), values[i]);
+    q.open();
+    return q.isEmpty() ? QVariant() : q.valueAt(0, 0);
+}
+
+void MainWindowTest::SetUp()
+{
+    DbTest::SetUp();
+    main = new Tformutama;
+    main->show();
+    dataModule = new Tdm;
+}
+
+void MainWindowTest::TearDown()
+{
+    delete dataModule;
+    delete main;
+    processEvents();
+    DbTest::TearDown();
+}
+
+} // namespace testsupport

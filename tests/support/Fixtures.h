@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <memory>
+
+class Tformutama;
+class Tdm;
+
+namespace testsupport {
+
+// What a message box showed.
+struct ShownMessage {
+    platform::ui::MessageKind kind;
+    QString text;
+};
+
+// Answers the program's message boxes from a script and records them.
+class MessageScript {
+public:
+    MessageScript();
+    ~MessageScript();
+    // The answers to the next questions, in order. A question without a scripted answer fails the test.
+    void answer(std::initializer_list<bool> answers);
+    const QList<ShownMessage> &shown() const { return m_shown; }
+    QStringList texts() const;
+    QStringList questions() const;
+    bool contains(const QString &text) const { return texts().contains(text); }
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<ShownMessage> m_shown;
+    QList<bool> m_answers;
+};
+
+// A fresh database per test: an embedded SQLite file in a temporary program
+// folder, or, when TAVELKA_TEST_PG names a server ("host:port"), a new
+// PostgreSQL database on it, dropped afterwards. The program folder holds a
+// conf.ini that names that database, so the program's own ConnectDatabase
+// finds it.
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    bool onPostgres() const { return !m_pgDatabase.isEmpty(); }
+    QString appPath() const;
+    QString confIni() const;
+    // The settings that reach this test's database.
+    struct Settings {
+        QString host, database, user, password;
+    };
+    Settings settings() const { return m_settings; }
+    // Connects both connections as a login does.
+    void connectBoth();
+    // Runs a statement on conn_record with values bound by position (:p0, :p1 ...).
+    int exec(const QString &sql, const QVariantList &values = {});
+    // The first column of the first row of a select on conn_record.
+    QVariant scalar(const QString &sql, const QVariantList &values = {});
+
+    MessageScript messages;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_pgDatabase;
+    Settings m_settings;
+};
+
+// A DbTest with the main window shown and the data module created.
+class MainWindowTest : public DbTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    Tformutama *main = nullptr;
+    Tdm *dataModule = nullptr;
+};
+
+// The named child of a widget tree; fails the test when absent.
+template <class T> T *child(QObject *parent, const QString &name)
+{
+    T *found = parent ? parent->findChild<T *>(name) : nullptr;
+    EXPECT_NE(found, nullptr) << "no child named " << name.toStdString();
+    return found;
+}
+
+// Lets deferred deletions and queued events run.
+void processEvents();
+
+} // namespace testsupport
+
+// Prints QStrings in assertion failures.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
