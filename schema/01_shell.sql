@@ -55,7 +55,7 @@ CREATE INDEX "tblrek_ayat_idx" ON "tblrek" (PEND, PAD, PJK, AYT, JEN);
 
 -- Business types and the account of the tax their taxpayers pay.
 CREATE TABLE "tabbdu" (
-    KDBU INTEGER NOT NULL PRIMARY KEY,
+    KDBU VARCHAR(10) NOT NULL PRIMARY KEY, -- "AIR" marks groundwater
     NMBU VARCHAR(100),
     GOL INTEGER,
     PEND INTEGER, PAD INTEGER, PJK INTEGER, AYAT INTEGER, JENIS INTEGER
