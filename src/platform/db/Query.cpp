@@ -348,6 +348,30 @@ QString Query::quoted(const QString &identifier) const
     return QLatin1Char('"') + id.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+QStringList Query::rowConditions(const QVector<QVariant> &row, QVector<QPair<QString, QVariant>> &bindings) const
+{
+    // The row is found by its key fields, or by every value it had when read.
+    QVector<int> keyColumns;
+    if (m_keyFields.isEmpty()) {
+        for (int i = 0; i < m_fields.size(); ++i)
+            keyColumns << i;
+    } else {
+        for (const QString &k : m_keyFields)
+            keyColumns << fieldIndex(k);
+    }
+    QStringList conditions;
+    for (int i : keyColumns) {
+        if (row[i].isNull()) {
+            conditions << quoted(m_fields[i]) + QStringLiteral(" IS NULL");
+        } else {
+            const QString p = QStringLiteral(":k%1").arg(i);
+            conditions << quoted(m_fields[i]) + QStringLiteral(" = ") + p;
+            bindings.append({p, toBindable(row[i])});
+        }
+    }
+    return conditions;
+}
+
 void Query::append()
 {
     requireOpen("append");
@@ -420,23 +444,7 @@ void Query::post()
             m_state = State::Browse;
             return;
         }
-        QVector<int> keyColumns;
-        if (m_keyFields.isEmpty()) {
-            for (int i = 0; i < m_fields.size(); ++i)
-                keyColumns << i;
-        } else {
-            for (const QString &k : m_keyFields)
-                keyColumns << fieldIndex(k);
-        }
-        for (int i : keyColumns) {
-            if (m_editOriginal[i].isNull()) {
-                conditions << quoted(m_fields[i]) + QStringLiteral(" IS NULL");
-            } else {
-                const QString p = QStringLiteral(":k%1").arg(i);
-                conditions << quoted(m_fields[i]) + QStringLiteral(" = ") + p;
-                bindings.append({p, toBindable(m_editOriginal[i])});
-            }
-        }
+        conditions = rowConditions(m_editOriginal, bindings);
         sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(table), sets.join(QStringLiteral(", ")),
                                                              conditions.join(QStringLiteral(" AND ")));
     }
@@ -477,26 +485,8 @@ void Query::deleteRow()
     if (m_current < 0)
         return;
     const QString table = updateTable();
-    QStringList conditions;
     QVector<QPair<QString, QVariant>> bindings;
-    QVector<int> keyColumns;
-    if (m_keyFields.isEmpty()) {
-        for (int i = 0; i < m_fields.size(); ++i)
-            keyColumns << i;
-    } else {
-        for (const QString &k : m_keyFields)
-            keyColumns << fieldIndex(k);
-    }
-    for (int i : keyColumns) {
-        const QVariant v = m_rows[m_current][i];
-        if (v.isNull()) {
-            conditions << quoted(m_fields[i]) + QStringLiteral(" IS NULL");
-        } else {
-            const QString p = QStringLiteral(":k%1").arg(i);
-            conditions << quoted(m_fields[i]) + QStringLiteral(" = ") + p;
-            bindings.append({p, toBindable(v)});
-        }
-    }
+    const QStringList conditions = rowConditions(m_rows[m_current], bindings);
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), conditions.join(QStringLiteral(" AND ")));
     QSqlQuery q = prepared(connection(), sql, bindings);
     if (q.numRowsAffected() != 1)

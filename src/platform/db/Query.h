@@ -106,6 +106,7 @@ private:
     void setCurrent(int row);
     QString quoted(const QString &identifier) const;
     void loadFrom(class QSqlQuery &q);
+    QStringList rowConditions(const QVector<QVariant> &row, QVector<QPair<QString, QVariant>> &bindings) const;
 
     QString m_connectionName;
     QString m_sql;
