@@ -102,3 +102,32 @@ TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
 }
 
 } // namespace
+
+#include "platform/report/PreviewDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(ReportPreview, PagesThroughTheDocument)
+{
+    const auto layout = parseTemplate(R"(<Report><MasterData height="10" startNewPage="true">
+        <Text x="0" y="0" w="50" h="6">[frxDBDataset1."BNAMA"]</Text></MasterData></Report>)",
+                                      QStringLiteral("surat.fr3"), QString());
+    TableDataset rows({QStringLiteral("BNAMA")}, {{QStringLiteral("A")}, {QStringLiteral("B")}});
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &rows);
+    const Document doc = render(layout, data);
+    PreviewDialog dialog(doc);
+    auto *label = testsupport::child<QLabel>(&dialog, QStringLiteral("lblhalaman"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari 2"));
+    QTest::mouseClick(testsupport::child<QPushButton>(&dialog, QStringLiteral("btnext")), Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<QPushButton>(&dialog, QStringLiteral("btnext")), Qt::LeftButton);
+    EXPECT_EQ(dialog.currentPage(), 1);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 2 dari 2"));
+}
+
+} // namespace

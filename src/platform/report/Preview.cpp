@@ -59,6 +59,7 @@ PreviewDialog::PreviewDialog(const Document &doc, QWidget *parent) : QDialog(par
     button("btfirst", QStringLiteral("|<"), [this] { showPage(0); });
     button("btprior", QStringLiteral("<"), [this] { showPage(m_page - 1); });
     m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("lblhalaman"));
     bar->addWidget(m_pageLabel);
     button("btnext", QStringLiteral(">"), [this] { showPage(m_page + 1); });
     button("btlast", QStringLiteral(">|"), [this] { showPage(m_doc.pageCount() - 1); });
