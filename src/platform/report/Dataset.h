@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace platform::db {
+class Query;
+}
+
+namespace platform::report {
+
+// The rows a template reads under a dataset name. Fields are found without
+// regard to case. The master band moves the current row before it prints a
+// row; the other datasets are read at their current row.
+class Dataset {
+public:
+    virtual ~Dataset() = default;
+    virtual bool isOpen() const = 0;
+    virtual int rowCount() const = 0;
+    virtual int fieldIndex(const QString &field) const = 0; // -1 when there is none
+    virtual QVariant value(int field) const = 0;             // at the current row
+    virtual int currentRow() const = 0;
+    virtual void moveTo(int row) = 0;
+};
+
+// A dataset of the program (the report queries of the main window). Moving
+// makes the row the query's current row, so that whatever follows it (the
+// amount in words of the current document) is refreshed before the row prints.
+class QueryDataset : public Dataset {
+public:
+    explicit QueryDataset(platform::db::Query *query);
+    bool isOpen() const override;
+    int rowCount() const override;
+    int fieldIndex(const QString &field) const override;
+    QVariant value(int field) const override;
+    int currentRow() const override;
+    void moveTo(int row) override;
+
+private:
+    QPointer<platform::db::Query> m_query;
+};
+
+// Rows held in memory.
+class TableDataset : public Dataset {
+public:
+    TableDataset() = default;
+    TableDataset(const QStringList &fields, const QVector<QVector<QVariant>> &rows = {});
+    void setFields(const QStringList &fields);
+    void appendRow(const QVector<QVariant> &row) { m_rows.append(row); }
+    bool isOpen() const override { return true; }
+    int rowCount() const override { return int(m_rows.size()); }
+    int fieldIndex(const QString &field) const override { return m_index.value(field.toLower(), -1); }
+    QVariant value(int field) const override;
+    int currentRow() const override { return m_current; }
+    void moveTo(int row) override { m_current = row; }
+
+private:
+    QStringList m_fields;
+    QHash<QString, int> m_index;
+    QVector<QVector<QVariant>> m_rows;
+    int m_current = 0;
+};
+
+// The datasets of one print, by the names the templates use (without regard to case).
+class DataContext {
+public:
+    void add(const QString &name, Dataset *dataset) { m_sets.insert(name.toLower(), dataset); }
+    Dataset *find(const QString &name) const { return m_sets.value(name.toLower()); }
+    // "Today" of the [Date] and [Time] expressions (the workstation's clock unless set).
+    void setNow(const QDateTime &now) { m_now = now; }
+    QDateTime now() const { return m_now.isValid() ? m_now : QDateTime::currentDateTime(); }
+
+private:
+    QHash<QString, Dataset *> m_sets;
+    QDateTime m_now;
+};
+
+} // namespace platform::report

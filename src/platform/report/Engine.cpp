@@ -1,0 +1,355 @@
+#include "Engine.h"
+
+#include "Format.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace platform::report {
+
+QVector<const PageItem *> Document::textItems(int page) const
+{
+    QVector<const PageItem *> items;
+    if (page < 0 || page >= pages.size())
+        return items;
+    for (const PageItem &it : pages[page].items)
+        if (it.source && it.source->kind == Item::Kind::Text && !it.text.isEmpty())
+            items.append(&it);
+    std::stable_sort(items.begin(), items.end(), [](const PageItem *a, const PageItem *b) {
+        const qint64 ya = qRound64(a->rect.top() * 10), yb = qRound64(b->rect.top() * 10);
+        return ya != yb ? ya < yb : a->rect.left() < b->rect.left();
+    });
+    return items;
+}
+
+QStringList Document::texts(int page) const
+{
+    QStringList out;
+    for (const PageItem *it : textItems(page))
+        out << it->text;
+    return out;
+}
+
+namespace {
+
+// Stands for the page count until the last page is known.
+const QChar TotalPagesMark(0xE000);
+
+// Where a sum is taken: over the whole report, the current page or a group level.
+constexpr int ScopeTotal = -2;
+constexpr int ScopePage = -1;
+
+bool truthy(const QString &s)
+{
+    const QString t = s.trimmed().toLower();
+    return !(t.isEmpty() || t == QLatin1String("0") || t == QLatin1String("n") || t == QLatin1String("f") ||
+             t == QLatin1String("false") || t == QLatin1String("tidak"));
+}
+
+class Renderer {
+public:
+    Renderer(const std::shared_ptr<const Template> &layout, const DataContext &data) : m_t(*layout), m_data(data)
+    {
+        m_doc.layout = layout;
+        m_doc.title = layout->name;
+        m_doc.page = layout->page;
+    }
+
+    Document run()
+    {
+        bind();
+        m_groups = m_t.bandsOf(BandKind::GroupHeader);
+        m_footers = m_t.bandsOf(BandKind::GroupFooter);
+        m_total.fill(0, m_t.aggregateSlots);
+        m_page.fill(0, m_t.aggregateSlots);
+        m_group = QVector<QVector<double>>(m_groups.size(), QVector<double>(m_t.aggregateSlots, 0));
+        const Band *footer = m_t.band(BandKind::PageFooter);
+        const PageSetup &p = m_t.page;
+        m_limit = p.size().height() - p.margins.bottom() - (footer ? footer->height : 0);
+
+        newPage();
+        if (const Band *master = m_t.band(BandKind::MasterData))
+            printRows(*master);
+        if (const Band *summary = m_t.band(BandKind::Summary))
+            place(*summary, ScopeTotal);
+        endPage();
+
+        const QString count = QString::number(m_doc.pages.size());
+        for (const auto &[page, item] : m_totalPageItems)
+            m_doc.pages[page].items[item].text.replace(TotalPagesMark, count);
+        return std::move(m_doc);
+    }
+
+private:
+    struct Bound {
+        Dataset *dataset = nullptr;
+        int column = -1;
+    };
+
+    [[noreturn]] void fail(const QString &element, int line, const QString &what) const
+    {
+        throw ReportError(QStringLiteral("Template \"%1\", element <%2> (line %3): %4").arg(m_t.name, element).arg(line).arg(what));
+    }
+
+    Dataset *dataset(const QString &name, const QString &element, int line) const
+    {
+        Dataset *ds = m_data.find(name);
+        if (!ds)
+            fail(element, line, QStringLiteral("dataset \"%1\" does not exist").arg(name));
+        if (!ds->isOpen())
+            fail(element, line, QStringLiteral("dataset \"%1\" is not open").arg(name));
+        return ds;
+    }
+
+    // Every field is looked up once, before anything is printed.
+    void bind()
+    {
+        for (const FieldRef &f : m_t.fields) {
+            Bound b;
+            b.dataset = dataset(f.dataset, f.element, f.line);
+            b.column = b.dataset->fieldIndex(f.field);
+            if (b.column < 0)
+                fail(f.element, f.line, QStringLiteral("field \"%1\" does not exist in dataset \"%2\"").arg(f.field, f.dataset));
+            m_bound.append(b);
+        }
+        if (const Band *master = m_t.band(BandKind::MasterData))
+            m_master = dataset(master->dataset, QStringLiteral("MasterData"), master->line);
+    }
+
+    QString eval(const TextExpr &text, const QString &itemFormat, int scope)
+    {
+        QString out;
+        for (const Expr &e : text.parts) {
+            const QString &format = e.format.isEmpty() ? itemFormat : e.format;
+            switch (e.kind) {
+            case Expr::Kind::Literal:
+                out += e.literal;
+                break;
+            case Expr::Kind::Field: {
+                const Bound &b = m_bound[e.ref];
+                out += formatValue(b.dataset->value(b.column), format);
+                break;
+            }
+            case Expr::Kind::Page:
+                out += formatValue(int(m_doc.pages.size()), format);
+                break;
+            case Expr::Kind::TotalPages:
+                out += TotalPagesMark;
+                m_pendingTotal = true;
+                break;
+            case Expr::Kind::Line:
+                out += formatValue(m_row + 1, format);
+                break;
+            case Expr::Kind::Date:
+                out += formatValue(m_data.now().date(), format);
+                break;
+            case Expr::Kind::Time:
+                out += m_data.now().time().toString(QStringLiteral("HH:mm:ss"));
+                break;
+            case Expr::Kind::Sum:
+            case Expr::Kind::Count:
+                out += formatValue(aggregate(e.slot, scope), format);
+                break;
+            }
+        }
+        return out;
+    }
+
+    double aggregate(int slot, int scope) const
+    {
+        if (scope == ScopePage)
+            return m_page[slot];
+        if (scope >= 0)
+            return m_group[scope][slot];
+        return m_total[slot];
+    }
+
+    void accumulate()
+    {
+        for (const Expr *e : aggregates()) {
+            double v = 1;
+            if (e->kind == Expr::Kind::Sum) {
+                const Bound &b = m_bound[e->ref];
+                v = b.dataset->value(b.column).toDouble();
+            }
+            m_total[e->slot] += v;
+            m_page[e->slot] += v;
+            for (auto &g : m_group)
+                g[e->slot] += v;
+        }
+    }
+
+    const QVector<const Expr *> &aggregates()
+    {
+        if (!m_aggregatesKnown) {
+            m_aggregatesKnown = true;
+            for (const Band &band : m_t.bands)
+                for (const Item &item : band.items)
+                    for (const Expr &e : item.text.parts)
+                        if (e.slot >= 0)
+                            m_aggregates.append(&e);
+        }
+        return m_aggregates;
+    }
+
+    void newPage()
+    {
+        m_doc.pages.append(Page());
+        m_y = m_t.page.margins.top();
+        m_bodyStarted = false;
+        m_page.fill(0);
+        const int number = int(m_doc.pages.size());
+        if (const Band *b = m_t.band(BandKind::PageHeader); b && (number > 1 || b->printOnFirstPage))
+            emitBand(*b, m_y, ScopePage);
+        if (const Band *b = m_t.band(BandKind::ReportTitle); b && number == 1)
+            emitBand(*b, m_y, ScopeTotal);
+        if (const Band *b = m_t.band(BandKind::ColumnHeader))
+            emitBand(*b, m_y, ScopePage);
+    }
+
+    void endPage()
+    {
+        if (const Band *b = m_t.band(BandKind::PageFooter)) {
+            double y = m_limit;
+            emitBand(*b, y, ScopePage);
+        }
+    }
+
+    void breakPage()
+    {
+        endPage();
+        newPage();
+    }
+
+    // Starts a new page when the band does not fit on this one (or asks for its own page).
+    void makeRoom(const Band &band)
+    {
+        // A master band that starts pages breaks before its group headers (printRows).
+        const bool ownPage = band.startNewPage && band.kind != BandKind::MasterData;
+        if ((ownPage && m_bodyStarted) || (m_bodyStarted && m_y + band.height > m_limit + 1e-6))
+            breakPage();
+        m_bodyStarted = true;
+    }
+
+    void place(const Band &band, int scope)
+    {
+        makeRoom(band);
+        emitBand(band, m_y, scope);
+    }
+
+    void emitBand(const Band &band, double &y, int scope)
+    {
+        Page &page = m_doc.pages.last();
+        const double left = m_t.page.margins.left();
+        for (const Item &item : band.items) {
+            PageItem pi;
+            pi.source = &item;
+            pi.rect = item.rect.translated(left, y);
+            m_pendingTotal = false;
+            switch (item.kind) {
+            case Item::Kind::Text:
+                pi.text = eval(item.text, item.format, scope);
+                break;
+            case Item::Kind::CheckBox:
+                pi.checked = truthy(eval(item.text, item.format, scope));
+                break;
+            case Item::Kind::BarCode: {
+                pi.text = eval(item.text, item.format, scope);
+                auto modules = std::make_shared<BarcodeModules>(encodeBarcode(item.symbology, pi.text));
+                if (!modules->error.isEmpty())
+                    fail(QStringLiteral("BarCode"), item.line,
+                         QStringLiteral("\"%1\" cannot be written as this bar code: %2").arg(pi.text, modules->error));
+                pi.barcode = std::move(modules);
+                break;
+            }
+            default:
+                break;
+            }
+            if (m_pendingTotal)
+                m_totalPageItems.append({int(m_doc.pages.size() - 1), int(page.items.size())});
+            page.items.append(std::move(pi));
+        }
+        y += band.height;
+    }
+
+    QString groupKey(int level) { return eval(m_groups[level]->condition, QString(), ScopeTotal); }
+
+    void printRows(const Band &master)
+    {
+        const int levels = int(m_groups.size());
+        const int original = m_master->currentRow();
+        const int rows = m_master->rowCount();
+        QVector<QString> previous(levels);
+        for (m_row = 0; m_row < rows; ++m_row) {
+            m_master->moveTo(m_row);
+            QVector<QString> keys(levels);
+            for (int k = 0; k < levels; ++k)
+                keys[k] = groupKey(k);
+            int breakLevel = 0;
+            if (m_row > 0) {
+                breakLevel = levels;
+                for (int k = 0; k < levels; ++k)
+                    if (keys[k] != previous[k]) {
+                        breakLevel = k;
+                        break;
+                    }
+                if (breakLevel < levels) {
+                    // The footers of the groups that end show the last row of those groups.
+                    --m_row;
+                    m_master->moveTo(m_row);
+                    groupFooters(breakLevel);
+                    ++m_row;
+                    m_master->moveTo(m_row);
+                }
+            }
+            if (master.startNewPage && m_row > 0 && m_bodyStarted)
+                breakPage();
+            for (int k = breakLevel; k < levels; ++k) {
+                m_group[k].fill(0);
+                place(*m_groups[k], k);
+            }
+            previous = keys;
+            makeRoom(master);
+            accumulate(); // after a page break, so the row counts on the page it prints on
+            emitBand(master, m_y, ScopeTotal);
+        }
+        if (rows > 0) {
+            m_row = rows - 1;
+            groupFooters(0);
+        }
+        if (original >= 0)
+            m_master->moveTo(original);
+    }
+
+    void groupFooters(int downTo)
+    {
+        for (int k = int(m_groups.size()) - 1; k >= downTo; --k)
+            if (k < m_footers.size())
+                place(*m_footers[k], k);
+    }
+
+    const Template &m_t;
+    const DataContext &m_data;
+    Document m_doc;
+    QVector<Bound> m_bound;
+    Dataset *m_master = nullptr;
+    QVector<const Band *> m_groups, m_footers;
+    QVector<double> m_total, m_page;
+    QVector<QVector<double>> m_group;
+    QVector<const Expr *> m_aggregates;
+    bool m_aggregatesKnown = false;
+    QVector<QPair<int, int>> m_totalPageItems;
+    bool m_pendingTotal = false;
+    double m_y = 0, m_limit = 0;
+    bool m_bodyStarted = false;
+    int m_row = -1;
+};
+
+} // namespace
+
+Document render(const std::shared_ptr<const Template> &layout, const DataContext &data)
+{
+    return Renderer(layout, data).run();
+}
+
+} // namespace platform::report

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Document.h"
+
+#include <QImage>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace platform::report {
+
+// Paints one page; `pxPerMm` is the device's resolution in pixels per millimetre.
+void paintPage(QPainter &painter, const Document &doc, int page, double pxPerMm);
+// One page as an image at the given resolution (the preview's page).
+QImage pageImage(const Document &doc, int page, double dpi);
+// Paints every page (or the pages from..to, 1-based) onto a printer or PDF writer.
+void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage = 0, int toPage = 0);
+// Writes the document as a PDF file. Throws ReportError when the file cannot be written.
+void writePdf(const Document &doc, const QString &path);
+
+} // namespace platform::report

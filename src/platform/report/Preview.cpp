@@ -1,0 +1,147 @@
+#include "Preview.h"
+
+#include "Export.h"
+#include "Paint.h"
+#include "PreviewDialog.h"
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace platform::report {
+
+namespace {
+Preview::Interceptor &interceptor()
+{
+    static Preview::Interceptor i;
+    return i;
+}
+} // namespace
+
+void Preview::setInterceptor(Interceptor i) { interceptor() = std::move(i); }
+
+void Preview::show(const Document &doc)
+{
+    if (interceptor()) {
+        interceptor()(doc);
+        return;
+    }
+    PreviewDialog dialog(doc, QApplication::activeWindow());
+    dialog.exec();
+}
+
+PreviewDialog::PreviewDialog(const Document &doc, QWidget *parent) : QDialog(parent), m_doc(doc)
+{
+    setObjectName(QStringLiteral("reportpreview"));
+    setWindowTitle(QStringLiteral("Preview - %1").arg(doc.title));
+    auto *bar = new QHBoxLayout;
+    auto button = [&](const char *name, const QString &caption, auto slot) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        bar->addWidget(b);
+        return b;
+    };
+    button("btprint", QStringLiteral("&Cetak"), &PreviewDialog::print);
+    button("btpdf", QStringLiteral("Simpan &PDF"), &PreviewDialog::savePdf);
+    button("btexcel", QStringLiteral("Export &Excel"), &PreviewDialog::exportExcel);
+    bar->addSpacing(16);
+    button("btfirst", QStringLiteral("|<"), [this] { showPage(0); });
+    button("btprior", QStringLiteral("<"), [this] { showPage(m_page - 1); });
+    m_pageLabel = new QLabel(this);
+    m_pageLabel->setObjectName(QStringLiteral("lblhalaman"));
+    bar->addWidget(m_pageLabel);
+    button("btnext", QStringLiteral(">"), [this] { showPage(m_page + 1); });
+    button("btlast", QStringLiteral(">|"), [this] { showPage(m_doc.pageCount() - 1); });
+    m_zoomBox = new QComboBox(this);
+    for (int z : {50, 75, 100, 125, 150, 200})
+        m_zoomBox->addItem(QStringLiteral("%1%").arg(z), z / 100.0);
+    m_zoomBox->setCurrentIndex(2);
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this, [this] {
+        m_zoom = m_zoomBox->currentData().toDouble();
+        refresh();
+    });
+    bar->addWidget(m_zoomBox);
+    bar->addStretch();
+    button("btclose", QStringLiteral("&Tutup"), &QDialog::accept);
+
+    m_image = new QLabel(this);
+    m_image->setAlignment(Qt::AlignCenter);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(m_image);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll);
+    resize(900, 1000);
+    showPage(0);
+}
+
+void PreviewDialog::showPage(int page)
+{
+    m_page = qBound(0, page, qMax(0, m_doc.pageCount() - 1));
+    refresh();
+}
+
+void PreviewDialog::refresh()
+{
+    m_pageLabel->setText(QStringLiteral("Halaman %1 dari %2").arg(m_doc.pageCount() ? m_page + 1 : 0).arg(m_doc.pageCount()));
+    if (m_doc.pageCount() == 0) {
+        QImage blank = pageImage(m_doc, -1, 96 * m_zoom);
+        m_image->setPixmap(QPixmap::fromImage(blank));
+        return;
+    }
+    m_image->setPixmap(QPixmap::fromImage(pageImage(m_doc, m_page, 96 * m_zoom)));
+}
+
+void PreviewDialog::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, qMax(1, m_doc.pageCount()));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    paintDocument(printer, m_doc, printer.fromPage(), printer.toPage());
+}
+
+void PreviewDialog::savePdf()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"),
+                                                      QDir::home().filePath(QFileInfo(m_doc.title).completeBaseName() + QStringLiteral(".pdf")),
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    try {
+        writePdf(m_doc, path);
+    } catch (const ReportError &e) {
+        platform::ui::Messages::error(e.message());
+    }
+}
+
+void PreviewDialog::exportExcel()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Excel"),
+                                                      QDir::home().filePath(QFileInfo(m_doc.title).completeBaseName() + QStringLiteral(".xlsx")),
+                                                      QStringLiteral("Excel (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    try {
+        writeXlsx(m_doc, path);
+    } catch (const ReportError &e) {
+        platform::ui::Messages::error(e.message());
+    }
+}
+
+} // namespace platform::report

@@ -1,0 +1,133 @@
+#include "support/Fixtures.h"
+
+#include "platform/report/Engine.h"
+#include "platform/report/Format.h"
+#include "platform/report/Paint.h"
+
+#include <QDate>
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace platform::report;
+
+namespace {
+
+TEST(ReportFormat, DisplayFormats)
+{
+    struct Case {
+        QVariant value;
+        const char *format;
+        const char *expected;
+    } const cases[] = {
+        {1234567, "#,##0", "1.234.567"},
+        {1234567.5, "#,##0", "1.234.568"},
+        {1234567.5, "#,##0.00", "1.234.567,50"},
+        {QStringLiteral("250000"), "#.##0", "250.000"},
+        {-1500, "#,##0", "-1.500"},
+        {0, "#,##0", "0"},
+        {123, "0000000", "0000123"},
+        {12345678, "0000", "12345678"},
+        {QStringLiteral("Hotel"), "#,##0", "Hotel"},
+        {QStringLiteral("2024-03-05"), "date:dd/MM/yyyy", "05/03/2024"},
+        {QDate(2024, 8, 17), "date:d MMMM yyyy", "17 Agustus 2024"},
+        {QStringLiteral("17/8/2024"), "date:dd-MM-yyyy", "17-08-2024"},
+        {1500000.0, "", "1500000"},
+        {QDate(2024, 1, 2), "", "02/01/2024"},
+        {QVariant(), "#,##0", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(formatValue(c.value, QString::fromLatin1(c.format)), QString::fromLatin1(c.expected)) << c.format;
+    for (const char *bad : {"#,##0.0x", "yyyy", "date:"})
+        EXPECT_FALSE(isValidFormat(QString::fromLatin1(bad))) << bad;
+}
+
+TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
+{
+    QTemporaryDir dir;
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    ASSERT_TRUE(logo.save(dir.filePath(QStringLiteral("logo.png"))));
+    const QByteArray xml = R"(<Report>
+      <Page paper="F4" orientation="landscape" left="20" top="12" right="5" bottom="5"/>
+      <MasterData height="30">
+        <Picture x="0" y="0" w="20" h="10" file="logo.png"/>
+        <Frame x="25" y="0" w="60" h="20" lineWidth="0.5"/>
+        <Line x="25" y="25" w="60" h="0"/>
+        <CheckBox x="90" y="0" w="5" h="5" checked='[frxDBDataset1."LUNAS"]'/>
+        <BarCode x="100" y="0" w="60" h="15" type="code128" data='SSPD-[frxDBDataset1."NOPOK"|0000000]'/>
+        <BarCode x="170" y="0" w="20" h="20" type="qr" data='[frxDBDataset1."NOPOK"]'/>
+        <Text x="25" y="2" w="60" h="6" border="1">[[salinan]] [frxDBDataset1."NOPOK"]</Text>
+      </MasterData>
+    </Report>)";
+    const auto layout = parseTemplate(xml, QStringLiteral("objek.fr3"), dir.path());
+    TableDataset rows({QStringLiteral("nopok"), QStringLiteral("lunas")}, {{12, QStringLiteral("Y")}, {13, QStringLiteral("N")}});
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &rows);
+    const Document doc = render(layout, data);
+
+    EXPECT_EQ(doc.page.size(), QSizeF(330, 215));
+    ASSERT_EQ(doc.pageCount(), 1);
+    const auto &items = doc.pages[0].items;
+    ASSERT_EQ(items.size(), 14);
+    EXPECT_EQ(items[0].rect, QRectF(20, 12, 20, 10));       // inside the margins
+    EXPECT_EQ(items[7].rect.topLeft(), QPointF(20, 42));   // the second row below the first
+    EXPECT_TRUE(items[3].checked);
+    EXPECT_FALSE(items[10].checked);
+    EXPECT_EQ(items[4].text, QStringLiteral("SSPD-0000012"));
+    ASSERT_TRUE(items[4].barcode && items[5].barcode);
+    EXPECT_GT(items[4].barcode->bars.size(), 20);
+    EXPECT_GT(items[5].barcode->bars.size(), 20);
+    EXPECT_EQ(items[6].text, QStringLiteral("[salinan] 12"));
+
+    // The bar code is painted where it stands: dark modules inside its box, white paper around.
+    const QImage page = pageImage(doc, 0, 100);
+    const double k = 100 / 25.4;
+    int dark = 0;
+    for (int x = int(120 * k); x < int(180 * k); ++x)
+        dark += qGray(page.pixel(x, int(18 * k))) < 128;
+    EXPECT_GT(dark, 50);
+    EXPECT_EQ(qGray(page.pixel(int(10 * k), int(100 * k))), 255);
+
+    // Data that the bar code type cannot hold is named, not drawn wrongly.
+    const auto ean = parseTemplate(R"(<Report><MasterData height="20">
+        <BarCode x="0" y="0" w="40" h="15" type="ean13" data='[frxDBDataset1."LUNAS"]'/></MasterData></Report>)",
+                                   QStringLiteral("ean.fr3"), dir.path());
+    try {
+        render(ean, data);
+        ADD_FAILURE() << "no error";
+    } catch (const ReportError &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Template \"ean.fr3\", element <BarCode> (line 2): \"Y\" cannot be written")))
+            << e.message().toStdString();
+    }
+}
+
+} // namespace
+
+#include "platform/report/PreviewDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(ReportPreview, PagesThroughTheDocument)
+{
+    const auto layout = parseTemplate(R"(<Report><MasterData height="10" startNewPage="true">
+        <Text x="0" y="0" w="50" h="6">[frxDBDataset1."BNAMA"]</Text></MasterData></Report>)",
+                                      QStringLiteral("surat.fr3"), QString());
+    TableDataset rows({QStringLiteral("BNAMA")}, {{QStringLiteral("A")}, {QStringLiteral("B")}});
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &rows);
+    const Document doc = render(layout, data);
+    PreviewDialog dialog(doc);
+    auto *label = testsupport::child<QLabel>(&dialog, QStringLiteral("lblhalaman"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 1 dari 2"));
+    QTest::mouseClick(testsupport::child<QPushButton>(&dialog, QStringLiteral("btnext")), Qt::LeftButton);
+    QTest::mouseClick(testsupport::child<QPushButton>(&dialog, QStringLiteral("btnext")), Qt::LeftButton);
+    EXPECT_EQ(dialog.currentPage(), 1);
+    EXPECT_EQ(label->text(), QStringLiteral("Halaman 2 dari 2"));
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#include "PreviewCapture.h"
+
+#include "platform/report/Preview.h"
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+PreviewCapture::PreviewCapture()
+{
+    platform::report::Preview::setInterceptor([this](const platform::report::Document &doc) { m_previews.append({doc}); });
+}
+
+PreviewCapture::~PreviewCapture() { platform::report::Preview::setInterceptor({}); }
+
+const CapturedPreview &PreviewCapture::last() const
+{
+    static const CapturedPreview none;
+    if (m_previews.isEmpty()) {
+        ADD_FAILURE() << "no preview was shown";
+        return none;
+    }
+    return m_previews.last();
+}
+
+} // namespace testsupport
