@@ -131,6 +131,15 @@ TEST_F(OperatorEditorTest, AddsAnOperatorWithAHashedPasswordAndNeverShowsIt)
             EXPECT_EQ(grid->cellText(row, 2), QStringLiteral("Loket Bank"));
     for (const QString &field : w->zqoperator->fieldNames())
         EXPECT_NE(field.toLower(), QStringLiteral("tblpengguna_password")) << "the list never holds a password";
+
+    // "&Ubah" with a password typed sets a new one.
+    pick(w, QStringLiteral("siti"));
+    press(w, "btubah");
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("cxDBTextEdit4"))->text(), QString());
+    type(w, "cxDBTextEdit4", QStringLiteral("Ganti2"));
+    press(w, "btsimpan");
+    const QString changed = scalar(QStringLiteral("select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'")).toString();
+    EXPECT_EQ(CheckPassword(QStringLiteral("Ganti2"), changed), PasswordMatch::Matches);
 }
 
 TEST_F(OperatorEditorTest, RightsAreTickedUnderTheMasterItemAndSavedExactly)
