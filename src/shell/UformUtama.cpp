@@ -3,6 +3,8 @@
 #include "MainMenu.h"
 #include "OpenChildWindow.h"
 #include "Settings.h"
+#include "UUbahPasswordUser.h"
+#include "ulogin.h"
 #include "ShellServices.h"
 #include "ShellState.h"
 #include "upengaturan.h"
@@ -160,6 +162,11 @@ void Tformutama::connectMenu()
     connect(menuEntry(QStringLiteral("Mkeluar")), &QAction::triggered, this, &QWidget::close);
     connect(menuEntry(QStringLiteral("Mlogout")), &QAction::triggered, this, &Tformutama::logout);
     connect(menuEntry(QStringLiteral("Mpengaturan")), &QAction::triggered, this, &Tformutama::openSettings);
+    connect(menuEntry(QStringLiteral("Mlogin")), &QAction::triggered, this,
+            [] { OpenChildWindow(QStringLiteral("formlogin"), [] { return new Tformlogin; }); });
+    connect(menuEntry(QStringLiteral("btnEditpassword")), &QAction::triggered, this, [] {
+        OpenChildWindow(QStringLiteral("FormUbahPasswordUser"), [] { return new TFormUbahPasswordUser; });
+    });
 }
 
 void Tformutama::openSettings()
