@@ -19,13 +19,6 @@ using platform::ui::Messages;
 
 namespace {
 
-bool registerExists()
-{
-    // The taxpayer register is checked once an installation has it.
-    Connection::record().ensureConnected();
-    return Connection::record().database().tables().contains(QStringLiteral("wpr"), Qt::CaseInsensitive);
-}
-
 bool anyRow(const QString &sql, const QVariantList &values)
 {
     Query q;
@@ -59,13 +52,12 @@ bool districtInUse(qint64 kec)
 {
     if (anyRow(QStringLiteral("select KEL from \"tabkel\" where KEC = :p0"), {kec}))
         return true;
-    return registerExists() && anyRow(QStringLiteral("select PKEC from \"wpr\" where PKEC = :p0 or BKEC = :p1"), {kec, kec});
+    return anyRow(QStringLiteral("select PKEC from \"wpr\" where PKEC = :p0 or BKEC = :p1"), {kec, kec});
 }
 
 bool villageInUse(qint64 kec, qint64 kel)
 {
-    return registerExists() &&
-           anyRow(QStringLiteral("select PKEC from \"wpr\" where (PKEC = :p0 and PKEL = :p1) or (BKEC = :p2 and BKEL = :p3)"),
+    return anyRow(QStringLiteral("select PKEC from \"wpr\" where (PKEC = :p0 and PKEL = :p1) or (BKEC = :p2 and BKEL = :p3)"),
                   {kec, kel, kec, kel});
 }
 

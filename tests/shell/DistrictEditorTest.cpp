@@ -156,8 +156,7 @@ TEST_F(DistrictEditorTest, DistrictsAndVillagesInUseAreNotDeleted)
 
 TEST_F(DistrictEditorTest, TaxpayersKeepTheirDistrictAndVillage)
 {
-    exec(QStringLiteral("create table \"wpr\" (NOPOK integer, PKEC integer, PKEL integer, BKEC integer, BKEL integer)"));
-    exec(QStringLiteral("insert into \"wpr\" values (10, 1, 2, 3, 1)"));
+    exec(QStringLiteral("insert into \"wpr\" (NOPOK, PKEC, PKEL, BKEC, BKEL) values (10, 1, 2, 3, 1)"));
     EXPECT_TRUE(villageInUse(1, 2));  // registered address
     EXPECT_TRUE(villageInUse(3, 1));  // business address
     EXPECT_FALSE(villageInUse(1, 1));
