@@ -15,8 +15,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-#include <stdexcept>
-
 using MenuTable::Row;
 using platform::ui::WorkWindow;
 
@@ -33,10 +31,7 @@ bool available(const Row &row)
 
 template <class T> T *control(WorkWindow *window, const char *name)
 {
-    T *found = window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        throw std::logic_error(std::string("Registration window has no control ") + name);
-    return found;
+    return RequiredControl<T>(window, QString::fromLatin1(name));
 }
 
 // The registration window made ready for a new personal or business taxpayer

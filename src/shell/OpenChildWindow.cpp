@@ -18,19 +18,9 @@ using platform::ui::WorkWindow;
 
 namespace {
 
-template <class T> T *control(WorkWindow *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        throw std::logic_error(QStringLiteral("Window %1 has no control %2")
-                                   .arg(window->objectName(), name)
-                                   .toStdString());
-    return found;
-}
-
 void setText(WorkWindow *window, const QString &name, const QString &text)
 {
-    QObject *target = control<QObject>(window, name);
+    QObject *target = RequiredControl<QObject>(window, name);
     if (auto *combo = qobject_cast<QComboBox *>(target))
         combo->setCurrentText(text);
     else if (!target->setProperty("text", text))
@@ -41,7 +31,7 @@ void setText(WorkWindow *window, const QString &name, const QString &text)
 
 void reopen(WorkWindow *window, const QString &name, const QString &sql)
 {
-    Query *query = control<Query>(window, name);
+    Query *query = RequiredControl<Query>(window, name);
     query->close();
     query->setSql(sql);
     static const QRegularExpression parameter(QStringLiteral("(?<![:\\w]):([A-Za-z_]\\w*)"));
@@ -55,6 +45,12 @@ void reopen(WorkWindow *window, const QString &name, const QString &sql)
 }
 
 } // namespace
+
+void ThrowMissingControl(const QWidget *window, const QString &name)
+{
+    throw std::logic_error(
+        QStringLiteral("Window %1 has no control %2").arg(window->objectName(), name).toStdString());
+}
 
 void WriteArguments(WorkWindow *window, const QList<ArgumentWrite> &arguments)
 {
@@ -73,7 +69,7 @@ void WriteArguments(WorkWindow *window, const QList<ArgumentWrite> &arguments)
             break;
         default:
             for (const QString &name : a.controls.split(QLatin1Char(','))) {
-                auto *widget = control<QWidget>(window, name.trimmed());
+                auto *widget = RequiredControl<QWidget>(window, name.trimmed());
                 if (a.kind == ArgumentWrite::Show || a.kind == ArgumentWrite::Hide)
                     widget->setVisible(a.kind == ArgumentWrite::Show);
                 else

@@ -28,6 +28,17 @@ struct ArgumentWrite {
 // row of the window's tax-kind query "ZQjenispajak", its master.
 void WriteArguments(platform::ui::WorkWindow *window, const QList<ArgumentWrite> &arguments);
 
+// A control of the window by its objectName; raises std::logic_error when the
+// window has none, which is a fault of the program, not of the operator.
+[[noreturn]] void ThrowMissingControl(const QWidget *window, const QString &name);
+template <class T> T *RequiredControl(const QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        ThrowMissingControl(window, name);
+    return found;
+}
+
 struct OpenOptions {
     // Close every other window first (the bank realisation report keeps them open).
     bool closeOthers = true;
