@@ -1,37 +1,85 @@
 #include "MainMenu.h"
 
+#include "MenuTable.h"
+#include "OpenChildWindow.h"
+#include "ShellServices.h"
+#include "ShellState.h"
+#include "WindowRegistry.h"
+#include "platform/db/Query.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+using MenuTable::Row;
+using platform::ui::WorkWindow;
 
 namespace MainMenu {
 
 namespace {
 
-QAction *entry(QMenu *menu, const char *name, const QString &caption, bool shown = true)
+bool available(const Row &row)
 {
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setVisible(shown);
-    return a;
+    if (!row.command.isEmpty())
+        return bool(WindowRegistry::command(row.command));
+    return row.windowClass.isEmpty() || bool(WindowRegistry::window(row.windowClass));
 }
 
-QMenu *submenu(QMenu *menu, const char *name, const QString &caption)
+template <class T> T *control(WorkWindow *window, const char *name)
 {
-    QMenu *sub = menu->addMenu(caption);
-    if (name) {
-        sub->setObjectName(QString::fromLatin1(name) + QStringLiteral("_menu"));
-        sub->menuAction()->setObjectName(QString::fromLatin1(name));
+    return RequiredControl<T>(window, QString::fromLatin1(name));
+}
+
+// The registration window made ready for a new personal or business taxpayer
+// (title and the groups' visibility are written as arguments before this).
+void prepareRegistration(WorkWindow *window, bool personal)
+{
+    if (auto *scroll = window->findChild<QScrollArea *>())
+        scroll->verticalScrollBar()->setValue(0);
+    QWidget *group = control<QWidget>(window, personal ? "cxGroupBox4" : "cxGroupBox6");
+    QWidget *choice = control<QWidget>(window, "cxGroupBox5");
+    if (!group->parentWidget()->layout()) { // placed by hand: the shown group on top, the choice below it
+        group->move(group->x(), 677);
+        choice->move(choice->x(), group->geometry().bottom() + 10);
     }
-    return sub;
+    control<QWidget>(window, "eform")->setFocus();
+    ShowStatus(QStringLiteral("Isikan Data Wajib Pajak atau Retribusi.."));
+
+    auto *reg = control<platform::db::Query>(window, "ZQpendaftaran");
+    reg->cancel();
+    if (!reg->isOpen())
+        reg->open();
+    reg->last();
+    reg->append();
+    reg->setValue(QStringLiteral("PKOTA"), QStringLiteral("KOTA Bentaran"));
+    reg->setValue(QStringLiteral("BKOTA"), QStringLiteral("KOTA Bentaran"));
+
+    auto *groups = control<QComboBox>(window, "cxDBComboBox5");
+    groups->clear();
+    if (personal) {
+        groups->addItem(QStringLiteral("1"));
+        auto *types = control<platform::db::Query>(window, "ZQtabbdu");
+        types->setSql(QStringLiteral("select * from \"tabbdu\" where \"tabbdu\".GOL = :gol Order By KDBU "));
+        types->bind(QStringLiteral("gol"), 1);
+        types->open();
+    } else {
+        groups->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    }
+    groups->setCurrentIndex(0);
 }
 
-QMenu *topMenu(QMenuBar *bar, const char *name, const QString &caption)
+void focusFirstPage(WorkWindow *window)
 {
-    QMenu *m = bar->addMenu(caption);
-    m->setObjectName(QString::fromLatin1(name) + QStringLiteral("_menu"));
-    m->menuAction()->setObjectName(QString::fromLatin1(name));
-    return m;
+    if (auto *pages = window->findChild<QTabWidget *>()) {
+        pages->setCurrentIndex(0);
+        pages->setFocus();
+    } else {
+        window->setFocus();
+    }
 }
 
 } // namespace
@@ -59,67 +107,61 @@ const QStringList &rightsControlledEntries()
 
 void build(QMenuBar *bar, QObject *owner)
 {
-    Q_UNUSED(owner);
-    QMenu *aplikasi = topMenu(bar, "Maplikasi", QStringLiteral(" Aplikasi      "));
-    entry(aplikasi, "Mpengaturan", QStringLiteral("Pengaturan"));
-    entry(aplikasi, "Mlogin", QStringLiteral("Login"));
-    entry(aplikasi, "Mlogout", QStringLiteral("Logout"));
-    entry(aplikasi, "btnEditpassword", QStringLiteral("Ubah Password User"));
-    entry(aplikasi, "Mbukupanduan", QStringLiteral("Buku Panduan"));
-    entry(aplikasi, "Mkeluar", QStringLiteral("Keluar"));
+    QList<QMenu *> open; // the menu at each depth of the current branch
+    for (const Row &row : MenuTable::rows()) {
+        QAction *action = nullptr;
+        if (row.depth == 0 || row.is(MenuTable::Submenu)) {
+            QMenu *menu = row.depth == 0 ? bar->addMenu(row.caption) : open.at(row.depth - 1)->addMenu(row.caption);
+            menu->setObjectName(row.name + QStringLiteral("_menu"));
+            open.resize(row.depth);
+            open.append(menu);
+            action = menu->menuAction();
+        } else if (row.is(MenuTable::NotPlaced)) {
+            action = new QAction(row.caption, owner);
+        } else {
+            action = open.at(row.depth - 1)->addAction(row.caption);
+        }
+        action->setObjectName(row.name);
+        action->setVisible(!row.is(MenuTable::NotShown));
+        if (row.acts())
+            QObject::connect(action, &QAction::triggered, owner, [r = &row] { choose(*r); });
+    }
+}
 
-    QMenu *admin = topMenu(bar, "Madmin", QStringLiteral("Admin"));
-    entry(admin, "ad1", QStringLiteral("Operator"));
-    submenu(admin, "ad2", QStringLiteral("Tabel Referensi"));
-    entry(admin, "ad3", QStringLiteral("Backup Database"));
-    entry(admin, "ad5", QStringLiteral("Query Data"));
-    entry(admin, "MSettingReport", QStringLiteral("Setting Report"));
+void applyAvailability(QObject *owner)
+{
+    for (const Row &row : MenuTable::rows())
+        if (!available(row))
+            if (auto *action = owner->findChild<QAction *>(row.name))
+                action->setEnabled(false);
+}
 
-    QMenu *pdp = topMenu(bar, "Mpdp", QStringLiteral("Pendaftaran dan Pendataan"));
-    submenu(pdp, "pdp1", QStringLiteral("Pendaftaran"));
-    submenu(pdp, "pdp2", QStringLiteral("Pendataan"));
-    entry(pdp, "pdp3", QStringLiteral("Keringanan"), false);
-    entry(pdp, "pdp4", QStringLiteral("Jaminan Bongkar"), false);
-
-    QMenu *ttp = topMenu(bar, "MPenetapan", QStringLiteral("Penetapan"));
-    submenu(ttp, "ttp1", QStringLiteral("Penghitungan"));
-    QMenu *penerbitan = submenu(ttp, "ttp2", QStringLiteral("Penerbitan"));
-    QMenu *penerbitanPajak = submenu(penerbitan, nullptr, QStringLiteral("Penerbitan Pajak"));
-    submenu(penerbitanPajak, "ttp5", QStringLiteral("Angsuran"));
-    submenu(ttp, "ttp3", QStringLiteral("Menu SPT"));
-    entry(ttp, "ttp4", QStringLiteral("Daftar WP/WR"), false);
-    entry(ttp, "ttp6", QStringLiteral("Cetak Daftar SPT"), false);
-
-    QMenu *str = topMenu(bar, "MPenyetoran", QStringLiteral("Penyetoran (BKP)"));
-    submenu(str, "str1", QStringLiteral("Setoran Pajak Langsung"));
-    submenu(str, "str2", QStringLiteral("Setoran Pajak Transfer"));
-    submenu(str, "str3", QStringLiteral("Buku/Daftar Setoran"));
-    entry(str, "str4", QStringLiteral("Entry Kekurangan Setoran BKP"));
-    submenu(str, "str5", QStringLiteral("Validasi Jabong"));
-    submenu(str, "str6", QStringLiteral("Validasi Sewa Aset"));
-    entry(str, "str7", QStringLiteral("Ketikan BG"));
-
-    QMenu *bk = topMenu(bar, "Mbukulapor", QStringLiteral("Pembukuan dan  Pelaporan"));
-    submenu(bk, "bk1", QStringLiteral("Pembukuan"));
-    entry(bk, "bk2", QStringLiteral("Pelaporan"), false);
-
-    QMenu *tgh = topMenu(bar, "Mpenagihan", QStringLiteral("Penagihan"));
-    submenu(tgh, "tgh1", QStringLiteral("Surat Teguran"));
-    submenu(tgh, "tgh2", QStringLiteral("Surat Tagihan"));
-    entry(tgh, "tgh5", QStringLiteral("Daftar Tunggakan"));
-    entry(tgh, "tgh7", QStringLiteral("Daftar Buku Kendali"));
-    entry(tgh, "tgh8", QStringLiteral("Setoran Harian"));
-    entry(tgh, "tgh3", QStringLiteral("Daftar Ketetapan"), false);
-    entry(tgh, "tgh4", QStringLiteral("Daftar Setoran"), false);
-    entry(tgh, "tgh6", QStringLiteral("Daftar WP/WR"), false);
-    entry(tgh, "tgh9", QStringLiteral("Lihat Setoran Reklame"), false);
-
-    QMenu *bpd = topMenu(bar, "Mbpd", QStringLiteral("Setoran Pajak (BPD)"));
-    entry(bpd, "bpd1", QStringLiteral("Entry Setoran Pajak"));
-    entry(bpd, "bpd2", QStringLiteral("Entry Setoran Pajak v2"));
-    entry(bpd, "bpd3", QStringLiteral("Validasi Penerimaan Jabong"));
-    entry(bpd, "bpd4", QStringLiteral("Validasi Sewa Aset"));
-    entry(bpd, "bpd5", QStringLiteral("Cetak Laporan Realisasi Penerimaan"));
+void choose(const Row &row)
+{
+    // The administrator entries refuse every other operator without a word.
+    if (!row.operatorName.isEmpty() && shellState().OperatorName != row.operatorName)
+        return;
+    if (!row.command.isEmpty()) {
+        if (const auto run = WindowRegistry::command(row.command))
+            run();
+        return;
+    }
+    const auto create = WindowRegistry::window(row.windowClass);
+    if (!create)
+        return;
+    OpenOptions options;
+    options.closeOthers = !row.is(MenuTable::KeepsOtherWindows);
+    options.closeReturnDataset = row.is(MenuTable::ClosesReturnDataset);
+    OpenChildWindow(
+        row.windowName(), create,
+        [&row](WorkWindow *window) {
+            WriteArguments(window, row.arguments);
+            if (row.is(MenuTable::RegistersPersonal) || row.is(MenuTable::RegistersBusiness))
+                prepareRegistration(window, row.is(MenuTable::RegistersPersonal));
+            if (row.is(MenuTable::FocusesFirstPage))
+                focusFirstPage(window);
+        },
+        options);
 }
 
 } // namespace MainMenu

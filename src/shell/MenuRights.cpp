@@ -1,5 +1,7 @@
 #include "MenuRights.h"
 
+#include "MainMenu.h"
+
 #include "UformUtama.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -140,4 +142,6 @@ void ApplyMenuRights(const QString &operatorId)
     for (const QString &name : EntriesEnabledBy(grants))
         if (QAction *a = main->menuEntry(name))
             a->setEnabled(true);
+    // A granted entry whose window is not built yet stays disabled.
+    MainMenu::applyAvailability(main);
 }

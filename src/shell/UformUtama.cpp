@@ -1,14 +1,11 @@
 #include "UformUtama.h"
 
 #include "MainMenu.h"
-#include "OpenChildWindow.h"
 #include "Settings.h"
-#include "UUbahPasswordUser.h"
-#include "ulogin.h"
 #include "ShellServices.h"
 #include "ShellState.h"
-#include "upengaturan.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/WorkWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -161,17 +158,7 @@ void Tformutama::connectMenu()
 {
     connect(menuEntry(QStringLiteral("Mkeluar")), &QAction::triggered, this, &QWidget::close);
     connect(menuEntry(QStringLiteral("Mlogout")), &QAction::triggered, this, &Tformutama::logout);
-    connect(menuEntry(QStringLiteral("Mpengaturan")), &QAction::triggered, this, &Tformutama::openSettings);
-    connect(menuEntry(QStringLiteral("Mlogin")), &QAction::triggered, this,
-            [] { OpenChildWindow(QStringLiteral("formlogin"), [] { return new Tformlogin; }); });
-    connect(menuEntry(QStringLiteral("btnEditpassword")), &QAction::triggered, this, [] {
-        OpenChildWindow(QStringLiteral("FormUbahPasswordUser"), [] { return new TFormUbahPasswordUser; });
-    });
-}
-
-void Tformutama::openSettings()
-{
-    OpenChildWindow(QStringLiteral("formpengaturan"), [] { return new Tformpengaturan; });
+    // Every other entry that acts is connected by the menu table.
 }
 
 void Tformutama::disableRightsControlledEntries()
@@ -179,6 +166,7 @@ void Tformutama::disableRightsControlledEntries()
     for (const QString &name : MainMenu::rightsControlledEntries())
         if (QAction *a = menuEntry(name))
             a->setEnabled(false);
+    MainMenu::applyAvailability(this);
 }
 
 void Tformutama::enterLoggedInState()

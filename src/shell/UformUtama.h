@@ -30,7 +30,8 @@ public:
     QListWidgetItem *navigationItem(const QString &caption) const;
     void activateNavigationItem(const QString &caption);
 
-    // Disables the rights-controlled entries (at start and at every logout).
+    // Disables the rights-controlled entries (at start and at every logout),
+    // and every entry whose window this program does not have.
     void disableRightsControlledEntries();
     // The state change of a successful login.
     void enterLoggedInState();
@@ -47,7 +48,6 @@ protected:
 
 private:
     void connectMenu();
-    void openSettings();
 
     QMdiArea *m_mdi;
     QLabel *m_panels[4];

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Frame.h"
 #include "shell/MainMenu.h"
+#include "shell/MenuTable.h"
+#include "shell/WindowRegistry.h"
 #include "shell/MenuRights.h"
 #include "shell/Operators.h"
 #include "shell/Passwords.h"
@@ -59,6 +61,19 @@ protected:
                 enabled << name;
         return enabled;
     }
+    // The entries among `names` that this program can open (an entry whose window
+    // is not built stays disabled whatever the rights say).
+    static QStringList available(const QStringList &names)
+    {
+        QStringList result;
+        for (const QString &name : names) {
+            const MenuTable::Row *row = MenuTable::find(name);
+            if (!row || !row->acts() || (!row->windowClass.isEmpty() && WindowRegistry::window(row->windowClass)) ||
+                (!row->command.isEmpty() && WindowRegistry::command(row->command)))
+                result << name;
+        }
+        return result;
+    }
     bool loggedIn() const
     {
         return !main->menuEntry(QStringLiteral("Mlogin"))->isEnabled() &&
@@ -97,7 +112,7 @@ TEST_F(LoginTest, SeededAdministratorGetsEveryEntryAndLogoutTakesThemBack)
     for (const QString &name : MainMenu::rightsControlledEntries())
         if (main->menuEntry(name)->isVisible())
             shown << name;
-    EXPECT_EQ(enabledRightsEntries(), shown);
+    EXPECT_EQ(enabledRightsEntries(), available(shown));
     EXPECT_EQ(shellState().OperatorId, QStringLiteral("admin"));
     EXPECT_EQ(shellState().OperatorName, QStringLiteral("Administrator"));
     EXPECT_EQ(main->statusPanelText(0), QStringLiteral("Koneksi Berhasil"));
@@ -126,8 +141,8 @@ TEST_F(LoginTest, AnOperatorSeesOnlyHisGrantedEntriesAfterAnotherOperatorLoggedO
 
     login(QStringLiteral("kasir"), QStringLiteral("Kas1r"));
     EXPECT_TRUE(loggedIn());
-    EXPECT_EQ(enabledRightsEntries(), (QStringList{QStringLiteral("ad2"), QStringLiteral("ad5"), QStringLiteral("tgh1"),
-                                                   QStringLiteral("ttp1"), QStringLiteral("bpd5")}));
+    EXPECT_EQ(enabledRightsEntries(), available({QStringLiteral("ad2"), QStringLiteral("ad5"), QStringLiteral("tgh1"),
+                                                 QStringLiteral("ttp1"), QStringLiteral("bpd5")}));
     EXPECT_EQ(shellState().OperatorName, QStringLiteral("Kasir Satu"));
 }
 

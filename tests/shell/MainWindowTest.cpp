@@ -10,6 +10,7 @@
 #include "shell/ShellServices.h"
 #include "shell/ShellState.h"
 #include "shell/UformUtama.h"
+#include "shell/WindowRegistry.h"
 
 #include <QAction>
 #include <QDir>
@@ -45,8 +46,13 @@ TEST_F(MainWindowTest, StartsInTheLoginState)
     }
     for (const char *name : {"Mpengaturan", "Mlogout", "btnEditpassword"})
         EXPECT_FALSE(main->menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
-    for (const char *name : {"Mlogin", "Mbukupanduan", "Mkeluar", "MSettingReport"})
+    for (const char *name : {"Mbukupanduan", "Mkeluar"})
         EXPECT_TRUE(main->menuEntry(QString::fromLatin1(name))->isEnabled()) << name;
+    // Login and the report designer work as soon as their window and function exist.
+    EXPECT_EQ(main->menuEntry(QStringLiteral("Mlogin"))->isEnabled(),
+              bool(WindowRegistry::window(QStringLiteral("Tformlogin"))));
+    EXPECT_EQ(main->menuEntry(QStringLiteral("MSettingReport"))->isEnabled(),
+              bool(WindowRegistry::command(QStringLiteral("SettingReport"))));
     EXPECT_FALSE(main->navigationItem(QStringLiteral("Login"))->isHidden());
     EXPECT_TRUE(main->navigationItem(QStringLiteral("Logout"))->isHidden());
     // No connection is made at start.
@@ -155,7 +161,8 @@ TEST_F(MainWindowTest, LogoutClosesEveryWindowAndReturnsToTheLoginState)
     EXPECT_TRUE(Frame::openWindows().isEmpty());
     EXPECT_FALSE(main->menuEntry(QStringLiteral("bpd1"))->isEnabled());
     EXPECT_FALSE(main->menuEntry(QStringLiteral("ad1"))->isEnabled());
-    EXPECT_TRUE(main->menuEntry(QStringLiteral("Mlogin"))->isEnabled());
+    EXPECT_EQ(main->menuEntry(QStringLiteral("Mlogin"))->isEnabled(),
+              bool(WindowRegistry::window(QStringLiteral("Tformlogin"))));
     EXPECT_FALSE(main->menuEntry(QStringLiteral("Mlogout"))->isEnabled());
     EXPECT_FALSE(main->menuEntry(QStringLiteral("btnEditpassword"))->isEnabled());
     EXPECT_FALSE(main->navigationItem(QStringLiteral("Login"))->isHidden());

@@ -120,7 +120,10 @@ void Query::loadFrom(QSqlQuery &q)
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i) {
         m_fields << rec.fieldName(i);
-        m_index.insert(rec.fieldName(i).toLower(), i);
+        // Of two columns with one name, the first answers to it (a computed
+        // column selected before "table".* stands in for the stored one).
+        if (!m_index.contains(rec.fieldName(i).toLower()))
+            m_index.insert(rec.fieldName(i).toLower(), i);
     }
     while (q.next()) {
         QVector<QVariant> row(rec.count());
