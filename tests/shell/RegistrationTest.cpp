@@ -191,8 +191,13 @@ TEST_F(RegistrationTest, PersonalTaxpayerIsRegisteredWithAuditAndPrintsItsCard)
                     {"HRKU", 17},                    {"THTRI", QVariant()},
                     {"THENT", 24},                   {"BLENT", 3},
                     {"HRENT", 5},                    {"STA", QVariant()}};
-    for (const auto &e : expected)
-        EXPECT_EQ(column(1234, e.field).toString(), e.value.toString()) << e.field;
+    for (const auto &e : expected) {
+        const QVariant stored = column(1234, e.field);
+        EXPECT_EQ(stored.isNull(), e.value.isNull()) << e.field;
+        if (!e.value.isNull()) {
+            EXPECT_EQ(stored.toString(), e.value.toString()) << e.field;
+        }
+    }
     EXPECT_EQ(audit(), QStringList{QStringLiteral("Entri data Pendaftaran Berhasil, Nopok :1.1234..|Petugas Satu|Input Data")});
 
     // Stored: back to browsing, the number is read-only and the card can be printed.
