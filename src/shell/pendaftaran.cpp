@@ -76,6 +76,10 @@ QVariant chosenCode(const LookupCombo *combo, const QString &codeField)
 }
 } // namespace
 
+const Tfpendaftaran::DateField Tfpendaftaran::Dates[3] = {{"KU", "Tgl. Pengukuhan", &DataGroup::kukuh},
+                            {"TRI", "Tgl. Formulir Diterima", &DataGroup::terima},
+                            {"ENT", "Tgl. Formulir Entry", &DataGroup::entry}};
+
 QLineEdit *Tfpendaftaran::lineEdit(const QString &name)
 {
     auto *e = new QLineEdit;
@@ -228,45 +232,39 @@ Tfpendaftaran::Tfpendaftaran(QWidget *parent)
         c->setCurrentIndex(-1);
         return c;
     };
-    cxGroupBox4 = new QGroupBox(QStringLiteral("  Pendataan Pribadi"));
-    cxGroupBox4->setObjectName(QStringLiteral("cxGroupBox4"));
-    cxDateEdittglkukuh = dateBox(QStringLiteral("cxDateEdittglkukuh"));
-    QLineEdit *nokukuh = lineEdit(QStringLiteral("nokukuh"));
-    cxDateEdittglterima = dateBox(QStringLiteral("cxDateEdittglterima"));
-    cxDateEditentry = dateBox(QStringLiteral("cxDateEditentry"));
-    cxDBComboBox2 = caraCombo(QStringLiteral("cxDBComboBox2"));
-    cxDBLookupComboBox3 = new LookupCombo;
-    cxDBLookupComboBox3->setObjectName(QStringLiteral("cxDBLookupComboBox3"));
-    cxDBLookupComboBox3->setQuery(ZQtabbdu, QStringLiteral("TAMPIL"));
+    auto dataGroup = [&](const QString &title, const QString &groupName, const QStringList &names) {
+        DataGroup d;
+        d.group = new QGroupBox(title);
+        d.group->setObjectName(groupName);
+        d.kukuh = dateBox(names[0]);
+        d.nokukuh = lineEdit(names[1]);
+        d.terima = dateBox(names[2]);
+        d.entry = dateBox(names[3]);
+        d.cara = caraCombo(names[4]);
+        d.type = new LookupCombo;
+        d.type->setObjectName(names[5]);
+        d.type->setQuery(ZQtabbdu, QStringLiteral("TAMPIL"));
+        d.form = new QFormLayout(d.group);
+        d.form->addRow(QStringLiteral("Tgl. Pengukuhan"), d.kukuh);
+        d.form->addRow(QStringLiteral("No. Pengukuhan"), d.nokukuh);
+        d.form->addRow(QStringLiteral("Tgl. Formulir Diterima"), d.terima);
+        d.form->addRow(QStringLiteral("Tgl. Formulir Entry"), d.entry);
+        d.form->addRow(QStringLiteral("Cara Penghitungan"), d.cara);
+        d.form->addRow(QStringLiteral("Bidang Usaha"), d.type);
+        return d;
+    };
+    m_pribadi = dataGroup(
+        QStringLiteral("  Pendataan Pribadi"), QStringLiteral("cxGroupBox4"),
+        {QStringLiteral("cxDateEdittglkukuh"), QStringLiteral("nokukuh"), QStringLiteral("cxDateEdittglterima"),
+         QStringLiteral("cxDateEditentry"), QStringLiteral("cxDBComboBox2"), QStringLiteral("cxDBLookupComboBox3")});
+    m_badan = dataGroup(
+        QStringLiteral("  Pendataan Badan Usaha "), QStringLiteral("cxGroupBox6"),
+        {QStringLiteral("cxDateEdittglkukuhbu"), QStringLiteral("nokukuhbu"), QStringLiteral("cxDateEdittglterimabu"),
+         QStringLiteral("cxDateEdittglentrybu"), QStringLiteral("cxDBComboBox1"), QStringLiteral("cxDBLookupComboBox2")});
     DBCheckBox1 = new QCheckBox(QStringLiteral("Status WP Pajak Air Tanah, Centang Jika Penetapan Flat"));
     DBCheckBox1->setObjectName(QStringLiteral("DBCheckBox1"));
     DBCheckBox1->hide();
-    auto *f4 = new QFormLayout(cxGroupBox4);
-    f4->addRow(QStringLiteral("Tgl. Pengukuhan"), cxDateEdittglkukuh);
-    f4->addRow(QStringLiteral("No. Pengukuhan"), nokukuh);
-    f4->addRow(QStringLiteral("Tgl. Formulir Diterima"), cxDateEdittglterima);
-    f4->addRow(QStringLiteral("Tgl. Formulir Entry"), cxDateEditentry);
-    f4->addRow(QStringLiteral("Cara Penghitungan"), cxDBComboBox2);
-    f4->addRow(QStringLiteral("Bidang Usaha"), cxDBLookupComboBox3);
-    f4->addRow(DBCheckBox1);
-
-    cxGroupBox6 = new QGroupBox(QStringLiteral("  Pendataan Badan Usaha "));
-    cxGroupBox6->setObjectName(QStringLiteral("cxGroupBox6"));
-    cxDateEdittglkukuhbu = dateBox(QStringLiteral("cxDateEdittglkukuhbu"));
-    QLineEdit *nokukuhbu = lineEdit(QStringLiteral("nokukuhbu"));
-    cxDateEdittglterimabu = dateBox(QStringLiteral("cxDateEdittglterimabu"));
-    cxDateEdittglentrybu = dateBox(QStringLiteral("cxDateEdittglentrybu"));
-    cxDBComboBox1 = caraCombo(QStringLiteral("cxDBComboBox1"));
-    cxDBLookupComboBox2 = new LookupCombo;
-    cxDBLookupComboBox2->setObjectName(QStringLiteral("cxDBLookupComboBox2"));
-    cxDBLookupComboBox2->setQuery(ZQtabbdu, QStringLiteral("TAMPIL"));
-    auto *f6 = new QFormLayout(cxGroupBox6);
-    f6->addRow(QStringLiteral("Tgl. Pengukuhan"), cxDateEdittglkukuhbu);
-    f6->addRow(QStringLiteral("No. Pengukuhan"), nokukuhbu);
-    f6->addRow(QStringLiteral("Tgl. Formulir Diterima"), cxDateEdittglterimabu);
-    f6->addRow(QStringLiteral("Tgl. Formulir Entry"), cxDateEdittglentrybu);
-    f6->addRow(QStringLiteral("Cara Penghitungan"), cxDBComboBox1);
-    f6->addRow(QStringLiteral("Bidang Usaha"), cxDBLookupComboBox2);
+    m_pribadi.form->addRow(DBCheckBox1);
 
     // The status of a registered taxpayer.
     cxGroupBox5 = new QGroupBox(QStringLiteral(" Pilihan "));
@@ -291,7 +289,7 @@ Tfpendaftaran::Tfpendaftaran(QWidget *parent)
     buttons->addWidget(btcetak);
     buttons->addWidget(btkeluar);
 
-    for (QWidget *w : std::initializer_list<QWidget *>{pilihan, perorangan, badan, cxGroupBox4, cxGroupBox6, cxGroupBox5})
+    for (QWidget *w : std::initializer_list<QWidget *>{pilihan, perorangan, badan, m_pribadi.group, m_badan.group, cxGroupBox5})
         column->addWidget(w);
     column->addLayout(buttons);
     column->addStretch();
@@ -324,20 +322,22 @@ Tfpendaftaran::Tfpendaftaran(QWidget *parent)
         bind(a.tel, x + QStringLiteral("TEL"), QStringLiteral("No. Telpon") + owners[i], 30);
         bind(a.kota, x + QStringLiteral("KOTA"), QStringLiteral("Kota") + owners[i], 50);
     }
-    bind(nokukuh, QStringLiteral("NOKU"), QStringLiteral("No. Pengukuhan"), 30);
-    bind(nokukuhbu, QStringLiteral("NOKU"), QStringLiteral("No. Pengukuhan"), 30);
-    bind(cxDBComboBox2, QStringLiteral("CARA"), QStringLiteral("Cara Penghitungan"));
-    bind(cxDBComboBox1, QStringLiteral("CARA"), QStringLiteral("Cara Penghitungan"));
-    bind(cxDBLookupComboBox3, QStringLiteral("PBU"), QStringLiteral("Bidang Usaha"), 0, QStringLiteral("KDBU"));
-    bind(cxDBLookupComboBox2, QStringLiteral("BBU"), QStringLiteral("Bidang Usaha"), 0, QStringLiteral("KDBU"));
+    // Only the shown data group writes (each offers NOKU and CARA); the
+    // personal group chooses the owner's business type, the business group the business's.
+    for (const DataGroup *g : {&m_pribadi, &m_badan}) {
+        bind(g->nokukuh, QStringLiteral("NOKU"), QStringLiteral("No. Pengukuhan"), 30);
+        bind(g->cara, QStringLiteral("CARA"), QStringLiteral("Cara Penghitungan"));
+        bind(g->type, g == &m_pribadi ? QStringLiteral("PBU") : QStringLiteral("BBU"), QStringLiteral("Bidang Usaha"), 0,
+             QStringLiteral("KDBU"));
+    }
     bind(DBCheckBox1, QStringLiteral("FLAT"), QStringLiteral("Penetapan Flat"));
     bind(checkStatus, QStringLiteral("STA"), QStringLiteral("Status WP"));
     bind(ealasan, QStringLiteral("ALSNON"), QStringLiteral("Alasan Tidak Aktif"), 200);
 
     connect(cxDBComboBox5, &QComboBox::currentTextChanged, this, &Tfpendaftaran::filterBusinessTypes);
-    connect(cxDBLookupComboBox3, &LookupCombo::chosen, this, [this] {
+    connect(m_pribadi.type, &LookupCombo::chosen, this, [this] {
         DBCheckBox1->setVisible(!m_business &&
-                                text(chosenCode(cxDBLookupComboBox3, QStringLiteral("KDBU"))).trimmed() == QStringLiteral("AIR"));
+                                text(chosenCode(m_pribadi.type, QStringLiteral("KDBU"))).trimmed() == QStringLiteral("AIR"));
     });
     connect(btsimpan, &QPushButton::clicked, this, &Tfpendaftaran::baruSimpan);
     connect(btcetak, &QPushButton::clicked, this, &Tfpendaftaran::cetakKartu);
@@ -424,8 +424,8 @@ void Tfpendaftaran::updateState()
 void Tfpendaftaran::showKind(bool business, bool statusGroup)
 {
     m_business = business;
-    cxGroupBox4->setVisible(!business);
-    cxGroupBox6->setVisible(business);
+    m_pribadi.group->setVisible(!business);
+    m_badan.group->setVisible(business);
     Lblnopemilik->setVisible(business);
     cxDBTextEditnopokl->setVisible(business);
     if (!business)
@@ -444,9 +444,9 @@ void Tfpendaftaran::filterBusinessTypes(const QString &gol)
 void Tfpendaftaran::resetDates()
 {
     const QString today = registerrules::FormatDate(ServerNow().date());
-    for (QLineEdit *e : {cxDateEdittglkukuh, cxDateEdittglterima, cxDateEditentry, cxDateEdittglkukuhbu,
-                         cxDateEdittglterimabu, cxDateEdittglentrybu})
-        e->setText(today);
+    for (const DataGroup *g : {&m_pribadi, &m_badan})
+        for (const auto &d : Dates)
+            (g->*d.box)->setText(today);
 }
 
 void Tfpendaftaran::showEvent(QShowEvent *event)
@@ -521,19 +521,13 @@ bool Tfpendaftaran::prepareEdit(qint64 nopok)
     loadRow();
     // A date box shows a stored date only when all its parts are there; an
     // incomplete one leaves the box empty, and an empty box leaves the date as stored.
-    const struct {
-        const char *prefix;
-        QLineEdit *personal, *businessBox;
-    } dates[] = {{"KU", cxDateEdittglkukuh, cxDateEdittglkukuhbu},
-                 {"TRI", cxDateEdittglterima, cxDateEdittglterimabu},
-                 {"ENT", cxDateEditentry, cxDateEdittglentrybu}};
-    for (const auto &d : dates) {
-        const QString s = QString::fromLatin1(d.prefix);
-        const QDate date = registerrules::DateFromParts(ZQpendaftaran->value(QStringLiteral("TH") + s),
-                                                        ZQpendaftaran->value(QStringLiteral("BL") + s),
-                                                        ZQpendaftaran->value(QStringLiteral("HR") + s));
-        d.personal->setText(registerrules::FormatDate(date));
-        d.businessBox->setText(registerrules::FormatDate(date));
+    for (const auto &d : Dates) {
+        const QString suffix = QString::fromLatin1(d.suffix);
+        const QDate date = registerrules::DateFromParts(ZQpendaftaran->value(QStringLiteral("TH") + suffix),
+                                                        ZQpendaftaran->value(QStringLiteral("BL") + suffix),
+                                                        ZQpendaftaran->value(QStringLiteral("HR") + suffix));
+        for (const DataGroup *g : {&m_pribadi, &m_badan})
+            (g->*d.box)->setText(registerrules::FormatDate(date));
     }
     DBCheckBox1->setVisible(!business && ZQpendaftaran->asString(QStringLiteral("PBU")).trimmed() == QStringLiteral("AIR"));
     ZQpendaftaran->edit();
@@ -608,17 +602,12 @@ bool Tfpendaftaran::validate()
                                         .arg(b.caption)
                                         .arg(b.width));
     }
-    const struct {
-        QLineEdit *box;
-        const char *caption;
-    } dates[] = {{cxDateEdittglkukuh, "Tgl. Pengukuhan"},        {cxDateEdittglterima, "Tgl. Formulir Diterima"},
-                 {cxDateEditentry, "Tgl. Formulir Entry"},        {cxDateEdittglkukuhbu, "Tgl. Pengukuhan"},
-                 {cxDateEdittglterimabu, "Tgl. Formulir Diterima"}, {cxDateEdittglentrybu, "Tgl. Formulir Entry"}};
-    for (const auto &d : dates) {
+    for (const auto &d : Dates) {
+        QLineEdit *box = shownGroup().*d.box;
         QDate date;
-        if (d.box->isVisibleTo(content) && !registerrules::ParseTypedDate(d.box->text(), &date))
-            return refuse(d.box, QStringLiteral("%1 tidak valid, isikan seperti 17/08/2024...!!!")
-                                     .arg(QString::fromLatin1(d.caption)));
+        if (!registerrules::ParseTypedDate(box->text(), &date))
+            return refuse(box, QStringLiteral("%1 tidak valid, isikan seperti 17/08/2024...!!!")
+                                   .arg(QString::fromLatin1(d.caption)));
     }
     return true;
 }
@@ -638,22 +627,16 @@ void Tfpendaftaran::save()
             row->setValue(b.field, v);
     }
     // The dates of the shown data group; an empty box leaves its columns as they are.
-    const struct {
-        const char *suffix;
-        QLineEdit *personal, *businessBox;
-    } dates[] = {{"KU", cxDateEdittglkukuh, cxDateEdittglkukuhbu},
-                 {"TRI", cxDateEdittglterima, cxDateEdittglterimabu},
-                 {"ENT", cxDateEditentry, cxDateEdittglentrybu}};
-    for (const auto &d : dates) {
+    for (const auto &d : Dates) {
         QDate date;
-        registerrules::ParseTypedDate((m_business ? d.businessBox : d.personal)->text(), &date);
+        registerrules::ParseTypedDate((shownGroup().*d.box)->text(), &date);
         if (!date.isValid())
             continue;
         const auto parts = registerrules::PartsOfDate(date);
-        const QString s = QString::fromLatin1(d.suffix);
-        row->setValue(QStringLiteral("TH") + s, parts.year);
-        row->setValue(QStringLiteral("BL") + s, parts.month);
-        row->setValue(QStringLiteral("HR") + s, parts.day);
+        const QString suffix = QString::fromLatin1(d.suffix);
+        row->setValue(QStringLiteral("TH") + suffix, parts.year);
+        row->setValue(QStringLiteral("BL") + suffix, parts.month);
+        row->setValue(QStringLiteral("HR") + suffix, parts.day);
     }
     const QString bbu = row->asString(QStringLiteral("BBU")), pbu = row->asString(QStringLiteral("PBU"));
     if (bbu.isEmpty() && !pbu.isEmpty())

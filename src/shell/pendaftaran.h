@@ -6,6 +6,7 @@
 #include <QVector>
 
 class QCheckBox;
+class QFormLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -85,12 +86,26 @@ private:
     QLabel *lblnamaform;
     QLineEdit *eform, *textnoform, *cxDBTextEditnopokl;
     QLabel *Lblnopemilik;
-    QComboBox *cxDBComboBox3, *cxDBComboBox5, *cxDBComboBox2, *cxDBComboBox1;
-    QGroupBox *cxGroupBox4, *cxGroupBox6, *cxGroupBox5;
-    QLineEdit *cxDateEdittglkukuh, *cxDateEdittglterima, *cxDateEditentry;
-    QLineEdit *cxDateEdittglkukuhbu, *cxDateEdittglterimabu, *cxDateEdittglentrybu;
+    QComboBox *cxDBComboBox3, *cxDBComboBox5;
+    QGroupBox *cxGroupBox5;
+    // The registration data of a person ("  Pendataan Pribadi") and of a business.
+    struct DataGroup {
+        QGroupBox *group;
+        QLineEdit *kukuh, *nokukuh, *terima, *entry; // confirmation, form received, form entered
+        QComboBox *cara;
+        platform::ui::LookupCombo *type;
+        QFormLayout *form;
+    };
+    DataGroup m_pribadi, m_badan;
+    // The three dates of a data group: the suffix of their columns TH…, BL…, HR… and their caption.
+    struct DateField {
+        const char *suffix;
+        const char *caption;
+        QLineEdit *DataGroup::*box;
+    };
+    static const DateField Dates[3];
+    const DataGroup &shownGroup() const { return m_business ? m_badan : m_pribadi; }
     platform::ui::LookupCombo *lookkec, *lookkel, *lookkecbu, *lookkelbu;
-    platform::ui::LookupCombo *cxDBLookupComboBox3, *cxDBLookupComboBox2;
     QCheckBox *DBCheckBox1, *checkStatus;
     QPushButton *btsimpan, *btkeluar, *btcetak;
     platform::db::Query *zqkecamatan, *zqkecamatanbu, *zqkelurahan, *zqkelurahanbu, *ZQtabbdu;

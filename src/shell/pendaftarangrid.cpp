@@ -229,15 +229,21 @@ void Tfpendaftarangrid::printSearch(const QString &templateName)
     PrintTemplate(templateName);
 }
 
-void Tfpendaftarangrid::pickForLedger()
+bool Tfpendaftarangrid::currentNumber(qint64 *nopok) const
 {
     const Query *view = dm()->Qpendaftaranview;
     if (!view->isOpen() || view->recNo() < 0) {
         Messages::warning(QStringLiteral("Belum ada WP yang dipilih...!!!"));
-        return;
+        return false;
     }
-    const qint64 nopok = view->asInteger(QStringLiteral("NOPOK"));
-    if (ledgerPicker())
+    *nopok = view->asInteger(QStringLiteral("NOPOK"));
+    return true;
+}
+
+void Tfpendaftarangrid::pickForLedger()
+{
+    qint64 nopok = 0;
+    if (currentNumber(&nopok) && ledgerPicker())
         ledgerPicker()(nopok);
 }
 
@@ -267,15 +273,12 @@ void Tfpendaftarangrid::cetakDaftarStatus()
 
 void Tfpendaftarangrid::ubahData()
 {
-    const Query *view = dm()->Qpendaftaranview;
-    if (!view->isOpen() || view->recNo() < 0) {
-        Messages::warning(QStringLiteral("Belum ada WP yang dipilih...!!!"));
+    qint64 nopok = 0;
+    if (!currentNumber(&nopok))
         return;
-    }
-    const qint64 nopok = view->asInteger(QStringLiteral("NOPOK"));
     OpenChildWindow(
         QStringLiteral("fpendaftaran"), [] { return new Tfpendaftaran; },
-        [nopok](platform::ui::WorkWindow *w) { static_cast<Tfpendaftaran *>(w)->prepareEdit(nopok); });
+        [nopok](platform::ui::WorkWindow *w) { qobject_cast<Tfpendaftaran *>(w)->prepareEdit(nopok); });
 }
 
 void Tfpendaftarangrid::cariLagi()

@@ -46,6 +46,8 @@ protected:
 private:
     QString mode() const;
     bool selectionShown() const;
+    // The number of the current result row; false (with a message) when there is none.
+    bool currentNumber(qint64 *nopok) const;
     void pickForLedger();
     // Prints the ticked taxpayers with a template; false (with a message) when none is ticked.
     bool printTicked(const QString &templateName);
