@@ -75,8 +75,11 @@ QVariant QueryModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    const QVariant v = rawValue(index.row(), index.column());
     const QVector<GridColumn> cols = effectiveColumns();
+    if (index.column() < cols.size() && cols[index.column()].text && m_query &&
+        (role == Qt::DisplayRole || role == Qt::UserRole))
+        return cols[index.column()].text(*m_query, index.row());
+    const QVariant v = rawValue(index.row(), index.column());
     const bool money = index.column() < cols.size() && cols[index.column()].format == GridColumn::Format::Money;
     switch (role) {
     case Qt::DisplayRole:

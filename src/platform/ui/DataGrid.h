@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTableView>
 #include <QVector>
+#include <functional>
 
 class QSortFilterProxyModel;
 
@@ -19,6 +20,8 @@ struct GridColumn {
     QString caption;
     // Display format of numbers: 0 = as stored, 1 = thousands separated (money).
     enum class Format { Plain, Money } format = Format::Plain;
+    // When set, the cell shows this text made from the dataset row instead of the field's value.
+    std::function<QString(const platform::db::Query &query, int row)> text = {};
 };
 
 // A read-only table model over a dataset. With no columns given, it shows
