@@ -5,6 +5,7 @@
 #include "ShellServices.h"
 #include "ShellState.h"
 #include "WindowRegistry.h"
+#include "pendaftaran.h"
 #include "platform/db/Query.h"
 
 #include <QAction>
@@ -32,44 +33,6 @@ bool available(const Row &row)
 template <class T> T *control(WorkWindow *window, const char *name)
 {
     return RequiredControl<T>(window, QString::fromLatin1(name));
-}
-
-// The registration window made ready for a new personal or business taxpayer
-// (title and the groups' visibility are written as arguments before this).
-void prepareRegistration(WorkWindow *window, bool personal)
-{
-    if (auto *scroll = window->findChild<QScrollArea *>())
-        scroll->verticalScrollBar()->setValue(0);
-    QWidget *group = control<QWidget>(window, personal ? "cxGroupBox4" : "cxGroupBox6");
-    QWidget *choice = control<QWidget>(window, "cxGroupBox5");
-    if (!group->parentWidget()->layout()) { // placed by hand: the shown group on top, the choice below it
-        group->move(group->x(), 677);
-        choice->move(choice->x(), group->geometry().bottom() + 10);
-    }
-    control<QWidget>(window, "eform")->setFocus();
-    ShowStatus(QStringLiteral("Isikan Data Wajib Pajak atau Retribusi.."));
-
-    auto *reg = control<platform::db::Query>(window, "ZQpendaftaran");
-    reg->cancel();
-    if (!reg->isOpen())
-        reg->open();
-    reg->last();
-    reg->append();
-    reg->setValue(QStringLiteral("PKOTA"), QStringLiteral("KOTA Bentaran"));
-    reg->setValue(QStringLiteral("BKOTA"), QStringLiteral("KOTA Bentaran"));
-
-    auto *groups = control<QComboBox>(window, "cxDBComboBox5");
-    groups->clear();
-    if (personal) {
-        groups->addItem(QStringLiteral("1"));
-        auto *types = control<platform::db::Query>(window, "ZQtabbdu");
-        types->setSql(QStringLiteral("select * from \"tabbdu\" where \"tabbdu\".GOL = :gol Order By KDBU "));
-        types->bind(QStringLiteral("gol"), 1);
-        types->open();
-    } else {
-        groups->addItems({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    }
-    groups->setCurrentIndex(0);
 }
 
 void focusFirstPage(WorkWindow *window)
@@ -157,7 +120,8 @@ void choose(const Row &row)
         [&row](WorkWindow *window) {
             WriteArguments(window, row.arguments);
             if (row.is(MenuTable::RegistersPersonal) || row.is(MenuTable::RegistersBusiness))
-                prepareRegistration(window, row.is(MenuTable::RegistersPersonal));
+                if (auto *registration = qobject_cast<Tfpendaftaran *>(window))
+                    PrepareNewRegistration(registration, row.is(MenuTable::RegistersBusiness));
             if (row.is(MenuTable::FocusesFirstPage))
                 focusFirstPage(window);
         },

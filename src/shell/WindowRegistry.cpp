@@ -2,6 +2,9 @@
 
 #include "ReportHost.h"
 #include "UUbahPasswordUser.h"
+#include "pendaftaran.h"
+#include "pendaftarancari.h"
+#include "pendaftarangrid.h"
 #include "reportprintgrid.h"
 #include "ukecamatankelurahan.h"
 #include "ulogin.h"
@@ -29,6 +32,9 @@ std::map<QString, Factory> &windows()
         {QStringLiteral("Tformtargetrekening"), [] { return new Tformtargetrekening; }},
         {QStringLiteral("Tformubahstatuswp"), [] { return new Tformubahstatuswp; }},
         {QStringLiteral("Tfreportprintgrid"), [] { return new Tfreportprintgrid; }},
+        {QStringLiteral("Tfpendaftaran"), [] { return new Tfpendaftaran; }},
+        {QStringLiteral("Tfpendaftarancari"), [] { return new Tfpendaftarancari; }},
+        {QStringLiteral("Tfpendaftarangrid"), [] { return new Tfpendaftarangrid; }},
     };
     return table;
 }

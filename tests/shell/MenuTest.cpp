@@ -85,9 +85,6 @@ const StandInSpec standIns[] = {
     {"TFormCetakSTSHarian", WindowKind::Report, ""},
     {"TFormcetakkartudata", WindowKind::Report,
      "ZQjenispajak,ZQsubjenispajak,btreset,Label21,Label22,Edit17,ComboBox1,Label5,DBLookupComboBox4"},
-    {"Tfpendaftaran", WindowKind::Working,
-     "lblnamaform,cxGroupBox4,cxGroupBox5,cxGroupBox6,Lblnopemilik,DBCheckBox1,cxDBTextEditnopokl,eform,"
-     "cxDBComboBox5,ZQpendaftaran,ZQtabbdu"},
 };
 
 // The menu with stand-ins registered before the main window is shown, as the
@@ -101,10 +98,7 @@ protected:
             const WindowKind kind = spec.kind;
             const QStringList controls = QString::fromLatin1(spec.controls).split(QLatin1Char(','), Qt::SkipEmptyParts);
             m_previous[cls] = WindowRegistry::setWindow(cls, [cls, kind, controls] {
-                auto *w = new StandIn(cls.mid(1), kind, controls);
-                if (auto *reg = w->findChild<Query *>(QStringLiteral("ZQpendaftaran")))
-                    reg->setSql(QStringLiteral("select 'X' as PKOTA, 'X' as BKOTA from \"dual\""));
-                return w;
+                return new StandIn(cls.mid(1), kind, controls);
             });
         }
         m_previousDesigner = WindowRegistry::setCommand(QStringLiteral("SettingReport"), [this] { ++designerRuns; });
@@ -769,8 +763,8 @@ TEST_F(MenuTest, RegistrationEntriesPrepareANewTaxpayer)
     EXPECT_EQ(groups->currentText(), QStringLiteral("1"));
     auto *reg = child<Query>(w, QStringLiteral("ZQpendaftaran"));
     EXPECT_EQ(reg->state(), Query::State::Insert);
-    EXPECT_EQ(reg->asString(QStringLiteral("PKOTA")), QStringLiteral("KOTA Bentaran"));
-    EXPECT_EQ(reg->asString(QStringLiteral("BKOTA")), QStringLiteral("KOTA Bentaran"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("ekota"))->text(), QStringLiteral("KOTA Bentaran"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("ekotabu"))->text(), QStringLiteral("KOTA Bentaran"));
     EXPECT_TRUE(child<Query>(w, QStringLiteral("ZQtabbdu"))->isOpen());
     EXPECT_EQ(main->statusPanelText(1), QStringLiteral("Isikan Data Wajib Pajak atau Retribusi.."));
 
@@ -785,7 +779,7 @@ TEST_F(MenuTest, RegistrationEntriesPrepareANewTaxpayer)
     EXPECT_EQ(groups->count(), 3);
     EXPECT_EQ(groups->currentText(), QStringLiteral("2"));
     EXPECT_EQ(reg->state(), Query::State::Insert);
-    EXPECT_EQ(reg->recordCount(), 2) << "the stored row and one new row, not two";
+    EXPECT_EQ(reg->recordCount(), 1) << "the pending new row gives way to one new row, not two";
 }
 
 TEST_F(MenuTest, AnArgumentControlTheWindowLacksIsAnError)

@@ -207,7 +207,11 @@ TEST_F(RegistrationTest, PersonalTaxpayerIsRegisteredWithAuditAndPrintsItsCard)
     ASSERT_TRUE(main->ZQreport->isOpen());
     ASSERT_EQ(main->ZQreport->recordCount(), 1);
     EXPECT_EQ(main->ZQreport->asInteger(QStringLiteral("NOPOK")), 1234);
-    EXPECT_EQ(main->statusPanelText(1), QStringLiteral("Pencetakan belum tersedia: KARTUDATA.fr3"));
+    ASSERT_EQ(previews.count(), 1);
+    const QStringList card = previews.last().page(0);
+    EXPECT_EQ(previews.last().pageCount(), 1);
+    EXPECT_TRUE(card.contains(QStringLiteral(": P.1.0001234.."))) << "the registration identifier";
+    EXPECT_TRUE(card.contains(QStringLiteral(": Ani Wijaya")));
 
     // "&Baru" starts the next taxpayer.
     press(w, QStringLiteral("btsimpan"));

@@ -3,6 +3,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "shell/OpenChildWindow.h"
+#include "shell/ReportHost.h"
 #include "shell/ShellServices.h"
 #include "shell/UformUtama.h"
 #include "shell/pendaftaran.h"
@@ -10,6 +11,7 @@
 #include "shell/pendaftarangrid.h"
 #include "shell/udatamodul.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -93,7 +95,14 @@ protected:
             if (m->item(r, 3)->text() == QString::number(nopok))
                 m->item(r, 0)->setCheckState(Qt::Checked);
     }
-    QString printed() { return main->statusPanelText(1); }
+    // The template of the preview shown since the last call, or empty when nothing was printed.
+    QString printed()
+    {
+        if (previews.count() == 0)
+            return {};
+        previews.clear();
+        return QFileInfo(LoadedTemplatePath()).fileName();
+    }
 };
 
 using Fill = std::function<void(Tfpendaftarancari *)>;
@@ -233,7 +242,7 @@ TEST_F(TaxpayerSearchTest, BoundListPrintsTheSearchResult)
         ASSERT_NE(g, nullptr);
         press(g, QString::fromLatin1(p.button));
         EXPECT_EQ(reportNumbers(), (QList<qint64>{500, 2, 150000})) << p.mode << p.button;
-        EXPECT_EQ(printed(), QStringLiteral("Pencetakan belum tersedia: ") + QString::fromLatin1(p.templateName));
+        EXPECT_EQ(printed(), QString::fromLatin1(p.templateName));
         if (QString::fromLatin1(p.mode) == QStringLiteral("4")) {
             EXPECT_TRUE(main->ZQreport->hasField(QStringLiteral("PNAMA")));
         }
@@ -243,7 +252,7 @@ TEST_F(TaxpayerSearchTest, BoundListPrintsTheSearchResult)
 
     // Outside the selection list nothing can be ticked for a confirmation.
     Tfpendaftarangrid *g = search(QStringLiteral("2"));
-    main->setStatusPanel(1, QString());
+    previews.clear();
     messages.clear();
     press(g, QStringLiteral("btcari"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Check ulangi mencentang sekali lagi !!!")});
@@ -283,7 +292,15 @@ TEST_F(TaxpayerSearchTest, SelectionListPrintsTheTickedTaxpayersOnce)
         main->ZQreport->close();
         press(g, QString::fromLatin1(p.button));
         EXPECT_EQ(reportNumbers(), (QList<qint64>{345, 2})) << p.button;
-        EXPECT_EQ(printed(), QStringLiteral("Pencetakan belum tersedia: ") + QString::fromLatin1(p.templateName));
+        ASSERT_EQ(previews.count(), 1) << p.button;
+        const testsupport::CapturedPreview shown = previews.last();
+        EXPECT_EQ(printed(), QString::fromLatin1(p.templateName));
+        if (QString::fromLatin1(p.button) == QStringLiteral("btcari")) {
+            // One confirmation letter per ticked taxpayer, with its own village.
+            ASSERT_EQ(shown.pageCount(), 2);
+            EXPECT_TRUE(shown.page(1).contains(QStringLiteral(": P.2.0000002.2.1")));
+            EXPECT_TRUE(shown.page(1).contains(QStringLiteral(": Sukamaju")));
+        }
     }
     main->ZQreport->locate(QStringLiteral("NOPOK"), 2);
     EXPECT_EQ(main->ZQreport->asString(QStringLiteral("NMKEL")), QStringLiteral("Sukamaju"));

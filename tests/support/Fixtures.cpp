@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,7 +22,7 @@ using platform::ui::MessageKind;
 
 MessageScript::MessageScript()
 {
-    platform::ui::Messages::setResponder([this](MessageKind kind, const QString &text) {
+    m_previous = platform::ui::Messages::setResponder([this](MessageKind kind, const QString &text) {
         m_shown.append({kind, text});
         if (kind != MessageKind::Question)
             return true;
@@ -33,7 +34,7 @@ MessageScript::MessageScript()
     });
 }
 
-MessageScript::~MessageScript() { platform::ui::Messages::setResponder({}); }
+MessageScript::~MessageScript() { platform::ui::Messages::setResponder(m_previous); }
 
 void MessageScript::answer(std::initializer_list<bool> answers)
 {
@@ -102,6 +103,10 @@ void DbTest::SetUp()
     state.AppPath = appPath();
     state.DataPath = resolveDataPath(state.AppPath, QString());
     QDir().mkpath(state.DataPath + QStringLiteral("template"));
+    // The templates the program ships, as a new installation has them.
+    const QDir shipped(QStringLiteral(TAVELKA_SOURCE_DIR "/DataAplikasi/template"));
+    for (const QString &file : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(file), state.DataPath + QStringLiteral("template/") + file);
 
     if (!pgServer().isEmpty()) {
         static std::atomic<int> counter{0};

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
+#include "support/PreviewCapture.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -37,6 +38,7 @@ public:
 private:
     QList<ShownMessage> m_shown;
     QList<bool> m_answers;
+    platform::ui::Messages::Responder m_previous;
 };
 
 // A fresh database per test: an embedded SQLite file in a temporary program
@@ -65,6 +67,8 @@ protected:
     QVariant scalar(const QString &sql, const QVariantList &values = {});
 
     MessageScript messages;
+    // Every preview of the test (none blocks on a dialog).
+    PreviewCapture previews;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

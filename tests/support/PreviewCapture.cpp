@@ -8,10 +8,11 @@ namespace testsupport {
 
 PreviewCapture::PreviewCapture()
 {
-    platform::report::Preview::setInterceptor([this](const platform::report::Document &doc) { m_previews.append({doc}); });
+    m_previous = platform::report::Preview::setInterceptor(
+        [this](const platform::report::Document &doc) { m_previews.append({doc}); });
 }
 
-PreviewCapture::~PreviewCapture() { platform::report::Preview::setInterceptor({}); }
+PreviewCapture::~PreviewCapture() { platform::report::Preview::setInterceptor(m_previous); }
 
 const CapturedPreview &PreviewCapture::last() const
 {

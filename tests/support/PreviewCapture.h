@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Document.h"
+#include "platform/report/Preview.h"
 
 #include <QList>
 #include <QStringList>
@@ -28,6 +29,7 @@ public:
 
 private:
     QList<CapturedPreview> m_previews;
+    platform::report::Preview::Interceptor m_previous;
 };
 
 } // namespace testsupport

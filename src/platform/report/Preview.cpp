@@ -1,5 +1,7 @@
 #include "Preview.h"
 
+#include <utility>
+
 #include "Export.h"
 #include "Paint.h"
 #include "PreviewDialog.h"
@@ -27,7 +29,7 @@ Preview::Interceptor &interceptor()
 }
 } // namespace
 
-void Preview::setInterceptor(Interceptor i) { interceptor() = std::move(i); }
+Preview::Interceptor Preview::setInterceptor(Interceptor i) { return std::exchange(interceptor(), std::move(i)); }
 
 void Preview::show(const Document &doc)
 {

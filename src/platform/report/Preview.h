@@ -15,7 +15,8 @@ public:
 
     using Interceptor = std::function<void(const Document &)>;
     // An empty interceptor restores the real dialog.
-    static void setInterceptor(Interceptor interceptor);
+    // Returns the interceptor it replaces.
+    static Interceptor setInterceptor(Interceptor interceptor);
 };
 
 } // namespace platform::report

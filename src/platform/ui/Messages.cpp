@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <utility>
 
 namespace platform::ui {
 
@@ -13,7 +14,7 @@ Messages::Responder &responder()
 }
 } // namespace
 
-void Messages::setResponder(Responder r) { responder() = std::move(r); }
+Messages::Responder Messages::setResponder(Responder r) { return std::exchange(responder(), std::move(r)); }
 
 bool Messages::dispatch(MessageKind kind, const QString &text)
 {

@@ -24,7 +24,8 @@ public:
     // The responder receives the kind and the text; its result answers a
     // question (ignored for the other kinds). An empty responder restores the real boxes.
     using Responder = std::function<bool(MessageKind, const QString &)>;
-    static void setResponder(Responder responder);
+    // Returns the responder it replaces.
+    static Responder setResponder(Responder responder);
 
 private:
     static bool dispatch(MessageKind kind, const QString &text);
