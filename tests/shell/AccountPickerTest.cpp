@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/OperatorActions.h"
 
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
@@ -15,6 +16,7 @@
 using namespace platform::ui;
 using platform::db::Query;
 using testsupport::child;
+using testsupport::press;
 
 namespace {
 
@@ -86,7 +88,6 @@ protected:
             names << grid->cellText(row, 5);
         return names;
     }
-    void press(QWidget *w, const char *name) { QTest::mouseClick(child<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton); }
 };
 
 TEST_F(AccountPickerTest, PickingWritesTheAccountAndRateIntoTheReturnAndTheCaller)

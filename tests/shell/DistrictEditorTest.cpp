@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/OperatorActions.h"
 
 #include "platform/ui/DataGrid.h"
 #include "shell/OpenChildWindow.h"
@@ -10,6 +11,8 @@
 
 using namespace platform::ui;
 using testsupport::child;
+using testsupport::type;
+using testsupport::press;
 
 namespace {
 
@@ -29,14 +32,6 @@ protected:
         EXPECT_NE(w, nullptr);
         return w;
     }
-    void type(QWidget *w, const char *name, const QString &text)
-    {
-        auto *edit = child<QLineEdit>(w, QString::fromLatin1(name));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    void press(QWidget *w, const char *name) { QTest::mouseClick(child<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton); }
     QString caption(QWidget *w, const char *name) { return child<QPushButton>(w, QString::fromLatin1(name))->text(); }
     void pickDistrict(QWidget *w, int kec)
     {

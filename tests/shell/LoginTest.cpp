@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/OperatorActions.h"
 
 #include "platform/ui/Frame.h"
 #include "shell/MainMenu.h"
@@ -21,6 +22,7 @@
 
 using namespace platform::ui;
 using testsupport::child;
+using testsupport::type;
 
 namespace {
 
@@ -33,15 +35,9 @@ protected:
         EXPECT_NE(w, nullptr);
         return w;
     }
-    void type(QWidget *w, const char *name, const QString &text)
-    {
-        auto *edit = child<QLineEdit>(w, QString::fromLatin1(name));
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
     void press(QWidget *w, const char *name)
     {
-        QTest::mouseClick(child<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
+        testsupport::press(w, name);
         testsupport::processEvents();
     }
     // Types both fields and presses "Login"; the window it used (gone after a success).

@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/OperatorActions.h"
 
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
@@ -17,6 +18,8 @@
 
 using namespace platform::ui;
 using testsupport::child;
+using testsupport::type;
+using testsupport::press;
 
 namespace {
 
@@ -35,17 +38,6 @@ protected:
             OpenChildWindow(QStringLiteral("formoperator"), [] { return new Tformoperator; }));
         EXPECT_NE(w, nullptr);
         return w;
-    }
-    void type(QWidget *w, const char *name, const QString &text)
-    {
-        auto *edit = child<QLineEdit>(w, QString::fromLatin1(name));
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-    void press(QWidget *w, const char *name)
-    {
-        QTest::mouseClick(child<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton);
     }
     void tick(Tformoperator *w, const char *group, int index)
     {

@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/OperatorActions.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/Frame.h"
@@ -18,6 +19,8 @@
 using namespace platform::ui;
 using platform::db::Connection;
 using testsupport::child;
+using testsupport::type;
+using testsupport::press;
 
 namespace {
 
@@ -31,13 +34,6 @@ protected:
         EXPECT_NE(w, nullptr);
         return w;
     }
-    void type(Tformpengaturan *w, const char *name, const QString &text)
-    {
-        auto *edit = child<QLineEdit>(w, QString::fromLatin1(name));
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    void press(Tformpengaturan *w, const char *name) { QTest::mouseClick(child<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton); }
 };
 
 TEST_F(SettingsWindowTest, ShowsTheStoredValues)

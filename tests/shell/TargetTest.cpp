@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/OperatorActions.h"
 
 #include "platform/db/ServerClock.h"
 #include "platform/ui/DataGrid.h"
@@ -19,6 +20,7 @@
 
 using namespace platform::ui;
 using testsupport::child;
+using testsupport::press;
 
 namespace {
 
@@ -86,7 +88,6 @@ protected:
                              grid()->cellText(r, 13), grid()->cellText(r, 1), grid()->cellText(r, 14));
         return rows;
     }
-    void press(QWidget *w, const char *name) { QTest::mouseClick(child<QPushButton>(w, QString::fromLatin1(name)), Qt::LeftButton); }
     void type(const char *name, const QString &text)
     {
         auto *edit = child<QLineEdit>(window, QString::fromLatin1(name));
