@@ -128,7 +128,7 @@ bool TReportSetting::save()
     }
     QSaveFile f(m_path);
     if (!f.open(QIODevice::WriteOnly) || f.write(m_text->toPlainText().toUtf8()) < 0 || !f.commit()) {
-        platform::ui::Messages::error(QStringLiteral("%1 cannot be written: %2").arg(m_path, f.errorString()));
+        platform::ui::Messages::error(QStringLiteral("%1 tidak dapat ditulis: %2").arg(m_path, f.errorString()));
         return false;
     }
     return true;

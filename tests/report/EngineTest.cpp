@@ -96,7 +96,7 @@ TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
         render(ean, data);
         ADD_FAILURE() << "no error";
     } catch (const ReportError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Template \"ean.fr3\", element <BarCode> (line 2): \"Y\" cannot be written")))
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Template \"ean.fr3\", elemen <BarCode> (baris 2): \"Y\" tidak dapat ditulis sebagai barcode")))
             << e.message().toStdString();
     }
 }

@@ -282,17 +282,17 @@ TEST_F(ReportHostTest, BadTemplatesGiveAMessageNamingTemplateAndElementAndNoDocu
     };
     const Case cases[] = {
         {"<Report><MasterData height=\"5\"><Text x=\"0\">[frxDBDataset1.\"BNAMA\"]</MasterData></Report>",
-         "is not a valid XML file (line 1"},
+         "bukan file XML yang valid (baris 1"},
         {"<Report>\n<MasterData height=\"5\">\n<Text>[frxDBDatasetX.\"BNAMA\"]</Text></MasterData></Report>",
-         "element <Text> (line 3): dataset \"frxDBDatasetX\" does not exist"},
+         "elemen <Text> (baris 3): dataset \"frxDBDatasetX\" tidak ada"},
         {"<Report>\n<MasterData height=\"5\">\n<Text>[frxDBDataset1.\"NAMA_WP\"]</Text></MasterData></Report>",
-         "element <Text> (line 3): field \"NAMA_WP\" does not exist in dataset \"frxDBDataset1\""},
+         "elemen <Text> (baris 3): field \"NAMA_WP\" tidak ada pada dataset \"frxDBDataset1\""},
         {"<Report>\n<Summary height=\"5\">\n<Text>[frxDBvDataset2.\"terbilang\"]</Text></Summary></Report>",
-         "element <Text> (line 3): dataset \"frxDBvDataset2\" is not open"},
+         "elemen <Text> (baris 3): dataset \"frxDBvDataset2\" belum dibuka"},
         {"<Report>\n<Summary height=\"5\">\n<Text format=\"#,##0.0x\">1</Text></Summary></Report>",
-         "element <Text> (line 3): unknown display format \"#,##0.0x\""},
-        {"<Report>\n<MasterData height=\"5\" dataset=\"rows\"/></Report>", "element <MasterData> (line 2): dataset \"rows\" does not exist"},
-        {"<Report>\n<Summary height=\"5\">\n<Blink/></Summary></Report>", "element <Blink> (line 3): unknown element inside a band"},
+         "elemen <Text> (baris 3): format tampilan \"#,##0.0x\" tidak dikenal"},
+        {"<Report>\n<MasterData height=\"5\" dataset=\"rows\"/></Report>", "elemen <MasterData> (baris 2): dataset \"rows\" tidak ada"},
+        {"<Report>\n<Summary height=\"5\">\n<Blink/></Summary></Report>", "elemen <Blink> (baris 3): elemen tidak dikenal di dalam band"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.xml);
@@ -359,6 +359,9 @@ TEST_F(ReportHostTest, ResultGridPrintsTheRowsOfAClosedCallerAndExportsWhatIsSho
     QTest::mouseClick(child<QPushButton>(grid, QStringLiteral("cxButton5")), Qt::LeftButton);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().first().kind, platform::ui::MessageKind::Error);
+    EXPECT_TRUE(messages.shown().first().text.startsWith(QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")) +
+                                                         QStringLiteral(" tidak dapat ditulis: ")))
+        << messages.shown().first().text.toStdString();
     EXPECT_TRUE(platform::ui::Frame::isOpen(QStringLiteral("freportprintgrid")));
 }
 
@@ -411,7 +414,7 @@ TEST_F(ReportHostTest, SettingReportEditsTheLoadedTemplateWithAPreviewAndSavesIt
     text->setPlainText(QStringLiteral("<Report><Summary height=\"5\"><Text>[frxDBDataset1.\"X\"]</Text></Summary></Report>"));
     editor.refreshPreview();
     EXPECT_FALSE(editor.document().has_value());
-    EXPECT_TRUE(child<QLabel>(&editor, QStringLiteral("lblstatus"))->text().contains(QStringLiteral("field \"X\" does not exist")));
+    EXPECT_TRUE(child<QLabel>(&editor, QStringLiteral("lblstatus"))->text().contains(QStringLiteral("field \"X\" tidak ada")));
 }
 
 } // namespace

@@ -88,16 +88,16 @@ private:
 
     [[noreturn]] void fail(const QString &element, int line, const QString &what) const
     {
-        throw ReportError(QStringLiteral("Template \"%1\", element <%2> (line %3): %4").arg(m_t.name, element).arg(line).arg(what));
+        throw elementError(m_t.name, element, line, what);
     }
 
     Dataset *dataset(const QString &name, const QString &element, int line) const
     {
         Dataset *ds = m_data.find(name);
         if (!ds)
-            fail(element, line, QStringLiteral("dataset \"%1\" does not exist").arg(name));
+            fail(element, line, QStringLiteral("dataset \"%1\" tidak ada").arg(name));
         if (!ds->isOpen())
-            fail(element, line, QStringLiteral("dataset \"%1\" is not open").arg(name));
+            fail(element, line, QStringLiteral("dataset \"%1\" belum dibuka").arg(name));
         return ds;
     }
 
@@ -109,7 +109,7 @@ private:
             b.dataset = dataset(f.dataset, f.element, f.line);
             b.column = b.dataset->fieldIndex(f.field);
             if (b.column < 0)
-                fail(f.element, f.line, QStringLiteral("field \"%1\" does not exist in dataset \"%2\"").arg(f.field, f.dataset));
+                fail(f.element, f.line, QStringLiteral("field \"%1\" tidak ada pada dataset \"%2\"").arg(f.field, f.dataset));
             m_bound.append(b);
         }
         if (const Band *master = m_t.band(BandKind::MasterData))
@@ -258,7 +258,7 @@ private:
                 auto modules = std::make_shared<BarcodeModules>(encodeBarcode(item.symbology, pi.text));
                 if (!modules->error.isEmpty())
                     fail(QStringLiteral("BarCode"), item.line,
-                         QStringLiteral("\"%1\" cannot be written as this bar code: %2").arg(pi.text, modules->error));
+                         QStringLiteral("\"%1\" tidak dapat ditulis sebagai barcode jenis ini: %2").arg(pi.text, modules->error));
                 pi.barcode = std::move(modules);
                 break;
             }

@@ -15,7 +15,7 @@ public:
     {
         m_book = workbook_new(QFile::encodeName(path).constData());
         if (!m_book)
-            throw ReportError(QStringLiteral("%1 cannot be written").arg(path));
+            throw ReportError(QStringLiteral("%1 tidak dapat ditulis").arg(path));
         m_sheet = workbook_add_worksheet(m_book, nullptr);
         m_bold = workbook_add_format(m_book);
         format_set_bold(m_bold);
@@ -35,7 +35,7 @@ public:
         const lxw_error rc = workbook_close(m_book);
         m_book = nullptr;
         if (rc != LXW_NO_ERROR)
-            throw ReportError(QStringLiteral("%1 cannot be written: %2").arg(m_path, QString::fromUtf8(lxw_strerror(rc))));
+            throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(m_path, QString::fromUtf8(lxw_strerror(rc))));
     }
 
 private:
@@ -155,11 +155,11 @@ void writeFixedWidthText(const Document &doc, const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ReportError(QStringLiteral("%1 cannot be written: %2").arg(path, f.errorString()));
+        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, f.errorString()));
     QString text = toFixedWidthText(doc);
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     if (f.write(text.toLatin1()) < 0)
-        throw ReportError(QStringLiteral("%1 cannot be written: %2").arg(path, f.errorString()));
+        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, f.errorString()));
 }
 
 } // namespace platform::report

@@ -126,7 +126,7 @@ void writePdf(const Document &doc, const QString &path)
     {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly))
-            throw ReportError(QStringLiteral("%1 cannot be written: %2").arg(path, probe.errorString()));
+            throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, probe.errorString()));
     }
     QPdfWriter writer(path);
     writer.setResolution(300);

@@ -44,7 +44,7 @@ void Preview::show(const Document &doc)
 PreviewDialog::PreviewDialog(const Document &doc, QWidget *parent) : QDialog(parent), m_doc(doc)
 {
     setObjectName(QStringLiteral("reportpreview"));
-    setWindowTitle(QStringLiteral("Preview - %1").arg(doc.title));
+    setWindowTitle(QStringLiteral("Pratinjau - %1").arg(doc.title));
     auto *bar = new QHBoxLayout;
     auto button = [&](const char *name, const QString &caption, auto slot) {
         auto *b = new QPushButton(caption, this);

@@ -36,6 +36,11 @@ QVector<const Band *> Template::bandsOf(BandKind kind) const
     return found;
 }
 
+ReportError elementError(const QString &templateName, const QString &element, int line, const QString &what)
+{
+    return ReportError(QStringLiteral("Template \"%1\", elemen <%2> (baris %3): %4").arg(templateName, element).arg(line).arg(what));
+}
+
 namespace {
 
 const QHash<QString, BandKind> &bandNames()
@@ -84,7 +89,7 @@ public:
         if (!m_xml.readNextStartElement())
             fail();
         if (m_xml.name() != QLatin1String("Report"))
-            error(QStringLiteral("the root element must be <Report>"));
+            error(QStringLiteral("elemen utama harus <Report>"));
         m_fontFamily = attr(QStringLiteral("font"), QStringLiteral("Arial"));
         m_fontSize = number(QStringLiteral("size"), 10);
         while (m_xml.readNextStartElement()) {
@@ -93,29 +98,26 @@ public:
             else if (bandNames().contains(m_xml.name().toString()))
                 readBand();
             else
-                error(QStringLiteral("unknown element"));
+                error(QStringLiteral("elemen tidak dikenal"));
         }
         fail();
         if (m_t->bandsOf(BandKind::MasterData).size() > 1)
-            throw ReportError(QStringLiteral("Template \"%1\": only one <MasterData> band is allowed").arg(m_t->name));
+            throw ReportError(QStringLiteral("Template \"%1\": hanya boleh ada satu band <MasterData>").arg(m_t->name));
         if (m_t->bandsOf(BandKind::GroupFooter).size() > m_t->bandsOf(BandKind::GroupHeader).size())
-            throw ReportError(QStringLiteral("Template \"%1\": a <GroupFooter> without its <GroupHeader>").arg(m_t->name));
+            throw ReportError(QStringLiteral("Template \"%1\": ada <GroupFooter> tanpa pasangan <GroupHeader>").arg(m_t->name));
         return m_t;
     }
 
 private:
     [[noreturn]] void error(const QString &what)
     {
-        throw ReportError(QStringLiteral("Template \"%1\", element <%2> (line %3): %4")
-                              .arg(m_t->name, m_xml.name().toString())
-                              .arg(m_xml.lineNumber())
-                              .arg(what));
+        throw elementError(m_t->name, m_xml.name().toString(), int(m_xml.lineNumber()), what);
     }
     // Reports a malformed document, if the reader found one.
     void fail()
     {
         if (m_xml.hasError())
-            throw ReportError(QStringLiteral("Template \"%1\" is not a valid XML file (line %2, column %3): %4")
+            throw ReportError(QStringLiteral("Template \"%1\" bukan file XML yang valid (baris %2, kolom %3): %4")
                                   .arg(m_t->name)
                                   .arg(m_xml.lineNumber())
                                   .arg(m_xml.columnNumber())
@@ -135,7 +137,7 @@ private:
         bool ok = false;
         const double v = s.toDouble(&ok);
         if (!ok)
-            error(QStringLiteral("attribute %1=\"%2\" is not a number").arg(name, s));
+            error(QStringLiteral("atribut %1=\"%2\" bukan angka").arg(name, s));
         return v;
     }
     bool flag(const QString &name, bool fallback)
@@ -148,7 +150,7 @@ private:
     QString format(const QString &f)
     {
         if (!isValidFormat(f))
-            error(QStringLiteral("unknown display format \"%1\"").arg(f));
+            error(QStringLiteral("format tampilan \"%1\" tidak dikenal").arg(f));
         return f;
     }
 
@@ -161,18 +163,18 @@ private:
         else if (paperSizes().contains(paper))
             p.paper = paperSizes().value(paper);
         else
-            error(QStringLiteral("unknown paper \"%1\"").arg(paper));
+            error(QStringLiteral("ukuran kertas \"%1\" tidak dikenal").arg(paper));
         if (p.paper.width() <= 0 || p.paper.height() <= 0)
-            error(QStringLiteral("a custom paper needs a width and a height"));
+            error(QStringLiteral("kertas custom harus diberi width dan height"));
         const QString o = attr(QStringLiteral("orientation"), QStringLiteral("portrait")).toLower();
         if (o != QLatin1String("portrait") && o != QLatin1String("landscape"))
-            error(QStringLiteral("orientation must be portrait or landscape"));
+            error(QStringLiteral("orientation harus portrait atau landscape"));
         p.landscape = o == QLatin1String("landscape");
         p.margins = QMarginsF(number(QStringLiteral("left"), 10), number(QStringLiteral("top"), 10),
                               number(QStringLiteral("right"), 10), number(QStringLiteral("bottom"), 10));
         const QSizeF size = p.size();
         if (p.margins.left() + p.margins.right() >= size.width() || p.margins.top() + p.margins.bottom() >= size.height())
-            error(QStringLiteral("the margins leave no room on the page"));
+            error(QStringLiteral("margin terlalu besar, tidak ada ruang tersisa pada halaman"));
         m_xml.skipCurrentElement();
     }
 
@@ -183,7 +185,7 @@ private:
         b.line = int(m_xml.lineNumber());
         b.height = number(QStringLiteral("height"), -1);
         if (b.height < 0)
-            error(QStringLiteral("a band needs a height"));
+            error(QStringLiteral("band harus diberi height"));
         b.startNewPage = flag(QStringLiteral("startNewPage"), false);
         b.printOnFirstPage = flag(QStringLiteral("printOnFirstPage"), true);
         if (b.kind == BandKind::MasterData)
@@ -191,15 +193,15 @@ private:
         if (b.kind == BandKind::GroupHeader) {
             const QString c = attr(QStringLiteral("condition"));
             if (c.trimmed().isEmpty())
-                error(QStringLiteral("a group header needs a condition"));
+                error(QStringLiteral("band GroupHeader harus diberi condition"));
             b.condition = compile(c);
         }
         const double usable = m_t->page.size().height() - m_t->page.margins.top() - m_t->page.margins.bottom();
         if (b.height > usable)
-            error(QStringLiteral("the band is taller than the page"));
+            error(QStringLiteral("band lebih tinggi dari halaman"));
         while (m_xml.readNextStartElement()) {
             if (!itemNames().contains(m_xml.name().toString()))
-                error(QStringLiteral("unknown element inside a band"));
+                error(QStringLiteral("elemen tidak dikenal di dalam band"));
             b.items.append(readItem());
         }
         m_t->bands.append(b);
@@ -238,7 +240,7 @@ private:
             const QString file = attr(QStringLiteral("file"));
             const QString path = QDir(m_folder).filePath(file);
             if (file.isEmpty() || !it.picture.load(path))
-                error(QStringLiteral("picture \"%1\" cannot be read").arg(file));
+                error(QStringLiteral("gambar \"%1\" tidak dapat dibaca").arg(file));
             break;
         }
         case Item::Kind::CheckBox:
@@ -248,7 +250,7 @@ private:
             const QString type = attr(QStringLiteral("type"), QStringLiteral("code128"));
             it.symbology = barcodeSymbology(type);
             if (!it.symbology)
-                error(QStringLiteral("unknown bar code type \"%1\"").arg(type));
+                error(QStringLiteral("jenis barcode \"%1\" tidak dikenal").arg(type));
             it.text = compile(attr(QStringLiteral("data")));
             break;
         }
@@ -292,9 +294,7 @@ private:
             }
             const qsizetype close = text.indexOf(QLatin1Char(']'), i + 1);
             if (close < 0)
-                throw ReportError(QStringLiteral("Template \"%1\", element <%2> (line %3): \"[\" without \"]\"")
-                                      .arg(m_t->name, element)
-                                      .arg(line));
+                throw elementError(m_t->name, element, line, QStringLiteral("\"[\" tanpa \"]\""));
             flushLiteral();
             out.parts.append(expression(text.mid(i + 1, close - i - 1), element, line));
             i = close;
@@ -305,19 +305,14 @@ private:
 
     Expr expression(QString body, const QString &element, int line)
     {
-        auto bad = [&](const QString &what) {
-            return ReportError(QStringLiteral("Template \"%1\", element <%2> (line %3): %4")
-                                   .arg(m_t->name, element)
-                                   .arg(line)
-                                   .arg(what));
-        };
+        auto bad = [&](const QString &what) { return elementError(m_t->name, element, line, what); };
         Expr e;
         const qsizetype bar = body.lastIndexOf(QLatin1Char('|'));
         if (bar >= 0) {
             e.format = body.mid(bar + 1).trimmed();
             body = body.left(bar);
             if (!isValidFormat(e.format))
-                throw bad(QStringLiteral("unknown display format \"%1\"").arg(e.format));
+                throw bad(QStringLiteral("format tampilan \"%1\" tidak dikenal").arg(e.format));
         }
         body = body.trimmed();
         const QString key = body.toLower();
@@ -352,14 +347,14 @@ private:
             ref = ref.mid(1, ref.size() - 2).trimmed();
         const qsizetype dot = ref.indexOf(QLatin1Char('.'));
         if (dot <= 0)
-            throw bad(QStringLiteral("\"%1\" is not an expression (write dataset.\"field\", Page, TotalPages, "
-                                     "Line, Date, Time, SUM(...) or COUNT())")
+            throw bad(QStringLiteral("\"%1\" bukan ekspresi (tulis dataset.\"field\", Page, TotalPages, "
+                                     "Line, Date, Time, SUM(...) atau COUNT())")
                           .arg(ref));
         QString field = ref.mid(dot + 1).trimmed();
         if (field.size() >= 2 && field.startsWith(QLatin1Char('"')) && field.endsWith(QLatin1Char('"')))
             field = field.mid(1, field.size() - 2);
         if (field.isEmpty())
-            throw bad(QStringLiteral("\"%1\" names no field").arg(ref));
+            throw bad(QStringLiteral("\"%1\" tidak menyebut nama field").arg(ref));
         m_t->fields.append({ref.left(dot).trimmed(), field, element, line});
         return int(m_t->fields.size() - 1);
     }
@@ -383,7 +378,7 @@ std::shared_ptr<const Template> loadTemplate(const QString &path)
     QFile f(path);
     const QFileInfo info(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("Template \"%1\" cannot be read: %2").arg(info.fileName(), f.errorString()));
+        throw ReportError(QStringLiteral("Template \"%1\" tidak dapat dibaca: %2").arg(info.fileName(), f.errorString()));
     return parseTemplate(f.readAll(), info.fileName(), info.absolutePath());
 }
 

@@ -96,6 +96,9 @@ struct Template {
     QVector<const Band *> bandsOf(BandKind kind) const;
 };
 
+// The error of one element of a template, naming the template, the element and its line.
+ReportError elementError(const QString &templateName, const QString &element, int line, const QString &what);
+
 // Reads a template. `folder` is where its pictures are found. Throws ReportError.
 std::shared_ptr<const Template> parseTemplate(const QByteArray &xml, const QString &name, const QString &folder);
 // Reads a template file. Throws ReportError.
