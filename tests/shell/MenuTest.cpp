@@ -62,14 +62,14 @@ public:
     }
 };
 
-struct StandInSpec {
+struct StandInWindow {
     const char *windowClass;
     WindowKind kind;
     const char *controls;
 };
 
 // The windows that the tests register in place of the real ones.
-const StandInSpec standIns[] = {
+const StandInWindow standIns[] = {
     {"TFormEntrySetoranPajakv2", WindowKind::Working, "lblnmtabel,cxComboBox1,lblnamaform,cxhari,datehari,Label15"},
     {"TFormSimulasiSetoranPajakv2", WindowKind::Working, "lblnmtabel,cxComboBox1,lblnamaform,cxhari,datehari,Label15"},
     {"TFormEntrySetoranPajakTransferAdmin", WindowKind::Working, "lblnmtabel,cxComboBox1,lblnamaform,cxDBCurrencyEdit10"},
@@ -93,10 +93,10 @@ class MenuTest : public testsupport::MainWindowTest {
 protected:
     void SetUp() override
     {
-        for (const StandInSpec &spec : standIns) {
-            const QString cls = QString::fromLatin1(spec.windowClass);
-            const WindowKind kind = spec.kind;
-            const QStringList controls = QString::fromLatin1(spec.controls).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const StandInWindow &standIn : standIns) {
+            const QString cls = QString::fromLatin1(standIn.windowClass);
+            const WindowKind kind = standIn.kind;
+            const QStringList controls = QString::fromLatin1(standIn.controls).split(QLatin1Char(','), Qt::SkipEmptyParts);
             m_previous[cls] = WindowRegistry::setWindow(cls, [cls, kind, controls] {
                 return new StandIn(cls.mid(1), kind, controls);
             });
