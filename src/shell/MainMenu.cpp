@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "MenuRights.h"
 #include "MenuTable.h"
 #include "OpenChildWindow.h"
 #include "ShellServices.h"
@@ -49,20 +50,14 @@ void focusFirstPage(WorkWindow *window)
 
 const QStringList &rightsControlledEntries()
 {
+    // Every entry that an item of a rights group enables, but those of the
+    // application group, which every operator has; listed group by group.
     static const QStringList names = [] {
-        QStringList n = {QStringLiteral("ad1"), QStringLiteral("ad2"), QStringLiteral("ad3"), QStringLiteral("ad5")};
-        for (int i = 1; i <= 9; ++i)
-            n << QStringLiteral("tgh%1").arg(i);
-        for (int i = 1; i <= 7; ++i)
-            n << QStringLiteral("str%1").arg(i);
-        for (int i = 1; i <= 2; ++i)
-            n << QStringLiteral("bk%1").arg(i);
-        for (int i = 1; i <= 4; ++i)
-            n << QStringLiteral("pdp%1").arg(i);
-        for (int i = 1; i <= 6; ++i)
-            n << QStringLiteral("ttp%1").arg(i);
-        for (int i = 1; i <= 5; ++i)
-            n << QStringLiteral("bpd%1").arg(i);
+        QStringList n;
+        for (const char *code : {"admin", "tgh", "str", "bk", "pdp", "ttp", "bpd"})
+            for (const RightsItem &item : RightsGroupByCode(QString::fromLatin1(code))->items)
+                if (!item.entry.isEmpty())
+                    n << item.entry;
         return n;
     }();
     return names;

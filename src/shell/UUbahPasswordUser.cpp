@@ -4,6 +4,7 @@
 #include "ShellState.h"
 #include "UformUtama.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
 #include <QFormLayout>
@@ -51,10 +52,7 @@ TFormUbahPasswordUser::TFormUbahPasswordUser(QWidget *parent)
     saveButton->setObjectName(QStringLiteral("btsimpan"));
     auto *closeButton = new QPushButton(QStringLiteral("&Keluar"), this);
     closeButton->setObjectName(QStringLiteral("cxButton5"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveButton);
-    buttons->addWidget(closeButton);
+    auto *buttons = platform::ui::buttonRow({saveButton, closeButton});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addLayout(buttons);

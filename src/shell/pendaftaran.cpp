@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
@@ -80,12 +81,7 @@ const Tfpendaftaran::DateField Tfpendaftaran::Dates[3] = {{"KU", "Tgl. Pengukuha
                             {"TRI", "Tgl. Formulir Diterima", &DataGroup::terima},
                             {"ENT", "Tgl. Formulir Entry", &DataGroup::entry}};
 
-QLineEdit *Tfpendaftaran::lineEdit(const QString &name)
-{
-    auto *e = new QLineEdit;
-    e->setObjectName(name);
-    return e;
-}
+QLineEdit *Tfpendaftaran::lineEdit(const QString &name) { return platform::ui::named<QLineEdit>(nullptr, name); }
 
 QLineEdit *Tfpendaftaran::dateBox(const QString &name)
 {
@@ -283,11 +279,7 @@ Tfpendaftaran::Tfpendaftaran(QWidget *parent)
     btkeluar->setObjectName(QStringLiteral("btkeluar"));
     btcetak = new QPushButton(QStringLiteral("&Cetak Kartu"));
     btcetak->setObjectName(QStringLiteral("btcetak"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btsimpan);
-    buttons->addWidget(btcetak);
-    buttons->addWidget(btkeluar);
+    auto *buttons = platform::ui::buttonRow({btsimpan, btcetak, btkeluar});
 
     for (QWidget *w : std::initializer_list<QWidget *>{pilihan, perorangan, badan, m_pribadi.group, m_badan.group, cxGroupBox5})
         column->addWidget(w);

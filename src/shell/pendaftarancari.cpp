@@ -3,6 +3,7 @@
 #include "RegisterRules.h"
 #include "pendaftarangrid.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
@@ -248,10 +249,7 @@ Tfpendaftarancari::Tfpendaftarancari(QWidget *parent)
     btcari->setObjectName(QStringLiteral("btcari"));
     btkeluar = new QPushButton(QStringLiteral("&Keluar"));
     btkeluar->setObjectName(QStringLiteral("btkeluar"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btcari);
-    buttons->addWidget(btkeluar);
+    auto *buttons = platform::ui::buttonRow({btcari, btkeluar});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(group(QStringLiteral(" Pemilik / Pribadi"), QStringLiteral("cxGroupBox1"), nama, lookkec, lookkel, alamat));

@@ -8,6 +8,7 @@
 #include "UformUtama.h"
 #include "udatamodul.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 
@@ -51,10 +52,7 @@ Tformlogin::Tformlogin(QWidget *parent) : WorkWindow(QStringLiteral("formlogin")
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Username"), edituser);
     form->addRow(QStringLiteral("Password"), editpass);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(loginButton);
-    buttons->addWidget(closeButton);
+    auto *buttons = platform::ui::buttonRow({loginButton, closeButton});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(form);

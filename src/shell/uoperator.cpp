@@ -2,6 +2,7 @@
 
 #include "Operators.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
@@ -20,21 +21,8 @@ using platform::db::Connection;
 using platform::db::Query;
 using platform::ui::Messages;
 
-namespace {
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit *edit(QWidget *parent, const char *name)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-} // namespace
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 Tformoperator::Tformoperator(QWidget *parent)
     : WorkWindow(QStringLiteral("formoperator"), platform::ui::WindowKind::Working, parent)
@@ -70,9 +58,9 @@ Tformoperator::Tformoperator(QWidget *parent)
     auto *editPage = new QWidget(pages);
     editPage->setObjectName(QStringLiteral("cxTabSheet2"));
     auto *box = new QGroupBox(QStringLiteral("Operator"), editPage);
-    cxDBTextEdit2 = edit(box, "cxDBTextEdit2");
-    cxDBTextEdit3 = edit(box, "cxDBTextEdit3");
-    cxDBTextEdit4 = edit(box, "cxDBTextEdit4");
+    cxDBTextEdit2 = namedEdit(box, "cxDBTextEdit2");
+    cxDBTextEdit3 = namedEdit(box, "cxDBTextEdit3");
+    cxDBTextEdit4 = namedEdit(box, "cxDBTextEdit4");
     cxDBTextEdit4->setEchoMode(QLineEdit::Password);
     cxDBTextEdit4->setPlaceholderText(QStringLiteral("isi untuk mengganti password"));
     cxDBLookupComboBox1 = new platform::ui::LookupCombo(box);
@@ -83,8 +71,8 @@ Tformoperator::Tformoperator(QWidget *parent)
     form->addRow(QStringLiteral("USER"), cxDBTextEdit3);
     form->addRow(QStringLiteral("PASSWORD"), cxDBTextEdit4);
     form->addRow(QStringLiteral("BLOK SISTEM"), cxDBLookupComboBox1);
-    auto *btsimpan = button(editPage, "btsimpan", QStringLiteral("&Simpan"));
-    auto *cxButton5 = button(editPage, "cxButton5", QStringLiteral("&Kembali"));
+    auto *btsimpan = namedButton(editPage, "btsimpan", QStringLiteral("&Simpan"));
+    auto *cxButton5 = namedButton(editPage, "cxButton5", QStringLiteral("&Kembali"));
     auto *editButtons = new QHBoxLayout;
     editButtons->addWidget(btsimpan);
     editButtons->addWidget(cxButton5);
@@ -121,11 +109,11 @@ Tformoperator::Tformoperator(QWidget *parent)
     scroll->setWidget(rights);
 
     // Bottom bar.
-    btbaru = button(this, "btbaru", QStringLiteral("&Baru"));
-    btubah = button(this, "btubah", QStringLiteral("&Ubah"));
-    bthapus = button(this, "bthapus", QStringLiteral("&Hapus"));
-    auto *btupdate = button(this, "btupdate", QStringLiteral("Simpan Hak Akses"));
-    auto *cxButton1 = button(this, "cxButton1", QStringLiteral("&Keluar"));
+    btbaru = namedButton(this, "btbaru", QStringLiteral("&Baru"));
+    btubah = namedButton(this, "btubah", QStringLiteral("&Ubah"));
+    bthapus = namedButton(this, "bthapus", QStringLiteral("&Hapus"));
+    auto *btupdate = namedButton(this, "btupdate", QStringLiteral("Simpan Hak Akses"));
+    auto *cxButton1 = namedButton(this, "cxButton1", QStringLiteral("&Keluar"));
     auto *bar = new QHBoxLayout;
     for (QPushButton *b : {btbaru, btubah, bthapus, btupdate, cxButton1})
         bar->addWidget(b);

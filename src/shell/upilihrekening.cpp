@@ -4,6 +4,7 @@
 #include "ShellServices.h"
 #include "udatamodul.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
@@ -89,10 +90,7 @@ AccountPicker::AccountPicker(const QString &name, QWidget *parent)
     auto *search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Cari"), this));
     search->addWidget(edcari);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btpilih);
-    buttons->addWidget(cxButton1);
+    auto *buttons = platform::ui::buttonRow({btpilih, cxButton1});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(search);
     layout->addWidget(grid, 1);

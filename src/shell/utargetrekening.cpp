@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
@@ -23,6 +24,8 @@
 
 using platform::db::Query;
 using platform::ui::Messages;
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 namespace {
 
@@ -43,21 +46,6 @@ void bindParts(Query &q, const QVariantList &values)
     const QStringList parts = targetParts();
     for (int i = 0; i < parts.size(); ++i)
         q.bind(parts[i].toLower(), values.value(i));
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit *lineEdit(const char *name, QWidget *parent, bool readOnly = false)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(readOnly);
-    return e;
 }
 
 } // namespace
@@ -85,7 +73,7 @@ Tformtargetrekening::Tformtargetrekening(QWidget *parent)
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy"));
     DateTimePicker1->setDateRange(QDate(2000, 1, 1), QDate(2099, 12, 31));
-    auto *dxbutton2 = button("dxbutton2", QStringLiteral("Proses Filter  >>"), filterGroup);
+    auto *dxbutton2 = namedButton(filterGroup, "dxbutton2", QStringLiteral("Proses Filter  >>"));
     auto *filterForm = new QFormLayout(filterGroup);
     filterForm->addRow(QStringLiteral("Jenis Pajak"), DBLookupComboBox1);
     filterForm->addRow(QStringLiteral("Sub Jenis Pajak"), DBLookupComboBox2);
@@ -103,12 +91,12 @@ Tformtargetrekening::Tformtargetrekening(QWidget *parent)
 
     Panel2 = new QGroupBox(QStringLiteral("Validasi Penyetoran"), this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    thanggaran = lineEdit("thanggaran", Panel2, true);
-    txtnmrekening = lineEdit("txtnmrekening", Panel2, true);
-    cxCurrencyAnggaran = lineEdit("cxCurrencyAnggaran", Panel2);
+    thanggaran = namedEdit(Panel2, "thanggaran", true);
+    txtnmrekening = namedEdit(Panel2, "txtnmrekening", true);
+    cxCurrencyAnggaran = namedEdit(Panel2, "cxCurrencyAnggaran");
     digitsOnly(cxCurrencyAnggaran, 15);
-    auto *cxButton1 = button("cxButton1", QStringLiteral("&Proses Ubah Data>>"), Panel2);
-    auto *cxButton4 = button("cxButton4", QStringLiteral("&Tutup Form>>"), Panel2);
+    auto *cxButton1 = namedButton(Panel2, "cxButton1", QStringLiteral("&Proses Ubah Data>>"));
+    auto *cxButton4 = namedButton(Panel2, "cxButton4", QStringLiteral("&Tutup Form>>"));
     auto *changeForm = new QFormLayout(Panel2);
     changeForm->addRow(QStringLiteral("TH Anggaran"), thanggaran);
     changeForm->addRow(QStringLiteral("Nama Rekening"), txtnmrekening);
@@ -124,16 +112,16 @@ Tformtargetrekening::Tformtargetrekening(QWidget *parent)
     cxSpinEdit1 = new QSpinBox(Panel5);
     cxSpinEdit1->setObjectName(QStringLiteral("cxSpinEdit1"));
     cxSpinEdit1->setRange(2000, 2099);
-    cxDBTextEdit1 = lineEdit("cxDBTextEdit1", Panel5);
+    cxDBTextEdit1 = namedEdit(Panel5, "cxDBTextEdit1");
     cxDBTextEdit1->setMaxLength(200);
-    cxDBCurrencyEdit1 = lineEdit("cxDBCurrencyEdit1", Panel5);
+    cxDBCurrencyEdit1 = namedEdit(Panel5, "cxDBCurrencyEdit1");
     digitsOnly(cxDBCurrencyEdit1, 15);
-    cxButtonEdit1 = lineEdit("cxButtonEdit1", Panel5, true);
+    cxButtonEdit1 = namedEdit(Panel5, "cxButtonEdit1", true);
     QAction *pickAccount = cxButtonEdit1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                                     QLineEdit::TrailingPosition);
     pickAccount->setObjectName(QStringLiteral("cxButtonEdit1Button"));
-    auto *cxButton3 = button("cxButton3", QStringLiteral("&Simpan Data>>"), Panel5);
-    auto *cxButton5 = button("cxButton5", QStringLiteral("&Tutup Form>>"), Panel5);
+    auto *cxButton3 = namedButton(Panel5, "cxButton3", QStringLiteral("&Simpan Data>>"));
+    auto *cxButton5 = namedButton(Panel5, "cxButton5", QStringLiteral("&Tutup Form>>"));
     auto *addForm = new QFormLayout(Panel5);
     addForm->addRow(QStringLiteral("TH Anggaran"), cxSpinEdit1);
     addForm->addRow(QStringLiteral("Nama Rekening"), cxDBTextEdit1);
@@ -145,8 +133,8 @@ Tformtargetrekening::Tformtargetrekening(QWidget *parent)
     addForm->addRow(addButtons);
     Panel5->hide();
 
-    auto *btkeluar = button("btkeluar", QStringLiteral("&Keluar"), this);
-    auto *cxButton2 = button("cxButton2", QStringLiteral("Tambah Rekening  >>"), this);
+    auto *btkeluar = namedButton(this, "btkeluar", QStringLiteral("&Keluar"));
+    auto *cxButton2 = namedButton(this, "cxButton2", QStringLiteral("Tambah Rekening  >>"));
 
     auto *panels = new QHBoxLayout;
     panels->addWidget(Panel2);

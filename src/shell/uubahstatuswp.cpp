@@ -1,10 +1,12 @@
 #include "uubahstatuswp.h"
 
+#include "RegisterRules.h"
 #include "ShellServices.h"
 #include "ShellState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
 #include <QCheckBox>
@@ -24,21 +26,18 @@ using platform::ui::Messages;
 
 namespace {
 
-// GOL.NOPOK.BKEC.BKEL, the short identifier of the audit texts.
+// The identifiers of a register row, by the register's own rules.
 QString auditIdentifier(const Query &row)
 {
-    return QStringList{row.asString(QStringLiteral("GOL")), row.asString(QStringLiteral("NOPOK")),
-                       row.asString(QStringLiteral("BKEC")), row.asString(QStringLiteral("BKEL"))}
-        .join(QLatin1Char('.'));
+    return registerrules::AuditIdentifier(row.asString(QStringLiteral("GOL")), row.asString(QStringLiteral("NOPOK")),
+                                          row.asString(QStringLiteral("BKEC")), row.asString(QStringLiteral("BKEL")));
 }
 
-// PR.GOL.NOPOK.BKEC.BKEL with the number padded to seven digits.
 QString registrationIdentifier(const Query &row)
 {
-    return QStringList{row.asString(QStringLiteral("PR")), row.asString(QStringLiteral("GOL")),
-                       PadZero(row.asString(QStringLiteral("NOPOK")), 7), row.asString(QStringLiteral("BKEC")),
-                       row.asString(QStringLiteral("BKEL"))}
-        .join(QLatin1Char('.'));
+    return registerrules::RegistrationIdentifier(row.asString(QStringLiteral("PR")), row.asString(QStringLiteral("GOL")),
+                                                 row.asString(QStringLiteral("NOPOK")), row.asString(QStringLiteral("BKEC")),
+                                                 row.asString(QStringLiteral("BKEL")));
 }
 
 QLineEdit *shown(const char *name, QWidget *parent)
@@ -135,10 +134,7 @@ Tformubahstatuswp::Tformubahstatuswp(QWidget *parent)
     btsimpan->setObjectName(QStringLiteral("btsimpan"));
     auto *btkeluar = new QPushButton(QStringLiteral("&Keluar"), content);
     btkeluar->setObjectName(QStringLiteral("btkeluar"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btsimpan);
-    buttons->addWidget(btkeluar);
+    auto *buttons = platform::ui::buttonRow({btsimpan, btkeluar});
 
     auto *column = new QVBoxLayout(content);
     column->addWidget(search);

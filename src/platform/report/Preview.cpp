@@ -120,27 +120,23 @@ void PreviewDialog::print()
 
 void PreviewDialog::savePdf()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan PDF"),
-                                                      QDir::home().filePath(QFileInfo(m_doc.title).completeBaseName() + QStringLiteral(".pdf")),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    try {
-        writePdf(m_doc, path);
-    } catch (const ReportError &e) {
-        platform::ui::Messages::error(e.message());
-    }
+    saveAs(QStringLiteral("Simpan PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"), writePdf);
 }
 
 void PreviewDialog::exportExcel()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Excel"),
-                                                      QDir::home().filePath(QFileInfo(m_doc.title).completeBaseName() + QStringLiteral(".xlsx")),
-                                                      QStringLiteral("Excel (*.xlsx)"));
+    saveAs(QStringLiteral("Export Excel"), QStringLiteral(".xlsx"), QStringLiteral("Excel (*.xlsx)"), writeXlsx);
+}
+
+void PreviewDialog::saveAs(const QString &title, const QString &extension, const QString &filter,
+                           void (*write)(const Document &, const QString &))
+{
+    const QString suggested = QDir::home().filePath(QFileInfo(m_doc.title).completeBaseName() + extension);
+    const QString path = QFileDialog::getSaveFileName(this, title, suggested, filter);
     if (path.isEmpty())
         return;
     try {
-        writeXlsx(m_doc, path);
+        write(m_doc, path);
     } catch (const ReportError &e) {
         platform::ui::Messages::error(e.message());
     }

@@ -23,6 +23,9 @@ private:
     void print();
     void savePdf();
     void exportExcel();
+    // Asks for a file name (in the home folder by default) and writes the document there.
+    void saveAs(const QString &title, const QString &extension, const QString &filter,
+                void (*write)(const Document &, const QString &));
     void refresh();
 
     const Document &m_doc;

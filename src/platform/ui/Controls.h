@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <initializer_list>
+
+// Building a form in code: every control a handler or a test refers to carries
+// its name as objectName.
+namespace platform::ui {
+
+// A new control of type T, owned by `parent` (none when null), named `name`.
+template <class T> T *named(QWidget *parent, const QString &name)
+{
+    auto *control = new T(parent);
+    control->setObjectName(name);
+    return control;
+}
+template <class T> T *named(QWidget *parent, const char *name) { return named<T>(parent, QString::fromLatin1(name)); }
+
+inline QPushButton *namedButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = named<QPushButton>(parent, name);
+    button->setText(caption);
+    return button;
+}
+
+inline QLineEdit *namedEdit(QWidget *parent, const char *name, bool readOnly = false)
+{
+    auto *edit = named<QLineEdit>(parent, name);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+// The buttons of a window, right-aligned in one row.
+inline QHBoxLayout *buttonRow(std::initializer_list<QWidget *> buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget *b : buttons)
+        row->addWidget(b);
+    return row;
+}
+
+} // namespace platform::ui
