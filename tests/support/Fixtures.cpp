@@ -2,11 +2,11 @@
 
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Frame.h"
-#include "shell/IniFile.h"
-#include "shell/Settings.h"
-#include "shell/ShellState.h"
-#include "shell/UformUtama.h"
-#include "shell/udatamodul.h"
+#include "services/IniFile.h"
+#include "services/Settings.h"
+#include "services/ShellState.h"
+#include "app/UformUtama.h"
+#include "services/udatamodul.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,35 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "services/Program.h"
+#include "services/Settings.h"
+#include "services/ShellState.h"
+#include "app/UformUtama.h"
+#include "services/udatamodul.h"
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    Program app(argc, argv);
+    InitialiseShellFolders(QCoreApplication::applicationDirPath());
+    InstallSettingsConnectionProvider();
+
+    if (QCoreApplication::arguments().contains(QStringLiteral("--init-db"))) {
+        // Installs the schema into the database that conf.ini names.
+        try {
+            platform::db::Connection::record().connect();
+            std::puts("Skema database terpasang.");
+            return 0;
+        } catch (const platform::db::DbError &e) {
+            std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
+            return 1;
+        }
+    }
+
+    Tformutama formutama;
+    formutama.showMaximized();
+    Tdm dm;
+    const int result = app.exec();
+    platform::db::Connection::closeAll();
+    return result;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/db/BoundStatement.h"
+#include "platform/ui/WorkWindow.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+#include <QVector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace platform::db {
+class Query;
+}
+namespace platform::ui {
+class LookupCombo;
+}
+
+// An SQL text with its values, kept so that a list can be selected again
+// (the register list print selects what the search found).
+
+// What the clerk filled into the taxpayer search; every filter is optional.
+struct TaxpayerFilter {
+    QList<qint64> numbers;
+    QString pr, gol;
+    QString ownerName, ownerAddress, businessName, businessAddress;
+    // Districts by code; villages by their district and village codes together.
+    QVariant ownerKec, ownerVillageKec, ownerVillageKel;
+    QVariant businessKec, businessVillageKec, businessVillageKel;
+    // A business type: a whole tax kind (JENIS 0, every type of its AYAT) or one type.
+    bool hasType = false;
+    bool wholeTaxKind = false;
+    QVariant typeAyat;
+    QString typeKdbu;
+    enum class Status { Any, Active, Inactive } status = Status::Any;
+};
+
+// The search over the register for a mode of the result grid ("0" to "4").
+// Taxpayer 0 is never listed; each taxpayer is listed once.
+platform::db::BoundStatement BuildTaxpayerSearch(const TaxpayerFilter &filter, const QString &mode);
+
+// The taxpayer search: a filter dialog over the register. "&Cari" selects the
+// taxpayers into the data module's Qpendaftaranview, opens the result grid in
+// the mode written into lblpenanda and closes the search.
+class Tfpendaftarancari : public platform::ui::WorkWindow {
+    Q_OBJECT
+public:
+    explicit Tfpendaftarancari(QWidget *parent = nullptr);
+
+    // "&Cari"; false when the search was refused or found nothing to open.
+    bool cari();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool readFilter(TaxpayerFilter *filter);
+
+    QLabel *lblpenanda;
+    QLineEdit *nomor, *nama, *alamat, *namabu, *alamatbu;
+    QComboBox *lookjenis, *lookgol, *lookaktif;
+    platform::ui::LookupCombo *lookbu, *lookkec, *lookkel, *lookkecbu, *lookkelbu;
+    QPushButton *btcari, *btkeluar;
+    platform::db::Query *zqkecamatan, *zqkecamatanbu, *zqkelurahan, *zqkelurahanbu, *ZQbadanusaha;
+};
+
+// Opens the taxpayer search for a mode of the result grid ("0" to "4").
+void OpenTaxpayerSearch(const QString &mode);

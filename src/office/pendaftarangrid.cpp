@@ -1,0 +1,286 @@
+#include "office/pendaftarangrid.h"
+
+#include "services/OpenChildWindow.h"
+#include "office/rules/RegisterRules.h"
+#include "services/ReportHost.h"
+#include "services/ShellServices.h"
+#include "services/ShellHost.h"
+#include "office/pendaftaran.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Messages.h"
+#include "services/udatamodul.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using platform::db::Query;
+using platform::ui::Messages;
+
+namespace {
+Tfpendaftarangrid::LedgerPicker &ledgerPicker()
+{
+    static Tfpendaftarangrid::LedgerPicker picker;
+    return picker;
+}
+
+const QString NoneTicked = QStringLiteral("Check ulangi mencentang sekali lagi !!!");
+
+QString cell(const Query &q, int row, const char *field)
+{
+    const QVariant v = q.valueAt(row, QString::fromLatin1(field));
+    if (v.typeId() == QMetaType::Double && v.toDouble() == double(qint64(v.toDouble())))
+        return QString::number(qint64(v.toDouble()));
+    return v.toString();
+}
+
+QString identifierOfRow(const Query &q, int row)
+{
+    return registerrules::RegistrationIdentifier(cell(q, row, "PR"), cell(q, row, "GOL"), cell(q, row, "NOPOK"),
+                                                 cell(q, row, "BKEC"), cell(q, row, "BKEL"));
+}
+
+// Selection list columns: the tick box, then the first eight fields of the result.
+enum SelectionColumn { StsPrint, Npwp, Gol, Nopok, Kelurahan, Kecamatan, NamaUser, Alamat, Bbu, SelectionColumns };
+} // namespace
+
+void Tfpendaftarangrid::setLedgerPicker(LedgerPicker picker) { ledgerPicker() = std::move(picker); }
+
+Tfpendaftarangrid::Tfpendaftarangrid(QWidget *parent)
+    : WorkWindow(QStringLiteral("fpendaftarangrid"), platform::ui::WindowKind::Working, parent)
+{
+    setWindowTitle(QStringLiteral("Data Pendaftaran WP/WR"));
+
+    lblpenanda = new QLabel(this);
+    lblpenanda->setObjectName(QStringLiteral("lblpenanda"));
+    lblpenanda->hide();
+
+    gridpendaftaran = new platform::ui::DataGrid;
+    gridpendaftaran->setObjectName(QStringLiteral("gridpendaftaran"));
+    gridpendaftaran->setQuery(dm() ? dm()->Qpendaftaranview : nullptr,
+                              {{QStringLiteral("PR"), QStringLiteral("NPWPD"), platform::ui::GridColumn::Format::Plain,
+                                identifierOfRow},
+                               {QStringLiteral("GOL"), QStringLiteral("GOL")},
+                               {QStringLiteral("NOPOK"), QStringLiteral("NOPOK")},
+                               {QStringLiteral("BKEL"), QStringLiteral("KELURAHAN")},
+                               {QStringLiteral("BKEC"), QStringLiteral("KECAMATAN")},
+                               {QStringLiteral("BNAMA"), QStringLiteral("NAMA USAHA")},
+                               {QStringLiteral("BAL"), QStringLiteral("ALAMAT USAHA")},
+                               {QStringLiteral("BBU"), QStringLiteral("BBU")}});
+
+    m_selection = new QStandardItemModel(0, SelectionColumns, this);
+    m_selection->setHorizontalHeaderLabels({QStringLiteral("Sts Print"), QStringLiteral("NPWP"), QStringLiteral("GOL"),
+                                            QStringLiteral("NOPOK"), QStringLiteral("KELURAHAN"),
+                                            QStringLiteral("KECAMATAN"), QStringLiteral("NAMA USER"),
+                                            QStringLiteral("ALAMAT"), QStringLiteral("BBU")});
+    cxGrid1TableView1 = new QTableView;
+    cxGrid1TableView1->setObjectName(QStringLiteral("cxGrid1TableView1"));
+    cxGrid1TableView1->setModel(m_selection);
+    cxGrid1TableView1->setAlternatingRowColors(true);
+    cxGrid1TableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid1TableView1->horizontalHeader()->setStretchLastSection(true);
+
+    cxGrid1 = new QStackedWidget;
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->addWidget(gridpendaftaran);
+    cxGrid1->addWidget(cxGrid1TableView1);
+
+    lblkosong = new QLabel(QStringLiteral(":: Data tidak ada ::"));
+    lblkosong->setObjectName(QStringLiteral("lblkosong"));
+    lblkosong->setAlignment(Qt::AlignCenter);
+    lblkosong->hide();
+
+    auto button = [](const QString &caption, const QString &name) {
+        auto *b = new QPushButton(caption);
+        b->setObjectName(name);
+        return b;
+    };
+    btcetak = button(QStringLiteral("Cetak Daftar"), QStringLiteral("btcetak"));
+    btcari = button(QStringLiteral("&Pengukuhan WP"), QStringLiteral("btcari"));
+    cxButton3 = button(QStringLiteral("Cari"), QStringLiteral("cxButton3"));
+    btnedit = button(QStringLiteral("Ubah Data"), QStringLiteral("btnedit"));
+    cxButton1 = button(QStringLiteral("&Cetak Daftar Status"), QStringLiteral("cxButton1"));
+    cxButton2 = button(QStringLiteral("&Keluar"), QStringLiteral("cxButton2"));
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *b : {btcetak, btcari, cxButton3, btnedit, cxButton1})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(cxButton2);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(cxGrid1);
+    layout->addWidget(lblkosong);
+    layout->addLayout(buttons);
+
+    connect(btcetak, &QPushButton::clicked, this, &Tfpendaftarangrid::cetak);
+    connect(btcari, &QPushButton::clicked, this, &Tfpendaftarangrid::pengukuhan);
+    connect(cxButton1, &QPushButton::clicked, this, &Tfpendaftarangrid::cetakDaftarStatus);
+    connect(btnedit, &QPushButton::clicked, this, &Tfpendaftarangrid::ubahData);
+    connect(cxButton3, &QPushButton::clicked, this, &Tfpendaftarangrid::cariLagi);
+    connect(cxButton2, &QPushButton::clicked, this, &Tfpendaftarangrid::closeWindow);
+    if (dm()) {
+        connect(dm()->Qpendaftaranview, &Query::opened, this, &Tfpendaftarangrid::updateEmptyText);
+        connect(dm()->Qpendaftaranview, &Query::closed, this, &Tfpendaftarangrid::updateEmptyText);
+    }
+}
+
+QString Tfpendaftarangrid::mode() const { return lblpenanda->text(); }
+
+bool Tfpendaftarangrid::selectionShown() const { return cxGrid1->currentWidget() == cxGrid1TableView1; }
+
+void Tfpendaftarangrid::showResult(const QString &mode, const platform::db::BoundStatement &search)
+{
+    m_search = search;
+    btcari->hide();
+    m_selection->removeRows(0, m_selection->rowCount());
+    if (mode == QStringLiteral("1")) {
+        cxGrid1->setCurrentWidget(cxGrid1TableView1);
+        btcari->show();
+        btnedit->hide();
+        btcetak->setText(QStringLiteral("Cetak Kartu Data"));
+        fillSelection();
+    } else {
+        cxGrid1->setCurrentWidget(gridpendaftaran);
+        const bool list = mode == QStringLiteral("0");
+        btcari->setVisible(!list);
+        btnedit->setVisible(!list);
+        btcetak->setText(mode == QStringLiteral("3")   ? QStringLiteral("Pilih Data")
+                         : mode == QStringLiteral("4") ? QStringLiteral("Cetak Kartu data v2")
+                                                       : QStringLiteral("Cetak Daftar"));
+    }
+    lblpenanda->setText(mode);
+    updateEmptyText();
+}
+
+void Tfpendaftarangrid::fillSelection()
+{
+    const Query *view = dm()->Qpendaftaranview;
+    if (!view->isOpen())
+        return;
+    const char *fields[] = {"PR", "GOL", "NOPOK", "NMKEL", "NMKEC", "BNAMA", "BAL", "BBU"};
+    for (int row = 0; row < view->recordCount(); ++row) {
+        QList<QStandardItem *> items;
+        auto *tick = new QStandardItem;
+        tick->setCheckable(true);
+        tick->setEditable(false);
+        tick->setCheckState(Qt::Unchecked);
+        items << tick;
+        for (const char *f : fields) {
+            auto *item = new QStandardItem(cell(*view, row, f));
+            item->setEditable(false);
+            items << item;
+        }
+        items[Npwp]->setText(identifierOfRow(*view, row));
+        m_selection->appendRow(items);
+    }
+}
+
+void Tfpendaftarangrid::updateEmptyText()
+{
+    const Query *view = dm() ? dm()->Qpendaftaranview : nullptr;
+    lblkosong->setVisible(!selectionShown() && (!view || !view->isOpen() || view->isEmpty()));
+}
+
+QList<qint64> Tfpendaftarangrid::tickedNumbers() const
+{
+    QList<qint64> numbers;
+    if (!selectionShown())
+        return numbers; // only the selection list has tick boxes
+    for (int row = 0; row < m_selection->rowCount(); ++row)
+        if (m_selection->item(row, StsPrint)->checkState() == Qt::Checked)
+            numbers << m_selection->item(row, Nopok)->text().toLongLong();
+    return numbers;
+}
+
+bool Tfpendaftarangrid::printTicked(const QString &templateName)
+{
+    const QList<qint64> numbers = tickedNumbers();
+    if (numbers.isEmpty()) {
+        Messages::show(NoneTicked);
+        return false;
+    }
+    Query *report = ShellHost::instance()->ZQreport;
+    QStringList params;
+    for (int i = 0; i < numbers.size(); ++i)
+        params << QStringLiteral(":n%1").arg(i);
+    // A village is joined by its district and village codes together, so each taxpayer prints once.
+    report->setSql(QStringLiteral("select * from \"wpr\" left join \"tabkel\" on \"tabkel\".KEL = \"wpr\".BKEL and "
+                                  "\"tabkel\".KEC = \"wpr\".BKEC left join \"tabkec\" on \"tabkec\".KEC = \"wpr\".BKEC "
+                                  "where \"wpr\".NOPOK in (%1) order by COALESCE(\"wpr\".BKEC, -1), \"wpr\".NOPOK")
+                       .arg(params.join(QStringLiteral(", "))));
+    for (int i = 0; i < numbers.size(); ++i)
+        report->bind(params[i], numbers[i]);
+    report->open();
+    PrintTemplate(templateName);
+    return true;
+}
+
+void Tfpendaftarangrid::printSearch(const QString &templateName)
+{
+    Query *report = ShellHost::instance()->ZQreport;
+    m_search.applyTo(*report);
+    report->open();
+    PrintTemplate(templateName);
+}
+
+bool Tfpendaftarangrid::currentNumber(qint64 *nopok) const
+{
+    const Query *view = dm()->Qpendaftaranview;
+    if (!view->isOpen() || view->recNo() < 0) {
+        Messages::warning(QStringLiteral("Belum ada WP yang dipilih...!!!"));
+        return false;
+    }
+    *nopok = view->asInteger(QStringLiteral("NOPOK"));
+    return true;
+}
+
+void Tfpendaftarangrid::pickForLedger()
+{
+    qint64 nopok = 0;
+    if (currentNumber(&nopok) && ledgerPicker())
+        ledgerPicker()(nopok);
+}
+
+void Tfpendaftarangrid::cetak()
+{
+    if (mode() == QStringLiteral("3"))
+        pickForLedger();
+    else if (selectionShown())
+        printTicked(QStringLiteral("KARTUDATA.fr3"));
+    else
+        printSearch(mode() == QStringLiteral("4") ? QStringLiteral("daftar induk wajib pajakv2.fr3")
+                                                  : QStringLiteral("daftar induk wajib pajak.fr3"));
+}
+
+void Tfpendaftarangrid::pengukuhan() { printTicked(QStringLiteral("pengukuhan pjk daerah.fr3")); }
+
+void Tfpendaftarangrid::cetakDaftarStatus()
+{
+    const QString status = QStringLiteral("daftar induk wajib pajak status.fr3");
+    if (mode() == QStringLiteral("3"))
+        pickForLedger();
+    else if (selectionShown())
+        printTicked(status);
+    else
+        printSearch(status);
+}
+
+void Tfpendaftarangrid::ubahData()
+{
+    qint64 nopok = 0;
+    if (!currentNumber(&nopok))
+        return;
+    OpenChildWindow(
+        QStringLiteral("fpendaftaran"), [] { return new Tfpendaftaran; },
+        [nopok](platform::ui::WorkWindow *w) { qobject_cast<Tfpendaftaran *>(w)->prepareEdit(nopok); });
+}
+
+void Tfpendaftarangrid::cariLagi() { emit searchAgain(mode()); }
+
+void Tfpendaftarangrid::aboutToClose() { ShowStatus(QString()); }

@@ -1,0 +1,138 @@
+#include "services/ReportHost.h"
+
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
+#include "services/ShellHost.h"
+#include "platform/db/DbError.h"
+#include "platform/report/Engine.h"
+#include "platform/report/Export.h"
+#include "platform/report/Preview.h"
+#include "platform/ui/Messages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <functional>
+
+using namespace platform::report;
+
+namespace {
+
+QString &loadedTemplate()
+{
+    static QString path;
+    return path;
+}
+
+QString templatePath(const QString &fileName) { return shellState().DataPath + QStringLiteral("template/") + fileName; }
+
+QDateTime today()
+{
+    try {
+        return ServerNow();
+    } catch (const platform::db::DbError &) {
+        return QDateTime::currentDateTime();
+    }
+}
+
+// The amount in words of the row that the master dataset stands on.
+class WordsPerRow : public Dataset {
+public:
+    WordsPerRow(const QStringList &words, const Dataset &master) : m_words(words), m_master(master) {}
+    bool isOpen() const override { return true; }
+    int rowCount() const override { return 1; }
+    int fieldIndex(const QString &field) const override { return field.compare(QLatin1String("terbilang"), Qt::CaseInsensitive) ? -1 : 0; }
+    QVariant value(int) const override
+    {
+        if (m_words.size() == 1)
+            return m_words.first();
+        const int row = m_master.currentRow();
+        return row >= 0 && row < m_words.size() ? m_words[row] : QString();
+    }
+    int currentRow() const override { return 0; }
+    void moveTo(int) override {}
+
+private:
+    QStringList m_words;
+    const Dataset &m_master;
+};
+
+// Loads and prepares a template; a missing file is an empty report.
+std::optional<Document> prepare(const QString &fileName, const std::function<Document(const std::shared_ptr<const Template> &)> &fill)
+{
+    const QString path = templatePath(fileName);
+    loadedTemplate() = path;
+    try {
+        if (!QFileInfo(path).isFile()) {
+            ShowStatus(QStringLiteral("Template tidak ditemukan: %1").arg(path));
+            Document empty;
+            empty.title = fileName;
+            return empty;
+        }
+        return fill(loadTemplate(path));
+    } catch (const ReportError &e) {
+        platform::ui::Messages::error(e.message());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+Document RenderFromReportDatasets(const std::shared_ptr<const Template> &layout)
+{
+    ShellHost *main = ShellHost::instance();
+    QueryDataset rows(main ? main->ZQreport : nullptr), header(main ? main->ZQvreport : nullptr),
+        words(main ? main->ZQvreport2 : nullptr);
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &rows);
+    data.add(QStringLiteral("frxDBvDataset"), &header);
+    data.add(QStringLiteral("frxDBvDataset2"), &words);
+    data.setNow(today());
+    return render(layout, data);
+}
+
+std::optional<Document> PrepareTemplate(const QString &fileName)
+{
+    return prepare(fileName, RenderFromReportDatasets);
+}
+
+void PrintTemplate(const QString &fileName)
+{
+    if (const auto doc = PrepareTemplate(fileName))
+        Preview::show(*doc);
+}
+
+QString SmallFormatFile() { return QDir::home().filePath(QStringLiteral("nota.prn")); }
+QString GridExportFile() { return QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")); }
+
+QString PrintSmallFormat(const QString &fileName)
+{
+    const auto doc = PrepareTemplate(fileName);
+    if (!doc)
+        return QString();
+    const QString path = SmallFormatFile();
+    try {
+        writeFixedWidthText(*doc, path);
+    } catch (const ReportError &e) {
+        platform::ui::Messages::error(e.message());
+        return QString();
+    }
+    Preview::show(*doc);
+    return path;
+}
+
+QString LoadedTemplatePath() { return loadedTemplate(); }
+
+void PrintReport(const ReportJob &job)
+{
+    TableDataset rows(job.fields, job.rows);
+    TableDataset header(job.headerFields, job.header.isEmpty() ? QVector<QVector<QVariant>>{} : QVector<QVector<QVariant>>{job.header});
+    WordsPerRow words(job.amountInWords, rows);
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &rows);
+    data.add(QStringLiteral("frxDBvDataset"), &header);
+    data.add(QStringLiteral("frxDBvDataset2"), &words);
+    data.setNow(today());
+    const auto doc = prepare(job.templateName, [&](const std::shared_ptr<const Template> &layout) { return render(layout, data); });
+    if (doc)
+        Preview::show(*doc);
+}

@@ -1,0 +1,7 @@
+#include "services/ShellState.h"
+
+ShellState &shellState()
+{
+    static ShellState state;
+    return state;
+}

@@ -1,0 +1,109 @@
+#include "services/reportprintgrid.h"
+
+#include "services/ReportHost.h"
+#include "services/ShellServices.h"
+#include "services/ShellHost.h"
+#include "services/ShellState.h"
+#include "services/OpenChildWindow.h"
+#include "platform/db/Query.h"
+#include "platform/report/Export.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Messages.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QVBoxLayout>
+
+using platform::ui::DataGrid;
+
+Tfreportprintgrid::Tfreportprintgrid() : WorkWindow(QStringLiteral("freportprintgrid"), platform::ui::WindowKind::Working)
+{
+    setWindowTitle(QStringLiteral("Data Pendaftaran WP/WR"));
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("cxGrid1"));
+    m_grid = new DataGrid(frame);
+    m_grid->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    m_grid->setStyleSheet(QStringLiteral("QTableView { background-color: #d4d4d4; }"));
+    auto *frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(m_grid);
+
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("lbljumlahdata"));
+
+    auto button = [this](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    m_quickPrint = button("cxButton3", QStringLiteral("Print Cepat "));
+    m_quickPrint->hide();
+    QPushButton *print = button("btcetak", QStringLiteral("&Cetak Laporan"));
+    QPushButton *excel = button("cxButton5", QStringLiteral("Export Excel"));
+    QPushButton *leave = button("cxButton4", QStringLiteral("&Keluar"));
+    connect(print, &QPushButton::clicked, this, &Tfreportprintgrid::print);
+    connect(excel, &QPushButton::clicked, this, &Tfreportprintgrid::exportExcel);
+    connect(leave, &QPushButton::clicked, this, &Tfreportprintgrid::leave);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_count);
+    buttons->addStretch();
+    for (QPushButton *b : {m_quickPrint, print, excel, leave})
+        buttons->addWidget(b);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+
+    connect(m_grid->proxy(), &QAbstractItemModel::modelReset, this, &Tfreportprintgrid::updateCount);
+    connect(m_grid->proxy(), &QAbstractItemModel::rowsInserted, this, &Tfreportprintgrid::updateCount);
+    connect(m_grid->proxy(), &QAbstractItemModel::rowsRemoved, this, &Tfreportprintgrid::updateCount);
+    updateCount();
+}
+
+void Tfreportprintgrid::showRows(platform::db::Query *query)
+{
+    QVector<platform::ui::GridColumn> columns;
+    if (query)
+        for (const QString &field : query->fieldNames())
+            columns.append({field, field});
+    m_grid->setQuery(query, columns);
+    updateCount();
+}
+
+void Tfreportprintgrid::setQuickPrintVisible(bool visible) { m_quickPrint->setVisible(visible); }
+
+void Tfreportprintgrid::updateCount() { m_count->setText(QStringLiteral("Jumlah data: %1").arg(m_grid->rowCountShown())); }
+
+void Tfreportprintgrid::print() { PrintTemplate(shellState().ReportTemplateName); }
+
+void Tfreportprintgrid::exportExcel()
+{
+    // All rows, as the clerk sees them (sorted as the grid shows them).
+    try {
+        platform::report::writeXlsx(*m_grid->proxy(), GridExportFile());
+    } catch (const platform::report::ReportError &e) {
+        platform::ui::Messages::error(e.message());
+    }
+}
+
+void Tfreportprintgrid::leave()
+{
+    if (platform::ui::WorkWindow *cards = platform::ui::Frame::find(QStringLiteral("Formcetakkartudata")))
+        platform::ui::Frame::bringToFront(cards);
+    closeWindow();
+}
+
+void ShowReportGrid(const QString &templateName, bool showQuickPrint, bool closeOthers)
+{
+    auto *grid = static_cast<Tfreportprintgrid *>(
+        OpenChildWindow(QStringLiteral("freportprintgrid"), [] { return new Tfreportprintgrid; }, {}, closeOthers));
+    if (ShellHost *main = ShellHost::instance())
+        grid->showRows(main->ZQreport);
+    grid->setQuickPrintVisible(showQuickPrint);
+    shellState().ReportTemplateName = templateName;
+}

@@ -1,7 +1,0 @@
-#include "ShellState.h"
-
-ShellState &shellState()
-{
-    static ShellState state;
-    return state;
-}

@@ -1,0 +1,36 @@
+#include "rules/TaxKinds.h"
+#include "rules/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PadZeroTest, FillsToWidthAndNeverCuts)
+{
+    const struct {
+        const char *text;
+        int width;
+        const char *expected;
+    } cases[] = {
+        {"123", 7, "0000123"}, {"12345678", 7, "12345678"}, {"1234567", 7, "1234567"},
+        {"", 3, "000"},        {"5", 2, "05"},              {"12", 0, "12"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PadZero(QString::fromLatin1(c.text), c.width), QString::fromLatin1(c.expected)) << c.text;
+}
+
+TEST(ReturnTableOfTaxKindTest, MapsEveryKindExactly)
+{
+    const struct {
+        const char *ayt;
+        const char *table;
+    } cases[] = {
+        {"1", "sptht"}, {"2", "sptrm"}, {"3", "spthi"},  {"4", "sptre"}, {"7", "sptpk"}, {"8", "sptibt"},
+        {"9", "sptbr"}, {"11", "spttb"}, {"23", "sptaset"}, {"5", ""},   {"10", ""},     {"01", ""},
+        {" 1", ""},     {"", ""},        {"6", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ReturnTableOfTaxKind(QString::fromLatin1(c.ayt)), QString::fromLatin1(c.table)) << c.ayt;
+}
+
+} // namespace
