@@ -36,14 +36,7 @@ using platform::ui::Messages;
 namespace {
 const QString Cream = QStringLiteral("background-color: #fffbf0;");
 
-QString text(const QVariant &v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double && v.toDouble() == double(qint64(v.toDouble())))
-        return QString::number(qint64(v.toDouble()));
-    return v.toString();
-}
+QString text(const QVariant &v) { return platform::db::displayText(v); }
 
 bool numberTaken(qint64 nopok)
 {

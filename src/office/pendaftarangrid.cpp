@@ -34,10 +34,7 @@ const QString NoneTicked = QStringLiteral("Check ulangi mencentang sekali lagi !
 
 QString cell(const Query &q, int row, const char *field)
 {
-    const QVariant v = q.valueAt(row, QString::fromLatin1(field));
-    if (v.typeId() == QMetaType::Double && v.toDouble() == double(qint64(v.toDouble())))
-        return QString::number(qint64(v.toDouble()));
-    return v.toString();
+    return platform::db::displayText(q.valueAt(row, QString::fromLatin1(field)));
 }
 
 QString identifierOfRow(const Query &q, int row)

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 
+#include "platform/db/BoundStatement.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Frame.h"
 #include "services/IniFile.h"
@@ -145,21 +146,27 @@ void DbTest::connectBoth()
 
 int DbTest::exec(const QString &sql, const QVariantList &values)
 {
-    platform::db::Query q;
-    q.setSql(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bind(QStringLiteral("p%1").arg(i), values[i]);
-    return q.execSql();
+    return platform::db::BoundStatement(sql, values).exec();
 }
 
 QVariant DbTest::scalar(const QString &sql, const QVariantList &values)
 {
-    platform::db::Query q;
-    q.setSql(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bind(QStringLiteral("p%1").arg(i), values[i]);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.valueAt(0, 0);
+    return platform::db::BoundStatement(sql, values).scalar();
+}
+
+void DbTest::failWritesTo(const QString &table, const QString &operation)
+{
+    const QString name = QStringLiteral("fail_") + table + QLatin1Char('_') + operation.toLower();
+    if (onPostgres()) {
+        exec(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                            "RAISE EXCEPTION 'injected failure on %2'; END $$")
+                 .arg(name, table));
+        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON \"%3\" FOR EACH ROW EXECUTE FUNCTION %1()")
+                 .arg(name, operation, table));
+    } else {
+        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON \"%3\" BEGIN SELECT RAISE(ABORT, 'injected failure on %3'); END")
+                 .arg(name, operation, table));
+    }
 }
 
 void MainWindowTest::SetUp()

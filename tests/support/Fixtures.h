@@ -65,6 +65,10 @@ protected:
     int exec(const QString &sql, const QVariantList &values = {});
     // The first column of the first row of a select on conn_record.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
+    // Makes every later INSERT (or UPDATE, DELETE) on the table fail on the
+    // server, so a test can break the second write of an operation and check
+    // that nothing of the first stayed.
+    void failWritesTo(const QString &table, const QString &operation = QStringLiteral("INSERT"));
 
     MessageScript messages;
     // Every preview of the test (none blocks on a dialog).

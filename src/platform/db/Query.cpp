@@ -304,9 +304,10 @@ QVariant Query::valueAt(int row, int column) const
 
 bool Query::isNull(const QString &field) const { return value(field).isNull(); }
 
-QString Query::asString(const QString &field) const
+QString displayText(const QVariant &v)
 {
-    const QVariant v = value(field);
+    if (v.isNull())
+        return QString();
     if (v.typeId() == QMetaType::Double) {
         const double d = v.toDouble();
         if (d == double(qint64(d)))
@@ -314,6 +315,8 @@ QString Query::asString(const QString &field) const
     }
     return v.toString();
 }
+
+QString Query::asString(const QString &field) const { return displayText(value(field)); }
 
 qint64 Query::asInteger(const QString &field) const
 {

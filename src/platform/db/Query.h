@@ -124,4 +124,9 @@ private:
     QVector<bool> m_assigned;
 };
 
+// A stored value as the clerk reads it: NULL as empty, a whole number held as
+// a floating value (a NUMERIC column read back) without a fraction, anything
+// else as its text.
+QString displayText(const QVariant &value);
+
 } // namespace platform::db

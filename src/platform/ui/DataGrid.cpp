@@ -87,9 +87,7 @@ QVariant QueryModel::data(const QModelIndex &index, int role) const
             return QString();
         if (money)
             return formatMoney(v.toDouble());
-        if (v.typeId() == QMetaType::Double && v.toDouble() == double(qint64(v.toDouble())))
-            return QString::number(qint64(v.toDouble()));
-        return v.toString();
+        return platform::db::displayText(v);
     case Qt::UserRole:
         return v;
     case Qt::TextAlignmentRole:
