@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPair>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -18,6 +19,31 @@ void exec(QSqlDatabase &db, const QString &sql, const QString &file)
     if (!q.exec(sql))
         throw DbError(QStringLiteral("Skema %1: %2").arg(file, q.lastError().text()), sql);
 }
+// Files that an earlier release installed under another name: a database
+// that recorded the old name has the file.
+const QPair<const char *, const char *> FormerNames[] = {
+    {"01_shell.sql", "001_office.sql"},
+    {"01_shell_register.sql", "002_office_register.sql"},
+};
+
+// Records the current names of files installed under a former name.
+void renameFormerFiles(QSqlDatabase &db, QStringList *installed)
+{
+    for (const auto &[former, current] : FormerNames) {
+        const QString oldName = QString::fromLatin1(former), newName = QString::fromLatin1(current);
+        if (!installed->contains(oldName) || installed->contains(newName))
+            continue;
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE \"tavelka_schema\" SET \"tavelka_schema_file\" = :n WHERE \"tavelka_schema_file\" = :o"));
+        q.bindValue(QStringLiteral(":n"), newName);
+        q.bindValue(QStringLiteral(":o"), oldName);
+        if (!q.exec())
+            throw DbError(q.lastError().text());
+        installed->removeAll(oldName);
+        installed->append(newName);
+    }
+}
+
 } // namespace
 
 QStringList Schema::files()
@@ -70,6 +96,7 @@ void Schema::ensureInstalled(QSqlDatabase db)
         while (q.next())
             installed << q.value(0).toString();
     }
+    renameFormerFiles(db, &installed);
     for (const QString &file : files()) {
         if (installed.contains(file))
             continue;

@@ -6,10 +6,11 @@
 namespace platform::db {
 
 // The schema of the program: the files of schema/ (compiled in as resources),
-// one per owning subsystem, installed in name order. Each file is installed
-// once, in one transaction, and recorded in "tavelka_schema"; a later release
-// adds files (or numbered upgrade files) that an existing database receives at
-// its next connect.
+// named "NNN_<room>_<what>.sql" with one sequence NNN over every room, so they
+// install in the order they were written: an upgrade file of one room runs
+// after every earlier file of all rooms. Each file is installed once, in one
+// transaction, and recorded in "tavelka_schema"; a later release adds files
+// that an existing database receives at its next connect.
 class Schema {
 public:
     // Installs every file that the database does not have yet. Throws DbError.
