@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/ui/FormBinder.h"
 #include "platform/ui/WorkWindow.h"
 
-#include <QVariant>
-#include <QVector>
+#include <QVariantMap>
 
 class QCheckBox;
 class QFormLayout;
@@ -11,15 +11,30 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 namespace platform::db {
 class Query;
 }
 namespace platform::ui {
+class DateBox;
 class LookupCombo;
 }
+
+// A registration as the clerk gave it: a new taxpayer or a change of a
+// registered one. `values` holds the register's columns ("wpr") that the clerk
+// filled (a new taxpayer) or changed (a change); a NULL value empties a column.
+struct Registration {
+    bool isNew = true;
+    qint64 nopok = 0;
+    QVariantMap values;
+};
+// Stores the registration and its audit row in one transaction; the refusal
+// shown to the clerk ("Nopok sudah pernah digunakan...!!" for a taken number),
+// empty when stored. A new taxpayer with the business type of one side only
+// gets it on the other side too; a change only ever fills an empty BBU from
+// PBU. Throws DbError on a database fault.
+QString SaveRegistration(const Registration &registration);
 
 // The registration window: appends new taxpayers to the register "wpr" and
 // changes registered ones. Callers prepare it after creating it: a new personal
@@ -46,6 +61,8 @@ public:
     void cetakKartu();
     void keluar();
 
+    // The row shown: in insert or edit while the clerk types one. It is never
+    // posted; saving hands the changed columns to SaveRegistration.
     platform::db::Query *ZQpendaftaran;
 
 protected:
@@ -54,23 +71,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // A control bound to a column of the row: what it showed when the row was
-    // loaded, so that saving writes only what the clerk changed.
-    struct Binding {
-        QWidget *widget;
-        QString field;
-        QString caption;
-        int width;         // longest text the column takes; 0 for codes and numbers
-        QString codeField; // look-up lists: the list's column that holds the code
-        QVariant loaded;
-    };
-    void bind(QWidget *widget, const QString &field, const QString &caption, int width = 0,
-              const QString &codeField = {});
-    QVariant widgetValue(const Binding &b) const;
-    void setWidgetValue(const Binding &b, const QVariant &value);
-    void loadRow();
     void appendRow();
+    // Opens the registered row in ZQpendaftaran; false when there is none.
+    bool openRow(qint64 nopok);
     void updateState();
+    // The groups of a personal or business taxpayer and their group list.
     void showKind(bool business, bool statusGroup);
     void filterBusinessTypes(const QString &gol);
     void resetDates();
@@ -78,38 +83,27 @@ private:
     bool validate();
     void save();
     bool isTyping() const;
-    QLineEdit *dateBox(const QString &name);
-    QLineEdit *lineEdit(const QString &name);
-    QLabel *caption(const QString &text, const QString &name = {});
 
     QScrollArea *m_scroll;
     QLabel *lblnamaform;
-    QLineEdit *eform, *textnoform, *cxDBTextEditnopokl;
+    QLineEdit *eform, *textnoform, *cxDBTextEditnopokl, *PKOTA, *BKOTA;
     QLabel *Lblnopemilik;
     QComboBox *cxDBComboBox3, *cxDBComboBox5;
     QGroupBox *cxGroupBox5;
     // The registration data of a person ("  Pendataan Pribadi") and of a business.
     struct DataGroup {
         QGroupBox *group;
-        QLineEdit *kukuh, *nokukuh, *terima, *entry; // confirmation, form received, form entered
+        platform::ui::DateBox *kukuh, *terima, *entry; // confirmation, form received, form entered
+        QLineEdit *nokukuh;
         QComboBox *cara;
         platform::ui::LookupCombo *type;
         QFormLayout *form;
     };
     DataGroup m_pribadi, m_badan;
-    // The three dates of a data group: the suffix of their columns TH…, BL…, HR… and their caption.
-    struct DateField {
-        const char *suffix;
-        const char *caption;
-        QLineEdit *DataGroup::*box;
-    };
-    static const DateField Dates[3];
-    const DataGroup &shownGroup() const { return m_business ? m_badan : m_pribadi; }
-    platform::ui::LookupCombo *lookkec, *lookkel, *lookkecbu, *lookkelbu;
     QCheckBox *DBCheckBox1, *checkStatus;
     QPushButton *btsimpan, *btkeluar, *btcetak;
     platform::db::Query *zqkecamatan, *zqkecamatanbu, *zqkelurahan, *zqkelurahanbu, *ZQtabbdu;
-    QVector<Binding> m_bindings;
+    platform::ui::FormBinder m_binder;
     bool m_business = false;
 };
 

@@ -763,8 +763,8 @@ TEST_F(MenuTest, RegistrationEntriesPrepareANewTaxpayer)
     EXPECT_EQ(groups->currentText(), QStringLiteral("1"));
     auto *reg = child<Query>(w, QStringLiteral("ZQpendaftaran"));
     EXPECT_EQ(reg->state(), Query::State::Insert);
-    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("ekota"))->text(), QStringLiteral("KOTA Bentaran"));
-    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("ekotabu"))->text(), QStringLiteral("KOTA Bentaran"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("PKOTA"))->text(), QStringLiteral("KOTA Bentaran"));
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("BKOTA"))->text(), QStringLiteral("KOTA Bentaran"));
     EXPECT_TRUE(child<Query>(w, QStringLiteral("ZQtabbdu"))->isOpen());
     EXPECT_EQ(main->statusPanelText(1), QStringLiteral("Isikan Data Wajib Pajak atau Retribusi.."));
 

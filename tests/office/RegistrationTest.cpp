@@ -63,35 +63,6 @@ TEST(RegisterRulesTest, NumberListTakesDigitsSeparatedByCommasOnly)
     }
 }
 
-TEST(RegisterRulesTest, StoredDatesAreCompleteOnlyWithEveryPart)
-{
-    EXPECT_EQ(DateFromParts(24, 8, 17), QDate(2024, 8, 17));
-    EXPECT_EQ(DateFromParts(QStringLiteral("5"), QStringLiteral("1"), QStringLiteral("9")), QDate(2005, 1, 9));
-    for (const auto &[y, m, d] : {std::tuple{QVariant(24), QVariant(0), QVariant(5)},
-                                  std::tuple{QVariant(), QVariant(8), QVariant(17)},
-                                  std::tuple{QVariant(0), QVariant(0), QVariant(0)},
-                                  std::tuple{QVariant(24), QVariant(2), QVariant(31)}})
-        EXPECT_FALSE(DateFromParts(y, m, d).isValid()) << y.toString().toStdString() << m.toString().toStdString();
-
-    const DateParts p = PartsOfDate(QDate(2024, 3, 5));
-    EXPECT_EQ(std::tuple(p.year, p.month, p.day), std::tuple(24, 3, 5));
-
-    const struct {
-        const char *text;
-        bool ok;
-        QDate date;
-    } typed[] = {{"17/08/2024", true, QDate(2024, 8, 17)}, {"1-2-24", true, QDate(2024, 2, 1)},
-                 {"", true, QDate()},                       {"31/02/2024", false, {}},
-                 {"2024-08-17", false, {}},                 {"besok", false, {}}};
-    for (const auto &t : typed) {
-        QDate d;
-        EXPECT_EQ(ParseTypedDate(QString::fromLatin1(t.text), &d), t.ok) << t.text;
-        if (t.ok) {
-            EXPECT_EQ(d, t.date) << t.text;
-        }
-    }
-}
-
 class RegistrationTest : public testsupport::RegisterTest {
 protected:
     void SetUp() override
@@ -158,7 +129,7 @@ TEST_F(RegistrationTest, PersonalTaxpayerIsRegisteredWithAuditAndPrintsItsCard)
     EXPECT_EQ(items(w, QStringLiteral("cxDBLookupComboBox3")), QStringList{QStringLiteral("AIR - Air Tanah")});
     EXPECT_EQ(child<QPushButton>(w, QStringLiteral("btsimpan"))->text(), QStringLiteral("&Simpan"));
     EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("btcetak"))->isEnabled());
-    EXPECT_EQ(text(w, "ekota"), QStringLiteral("KOTA Bentaran"));
+    EXPECT_EQ(text(w, "PKOTA"), QStringLiteral("KOTA Bentaran"));
     EXPECT_EQ(text(w, "cxDateEditentry"), QStringLiteral("05/03/2024"));
 
     type(w, QStringLiteral("eform"), QStringLiteral("12a34"));
@@ -376,12 +347,12 @@ TEST_F(RegistrationTest, ChangeKeepsIncompleteDatesCarriedColumnsAndUnlistedType
     EXPECT_EQ(text(w, "cxDateEdittglkukuhbu"), QString()) << "an incomplete stored date shows an empty box";
     EXPECT_EQ(text(w, "cxDateEdittglterimabu"), QStringLiteral("01/12/2023"));
     EXPECT_EQ(text(w, "cxDateEdittglentrybu"), QString());
-    EXPECT_TRUE(child<QCheckBox>(w, QStringLiteral("cbstatus"))->isChecked()) << "an empty status is active";
+    EXPECT_TRUE(child<QCheckBox>(w, QStringLiteral("STA"))->isChecked()) << "an empty status is active";
     EXPECT_FALSE(child<QPushButton>(w, QStringLiteral("btcetak"))->isEnabled());
 
     type(w, QStringLiteral("enamabu"), QStringLiteral("Hotel Baru"));
-    child<QCheckBox>(w, QStringLiteral("cbstatus"))->setChecked(false);
-    type(w, QStringLiteral("ealasan"), QStringLiteral("tutup"));
+    child<QCheckBox>(w, QStringLiteral("STA"))->setChecked(false);
+    type(w, QStringLiteral("ALSNON"), QStringLiteral("tutup"));
     press(w, QStringLiteral("btsimpan"));
 
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
@@ -411,6 +382,41 @@ TEST_F(RegistrationTest, ChangeOfAPersonalTaxpayerNeverCopiesBbuIntoPbu)
     EXPECT_TRUE(column(9, "PBU").isNull());
     EXPECT_EQ(column(9, "STA").toString(), QStringLiteral("Y"));
     EXPECT_EQ(audit().size(), 1);
+}
+
+TEST_F(RegistrationTest, FailedAuditRowStoresNothingAndKeepsWhatWasTyped)
+{
+    addTaxpayer({345, QStringLiteral("P"), QStringLiteral("2"), QStringLiteral("Citra"), QStringLiteral("Hotel Lama"), 1, 2,
+                 {}, QStringLiteral("R01"), {}});
+    failWritesTo(QStringLiteral("tblhistoriproses"));
+    const struct {
+        const char *what;
+        std::function<Tfpendaftaran *()> open;
+        const char *name;
+    } cases[] = {
+        {"new taxpayer",
+         [this] {
+             Tfpendaftaran *w = openNew(false);
+             type(w, QStringLiteral("eform"), QStringLiteral("77"));
+             return w;
+         },
+         "enama"},
+        {"change", [this] { return openEdit(345); }, "enamabu"},
+    };
+    for (const auto &c : cases) {
+        Tfpendaftaran *w = c.open();
+        type(w, c.name, QStringLiteral("Nama Baru"));
+        messages.clear();
+        press(w, QStringLiteral("btsimpan"));
+        ASSERT_EQ(messages.shown().size(), 1) << c.what;
+        EXPECT_EQ(messages.shown()[0].kind, platform::ui::MessageKind::Error) << c.what;
+        EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("injected failure"))) << c.what;
+        EXPECT_EQ(count(QStringLiteral("wpr")), 1) << c.what;
+        EXPECT_EQ(column(345, "BNAMA").toString(), QStringLiteral("Hotel Lama")) << c.what;
+        EXPECT_TRUE(audit().isEmpty()) << c.what;
+        EXPECT_EQ(text(w, c.name), QStringLiteral("Nama Baru")) << c.what;
+        EXPECT_EQ(child<QPushButton>(w, QStringLiteral("btsimpan"))->text(), QStringLiteral("&Simpan")) << c.what;
+    }
 }
 
 TEST_F(RegistrationTest, KeluarAsksAndDropsTheTypedRow)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 
 // Building a form in code: every control a handler or a test refers to carries
@@ -31,6 +34,21 @@ inline QLineEdit *namedEdit(QWidget *parent, const char *name, bool readOnly = f
     auto *edit = named<QLineEdit>(parent, name);
     edit->setReadOnly(readOnly);
     return edit;
+}
+
+inline QGroupBox *namedGroup(QWidget *parent, const char *name, const QString &title)
+{
+    auto *group = named<QGroupBox>(parent, name);
+    group->setTitle(title);
+    return group;
+}
+
+// A list of fixed items ("P", "R"); the first is chosen.
+inline QComboBox *namedList(QWidget *parent, const char *name, const QStringList &items)
+{
+    auto *list = named<QComboBox>(parent, name);
+    list->addItems(items);
+    return list;
 }
 
 // The buttons of a window, right-aligned in one row.

@@ -15,12 +15,13 @@ LookupCombo::LookupCombo(QWidget *parent) : QComboBox(parent)
     });
 }
 
-void LookupCombo::setQuery(platform::db::Query *query, const QString &displayField)
+void LookupCombo::setQuery(platform::db::Query *query, const QString &displayField, const QString &codeField)
 {
     if (m_query)
         disconnect(m_query, nullptr, this, nullptr);
     m_query = query;
     m_displayField = displayField;
+    m_codeField = codeField;
     if (m_query)
         connect(m_query, &platform::db::Query::opened, this, &LookupCombo::reload);
     reload();
@@ -47,6 +48,28 @@ bool LookupCombo::choose(const QString &text)
         m_query->moveTo(itemData(index).toInt());
     setCurrentIndex(index);
     return true;
+}
+
+QVariant LookupCombo::chosenCode() const
+{
+    if (!hasChoice() || !m_query || !m_query->isOpen())
+        return {};
+    return m_query->valueAt(currentData().toInt(), m_codeField);
+}
+
+bool LookupCombo::chooseCode(const QVariant &code)
+{
+    if (m_query && m_query->isOpen() && !code.isNull()) {
+        const QString wanted = platform::db::displayText(code);
+        for (int row = 0; row < m_query->recordCount(); ++row) {
+            if (platform::db::displayText(m_query->valueAt(row, m_codeField)) == wanted) {
+                setCurrentIndex(findData(row));
+                return true;
+            }
+        }
+    }
+    clearChoice();
+    return false;
 }
 
 } // namespace platform::ui

@@ -1,0 +1,198 @@
+#include "FormBinder.h"
+
+#include "DateBox.h"
+#include "LookupCombo.h"
+#include "Messages.h"
+#include "platform/db/Query.h"
+#include "rules/Dates.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using platform::db::displayText;
+
+namespace platform::ui {
+
+namespace {
+QVariant textOrNull(const QString &text) { return text.isEmpty() ? QVariant() : QVariant(text); }
+
+bool same(const QVariant &a, const QVariant &b) { return a.isNull() == b.isNull() && displayText(a) == displayText(b); }
+} // namespace
+
+FormBinder::FormBinder(QWidget *form) : m_form(form) {}
+
+FormBinder::Binding &FormBinder::add(Kind kind, QWidget *control, const QStringList &columns, QAnyStringView caption)
+{
+    if (control->objectName().isEmpty())
+        control->setObjectName(columns.first());
+    Binding b;
+    b.kind = kind;
+    b.control = control;
+    b.columns = columns;
+    b.caption = caption.toString();
+    m_bindings.append(b);
+    return m_bindings.last();
+}
+
+void FormBinder::text(QLineEdit *edit, QAnyStringView column, QAnyStringView caption, int maxLength, Letters letters)
+{
+    Binding &b = add(Kind::Text, edit, {column.toString()}, caption);
+    b.maxLength = maxLength;
+    b.letters = letters;
+}
+
+void FormBinder::text(QPlainTextEdit *edit, QAnyStringView column, QAnyStringView caption, int maxLength)
+{
+    add(Kind::Memo, edit, {column.toString()}, caption).maxLength = maxLength;
+}
+
+void FormBinder::number(QLineEdit *edit, QAnyStringView column, QAnyStringView caption)
+{
+    add(Kind::Number, edit, {column.toString()}, caption);
+}
+
+void FormBinder::date(DateBox *box, QAnyStringView column, QAnyStringView caption)
+{
+    add(Kind::Date, box, {column.toString()}, caption);
+}
+
+void FormBinder::dateParts(DateBox *box, QAnyStringView suffix, QAnyStringView caption)
+{
+    const QString s = suffix.toString();
+    add(Kind::DateParts, box, {QStringLiteral("TH") + s, QStringLiteral("BL") + s, QStringLiteral("HR") + s}, caption);
+}
+
+void FormBinder::code(LookupCombo *list, QAnyStringView column, QAnyStringView caption)
+{
+    add(Kind::Code, list, {column.toString()}, caption);
+}
+
+void FormBinder::choice(QComboBox *list, QAnyStringView column, QAnyStringView caption)
+{
+    add(Kind::Choice, list, {column.toString()}, caption);
+}
+
+void FormBinder::tick(QCheckBox *box, QAnyStringView column, QAnyStringView caption, QAnyStringView on,
+                      QAnyStringView off, bool otherTicked)
+{
+    Binding &b = add(Kind::Tick, box, {column.toString()}, caption);
+    b.on = on.toString();
+    b.off = off.toString();
+    b.otherTicked = otherTicked;
+}
+
+void FormBinder::show(const Binding &b, const platform::db::Query &row, bool hasRow) const
+{
+    auto value = [&](int i) { return hasRow ? row.value(b.columns[i]) : QVariant(); };
+    const QVariant v = value(0);
+    switch (b.kind) {
+    case Kind::Text:
+    case Kind::Number:
+        static_cast<QLineEdit *>(b.control)->setText(displayText(v));
+        break;
+    case Kind::Memo:
+        static_cast<QPlainTextEdit *>(b.control)->setPlainText(displayText(v));
+        break;
+    case Kind::Date:
+        static_cast<DateBox *>(b.control)->setDate(platform::db::Query::toDateTime(v).date());
+        break;
+    case Kind::DateParts:
+        static_cast<DateBox *>(b.control)->setDate(DateFromParts(v, value(1), value(2)));
+        break;
+    case Kind::Code:
+        static_cast<LookupCombo *>(b.control)->chooseCode(v);
+        break;
+    case Kind::Choice: {
+        auto *list = static_cast<QComboBox *>(b.control);
+        list->setCurrentIndex(list->findText(displayText(v)));
+        break;
+    }
+    case Kind::Tick: {
+        const QString t = displayText(v);
+        static_cast<QCheckBox *>(b.control)->setChecked(t == b.on || (t != b.off && b.otherTicked));
+        break;
+    }
+    }
+}
+
+QVariant FormBinder::read(const Binding &b, QString *refusal) const
+{
+    switch (b.kind) {
+    case Kind::Text:
+    case Kind::Memo: {
+        QString t = b.kind == Kind::Text ? static_cast<QLineEdit *>(b.control)->text()
+                                         : static_cast<QPlainTextEdit *>(b.control)->toPlainText();
+        if (b.letters == Letters::Upper)
+            t = t.toUpper();
+        if (b.maxLength > 0 && t.size() > b.maxLength)
+            *refusal = QStringLiteral("%1 terlalu panjang, paling banyak %2 karakter...!!!").arg(b.caption).arg(b.maxLength);
+        return textOrNull(t);
+    }
+    case Kind::Number: {
+        const QString t = static_cast<QLineEdit *>(b.control)->text().trimmed();
+        if (t.isEmpty())
+            return {};
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok, 10);
+        if (!ok)
+            *refusal = QStringLiteral("%1 hanya boleh berisi angka...!!!").arg(b.caption);
+        return ok ? QVariant(n) : QVariant();
+    }
+    case Kind::Date:
+    case Kind::DateParts: {
+        QDate d;
+        if (!static_cast<DateBox *>(b.control)->readDate(&d))
+            *refusal = QStringLiteral("%1 tidak valid, isikan seperti 17/08/2024...!!!").arg(b.caption);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    case Kind::Code:
+        return static_cast<LookupCombo *>(b.control)->chosenCode();
+    case Kind::Choice:
+        return textOrNull(static_cast<QComboBox *>(b.control)->currentText());
+    case Kind::Tick:
+        return static_cast<QCheckBox *>(b.control)->isChecked() ? b.on : b.off;
+    }
+    return {};
+}
+
+void FormBinder::load(const platform::db::Query &row)
+{
+    const bool hasRow = row.isOpen() && row.recNo() >= 0;
+    for (Binding &b : m_bindings) {
+        show(b, row, hasRow);
+        QString ignored;
+        b.loaded = read(b, &ignored);
+    }
+}
+
+bool FormBinder::save(QVariantMap *record) const
+{
+    QVariantMap changed;
+    for (const Binding &b : m_bindings) {
+        if (!b.control->isVisibleTo(m_form))
+            continue;
+        QString refusal;
+        const QVariant v = read(b, &refusal);
+        if (!refusal.isEmpty()) {
+            Messages::warning(refusal);
+            b.control->setFocus();
+            return false;
+        }
+        if (same(v, b.loaded))
+            continue;
+        if (b.kind != Kind::DateParts) {
+            changed.insert(b.columns.first(), v);
+        } else if (!v.isNull()) {
+            const DateParts p = PartsOfDate(v.toDate());
+            changed.insert(b.columns[0], p.year);
+            changed.insert(b.columns[1], p.month);
+            changed.insert(b.columns[2], p.day);
+        }
+    }
+    record->insert(changed);
+    return true;
+}
+
+} // namespace platform::ui
