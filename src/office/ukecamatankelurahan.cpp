@@ -42,13 +42,15 @@ bool districtExists(qint64 kec)
 bool districtInUse(qint64 kec)
 {
     return BoundStatement(QStringLiteral("select KEL from \"tabkel\" where KEC = :p0"), {kec}).exists() ||
-           BoundStatement(QStringLiteral("select PKEC from \"wpr\" where PKEC = :p0 or BKEC = :p1"), {kec, kec}).exists();
+           BoundStatement(QStringLiteral("select PKEC from \"wpr\" where PKEC = :p0 or BKEC = :p1"), {kec, kec})
+               .exists();
 }
 
 bool villageInUse(qint64 kec, qint64 kel)
 {
     return BoundStatement(
-               QStringLiteral("select PKEC from \"wpr\" where (PKEC = :p0 and PKEL = :p1) or (BKEC = :p2 and BKEL = :p3)"),
+               QStringLiteral(
+                   "select PKEC from \"wpr\" where (PKEC = :p0 and PKEL = :p1) or (BKEC = :p2 and BKEL = :p3)"),
                {kec, kel, kec, kel})
         .exists();
 }
@@ -66,7 +68,8 @@ QString SaveDistrict(const DistrictEntry &district)
         if ((adding || original != kec) && districtExists(kec))
             return QStringLiteral("Kode kecamatan %1 sudah ada.").arg(kec);
         if (adding) {
-            BoundStatement(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"), {kec, district.name})
+            BoundStatement(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"),
+                           {kec, district.name})
                 .exec();
             return QString();
         }
@@ -94,7 +97,8 @@ QString SaveVillage(const VillageEntry &village)
         const bool adding = village.originalKel.isNull();
         const qint64 original = village.originalKel.toLongLong();
         if ((adding || original != kel) &&
-            BoundStatement(QStringLiteral("select KEL from \"tabkel\" where KEC = :p0 and KEL = :p1"), {kec, kel}).exists())
+            BoundStatement(QStringLiteral("select KEL from \"tabkel\" where KEC = :p0 and KEL = :p1"), {kec, kel})
+                .exists())
             return QStringLiteral("Kode kelurahan %1 sudah ada di kecamatan ini.").arg(kel);
         if (adding) {
             BoundStatement(QStringLiteral("insert into \"tabkel\" (KEC, KEL, NMKEL) values (:p0, :p1, :p2)"),
@@ -116,7 +120,8 @@ QString DeleteDistrict(qint64 kec)
 {
     return RunOperation([&] {
         if (districtInUse(kec))
-            return QStringLiteral("Kecamatan %1 masih dipakai kelurahan atau wajib pajak, tidak dapat dihapus.").arg(kec);
+            return QStringLiteral("Kecamatan %1 masih dipakai kelurahan atau wajib pajak, tidak dapat dihapus.")
+                .arg(kec);
         BoundStatement(QStringLiteral("delete from \"tabkec\" where KEC = :p0"), {kec}).exec();
         return QString();
     });
@@ -127,7 +132,8 @@ QString DeleteVillage(const VillageKey &village)
     return RunOperation([&] {
         if (villageInUse(village.kec, village.kel))
             return QStringLiteral("Kelurahan %1 masih dipakai wajib pajak, tidak dapat dihapus.").arg(village.kel);
-        BoundStatement(QStringLiteral("delete from \"tabkel\" where KEC = :p0 and KEL = :p1"), {village.kec, village.kel})
+        BoundStatement(QStringLiteral("delete from \"tabkel\" where KEC = :p0 and KEL = :p1"),
+                       {village.kec, village.kel})
             .exec();
         return QString();
     });
@@ -310,5 +316,6 @@ QString Tformkecamatankelurahan::remove(Side &side)
 {
     if (&side == &m_district)
         return DeleteDistrict(zqkecamatan->asInteger(QStringLiteral("KEC")));
-    return DeleteVillage({zqkelurahan->asInteger(QStringLiteral("KEC")), zqkelurahan->asInteger(QStringLiteral("KEL"))});
+    return DeleteVillage(
+        {zqkelurahan->asInteger(QStringLiteral("KEC")), zqkelurahan->asInteger(QStringLiteral("KEL"))});
 }

@@ -49,15 +49,20 @@ protected:
         MainWindowTest::SetUp();
         connectBoth();
         exec(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (1, 'Utara'), (3, 'Selatan')"));
-        exec(QStringLiteral("insert into \"tabkel\" (KEC, KEL, NMKEL) values (1, 1, 'Pasar'), (1, 2, 'Pelabuhan'), (3, 1, 'Kebun')"));
+        exec(QStringLiteral(
+            "insert into \"tabkel\" (KEC, KEL, NMKEL) values (1, 1, 'Pasar'), (1, 2, 'Pelabuhan'), (3, 1, 'Kebun')"));
         testsupport::grantEveryRight();
     }
     // Admin > Tabel Referensi > Kecamatan dan Kelurahan.
     Tformkecamatankelurahan *open()
     {
-        return testsupport::openFromMenu<Tformkecamatankelurahan>("ad2_KecamatandanKelurahan", "formkecamatankelurahan");
+        return testsupport::openFromMenu<Tformkecamatankelurahan>("ad2_KecamatandanKelurahan",
+                                                                  "formkecamatankelurahan");
     }
-    int villages(int kec) { return scalar(QStringLiteral("select count(*) from \"tabkel\" where KEC = :p0"), {kec}).toInt(); }
+    int villages(int kec)
+    {
+        return scalar(QStringLiteral("select count(*) from \"tabkel\" where KEC = :p0"), {kec}).toInt();
+    }
     // Every district and village stored, one line each.
     QStringList stored()
     {
@@ -109,7 +114,8 @@ TEST_F(DistrictEditorTest, AddsADistrictAndAVillageOfTheSelectedDistrict)
     type(w, "dbedit1", QStringLiteral("Utara Baru"));
     EXPECT_EQ(caption(w, "dxbutton2"), QStringLiteral("Simpan"));
     press(w, "dxbutton2");
-    EXPECT_EQ(scalar(QStringLiteral("select NMKEC from \"tabkec\" where KEC = 1")).toString(), QStringLiteral("Utara Baru"));
+    EXPECT_EQ(scalar(QStringLiteral("select NMKEC from \"tabkec\" where KEC = 1")).toString(),
+              QStringLiteral("Utara Baru"));
     press(w, "dxbutton2");
     type(w, "kodekec", QStringLiteral("9"));
     press(w, "dxbutton3");
@@ -123,11 +129,11 @@ TEST_F(DistrictEditorTest, EmptyOrTakenCodesAndNamesAreRefused)
     struct Case {
         const char *newButton, *codeEdit, *nameEdit, *code, *name;
     };
-    for (const Case &c : {Case{"dxbutton2", "kodekec", "dbedit1", "", "Barat"}, Case{"dxbutton2", "kodekec", "dbedit1", "8", ""},
-                          Case{"dxbutton2", "kodekec", "dbedit1", "8", "   "}, Case{"dxbutton2", "kodekec", "dbedit1", "3", "Lagi"},
-                          Case{"dxbutton4", "ekode", "cxDBTextEdit2", "", "Desa"},
-                          Case{"dxbutton4", "ekode", "cxDBTextEdit2", "5", ""},
-                          Case{"dxbutton4", "ekode", "cxDBTextEdit2", "2", "Lagi"}}) {
+    for (const Case &c :
+         {Case{"dxbutton2", "kodekec", "dbedit1", "", "Barat"}, Case{"dxbutton2", "kodekec", "dbedit1", "8", ""},
+          Case{"dxbutton2", "kodekec", "dbedit1", "8", "   "}, Case{"dxbutton2", "kodekec", "dbedit1", "3", "Lagi"},
+          Case{"dxbutton4", "ekode", "cxDBTextEdit2", "", "Desa"}, Case{"dxbutton4", "ekode", "cxDBTextEdit2", "5", ""},
+          Case{"dxbutton4", "ekode", "cxDBTextEdit2", "2", "Lagi"}}) {
         messages.clear();
         press(w, c.newButton);
         type(w, c.codeEdit, QString::fromLatin1(c.code));
@@ -140,7 +146,8 @@ TEST_F(DistrictEditorTest, EmptyOrTakenCodesAndNamesAreRefused)
     }
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tabkec\"")).toInt(), 2);
     EXPECT_EQ(villages(1), 2);
-    EXPECT_EQ(scalar(QStringLiteral("select NMKEL from \"tabkel\" where KEC = 1 and KEL = 2")).toString(), QStringLiteral("Pelabuhan"));
+    EXPECT_EQ(scalar(QStringLiteral("select NMKEL from \"tabkel\" where KEC = 1 and KEL = 2")).toString(),
+              QStringLiteral("Pelabuhan"));
 }
 
 TEST_F(DistrictEditorTest, DistrictsAndVillagesInUseAreNotDeleted)
@@ -172,8 +179,8 @@ TEST_F(DistrictEditorTest, DistrictsAndVillagesInUseAreNotDeleted)
 TEST_F(DistrictEditorTest, TaxpayersKeepTheirDistrictAndVillage)
 {
     exec(QStringLiteral("insert into \"wpr\" (NOPOK, PKEC, PKEL, BKEC, BKEL) values (10, 1, 2, 3, 1)"));
-    EXPECT_TRUE(villageInUse(1, 2));  // registered address
-    EXPECT_TRUE(villageInUse(3, 1));  // business address
+    EXPECT_TRUE(villageInUse(1, 2)); // registered address
+    EXPECT_TRUE(villageInUse(3, 1)); // business address
     EXPECT_FALSE(villageInUse(1, 1));
     EXPECT_FALSE(villageInUse(3, 2)); // the village code only counts with its district
     exec(QStringLiteral("delete from \"tabkel\" where KEC = 3"));

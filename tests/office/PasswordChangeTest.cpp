@@ -99,7 +99,8 @@ TEST_F(PasswordChangeTest, AnUpdateThatFindsTheOldPasswordGoneChangesNothing)
     ASSERT_TRUE(OperatorPasswordMatches(QStringLiteral("admin"), QStringLiteral("Administrator"),
                                         QStringLiteral("tavelka"), &stored));
     exec(QStringLiteral("update \"tblpengguna\" set \"tblpengguna_password\" = :p0"), {QStringLiteral("lain")});
-    EXPECT_FALSE(ReplacePassword(QStringLiteral("admin"), QStringLiteral("Administrator"), stored, QStringLiteral("x")));
+    EXPECT_FALSE(
+        ReplacePassword(QStringLiteral("admin"), QStringLiteral("Administrator"), stored, QStringLiteral("x")));
     EXPECT_EQ(storedPassword(QStringLiteral("admin")), QStringLiteral("lain"));
     EXPECT_FALSE(OperatorPasswordMatches(QStringLiteral("admin"), QStringLiteral("Orang Lain"), QStringLiteral("lain")))
         << "the full name is the second condition";

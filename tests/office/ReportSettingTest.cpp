@@ -70,10 +70,12 @@ TEST_F(ReportSettingTest, EditsTheLoadedTemplateWithAPreviewAndSavesIt)
     EXPECT_EQ(previews.last().page(0).value(0), QStringLiteral("SURAT TEGURAN"));
 
     // A broken text is reported in the editor, not printed.
-    text->setPlainText(QStringLiteral("<Report><Summary height=\"5\"><Text>[frxDBDataset1.\"X\"]</Text></Summary></Report>"));
+    text->setPlainText(
+        QStringLiteral("<Report><Summary height=\"5\"><Text>[frxDBDataset1.\"X\"]</Text></Summary></Report>"));
     editor.refreshPreview();
     EXPECT_FALSE(editor.document().has_value());
-    EXPECT_TRUE(child<QLabel>(&editor, QStringLiteral("lblstatus"))->text().contains(QStringLiteral("field \"X\" tidak ada")));
+    EXPECT_TRUE(
+        child<QLabel>(&editor, QStringLiteral("lblstatus"))->text().contains(QStringLiteral("field \"X\" tidak ada")));
 }
 
 } // namespace

@@ -54,7 +54,8 @@ TEST_F(ShellServicesTest, SaveHistoryStoresServerTimeAndTextsIntact)
     q.setSql(QStringLiteral("select * from \"tblhistoriproses\""));
     q.open();
     ASSERT_EQ(q.recordCount(), 1);
-    EXPECT_EQ(q.asString(QStringLiteral("tblhistoriproses_keterangan")), QStringLiteral("SPTPD 03/2026 NOPOK 0000123 O'Neil"));
+    EXPECT_EQ(q.asString(QStringLiteral("tblhistoriproses_keterangan")),
+              QStringLiteral("SPTPD 03/2026 NOPOK 0000123 O'Neil"));
     EXPECT_EQ(q.asString(QStringLiteral("tblhistoriproses_pengguna")), QStringLiteral("d'Artagnan"));
     EXPECT_EQ(q.asString(QStringLiteral("tblhistoriproses_jenisproses")), QStringLiteral("Input Penyetoran  Transfer"));
     EXPECT_EQ(q.asDateTime(QStringLiteral("tblhistoriproses_tglentry")), moment);

@@ -15,7 +15,8 @@ protected:
     {
         DbTest::SetUp();
         for (const auto &[kec, name] : {std::pair{3, "Tengah"}, std::pair{1, "Utara"}, std::pair{2, "Selatan"}})
-            exec(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"), {kec, QString::fromLatin1(name)});
+            exec(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"),
+                 {kec, QString::fromLatin1(name)});
         q.setSql(QStringLiteral("select * from \"tabkec\" order by KEC"));
         q.open();
     }

@@ -67,8 +67,9 @@ protected:
     void addOperator(const QString &id, const QString &name, const QString &stored, const QList<Grant> &grants = {})
     {
         connectBoth();
-        exec(QStringLiteral("insert into \"tblpengguna\" (\"tblpengguna_id\", \"tblpengguna_nama\", \"tblpengguna_password\") "
-                            "values (:p0, :p1, :p2)"),
+        exec(QStringLiteral(
+                 "insert into \"tblpengguna\" (\"tblpengguna_id\", \"tblpengguna_nama\", \"tblpengguna_password\") "
+                 "values (:p0, :p1, :p2)"),
              {id, name, stored});
         for (const Grant &g : grants)
             exec(QStringLiteral("insert into \"tblmenu\" (\"tblpengguna_id\", \"tblmenu_group\", \"tblmenu_indeks\") "
@@ -77,7 +78,8 @@ protected:
     }
     QString storedPassword(const QString &id)
     {
-        return scalar(QStringLiteral("select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = :p0"),
+        return scalar(QStringLiteral(
+                          "select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = :p0"),
                       {id})
             .toString();
     }

@@ -139,8 +139,14 @@ inline QStringList items(QWidget *window, const QString &name)
 }
 
 // The same with the control's name given as a plain literal.
-inline void type(QWidget *window, const char *name, const QString &text) { type(window, QString::fromLatin1(name), text); }
+inline void type(QWidget *window, const char *name, const QString &text)
+{
+    type(window, QString::fromLatin1(name), text);
+}
 inline void press(QWidget *window, const char *name) { press(window, QString::fromLatin1(name)); }
-inline void choose(QWidget *window, const char *name, const QString &text) { choose(window, QString::fromLatin1(name), text); }
+inline void choose(QWidget *window, const char *name, const QString &text)
+{
+    choose(window, QString::fromLatin1(name), text);
+}
 
 } // namespace testsupport
