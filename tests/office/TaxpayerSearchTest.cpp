@@ -59,15 +59,19 @@ protected:
         if (mode == QStringLiteral("3")) {
             auto *w = qobject_cast<Tfpendaftarancari *>(OpenChildWindow(
                 QStringLiteral("fpendaftarancari"), [] { return new Tfpendaftarancari; },
-                [mode](platform::ui::WorkWindow *w) { w->findChild<QLabel *>(QStringLiteral("lblpenanda"))->setText(mode); }));
+                [mode](platform::ui::WorkWindow *w) {
+                    w->findChild<QLabel *>(QStringLiteral("lblpenanda"))->setText(mode);
+                }));
             EXPECT_NE(w, nullptr);
             return w;
         }
+        // Under Pendaftaran dan Pendataan > Pendaftaran: "Menu Daftar WP/WR > Daftar Induk WP/WR", "Cetak Kartu
+        // NPWP dan Pengukuhan", "Ubah Data Pendaftaran"; and Penyetoran (BKP) > "Menu Daftar WP/WR".
         const std::map<QString, const char *> entries = {
-            {QStringLiteral("0"), "pdp1_MenuDaftarWPWR_DaftarIndukWPWR"}, // Pendaftaran > Menu Daftar WP/WR > Daftar Induk WP/WR
-            {QStringLiteral("1"), "pdp1_CetakKartuNPWPdanPengukuhan"},     // Pendaftaran > Cetak Kartu NPWP dan Pengukuhan
-            {QStringLiteral("2"), "pdp1_UbahDataPendaftaran"},             // Pendaftaran > Ubah Data Pendaftaran
-            {QStringLiteral("4"), "MPenyetoran_MenuDaftarWPWR"},           // Penyetoran (BKP) > Menu Daftar WP/WR
+            {QStringLiteral("0"), "pdp1_MenuDaftarWPWR_DaftarIndukWPWR"},
+            {QStringLiteral("1"), "pdp1_CetakKartuNPWPdanPengukuhan"},
+            {QStringLiteral("2"), "pdp1_UbahDataPendaftaran"},
+            {QStringLiteral("4"), "MPenyetoran_MenuDaftarWPWR"},
         };
         const auto entry = entries.find(mode);
         if (entry == entries.end()) {
