@@ -323,6 +323,17 @@ TEST_F(TaxpayerSearchTest, SelectionListPrintsTheTickedTaxpayersOnce)
             EXPECT_TRUE(shown.page(1).contains(QStringLiteral(": P.2.0000002.2.1")));
             EXPECT_TRUE(shown.page(1).contains(QStringLiteral(": Sukamaju")));
         }
+        if (QString::fromLatin1(p.button) == QStringLiteral("btcetak")) {
+            // One data card per ticked taxpayer; the business address names its
+            // village and district, the village looked up within its own district.
+            ASSERT_EQ(shown.pageCount(), 2);
+            for (const QString &line : {QStringLiteral(": R.3.0000345.1.2"), QStringLiteral(": Mekar"),
+                                        QStringLiteral(": Utara")})
+                EXPECT_TRUE(shown.page(0).contains(line)) << line.toStdString();
+            for (const QString &line : {QStringLiteral(": P.2.0000002.2.1"), QStringLiteral(": Sukamaju"),
+                                        QStringLiteral(": Selatan")})
+                EXPECT_TRUE(shown.page(1).contains(line)) << line.toStdString();
+        }
     }
     main->ZQreport->locate(QStringLiteral("NOPOK"), 2);
     EXPECT_EQ(main->ZQreport->asString(QStringLiteral("NMKEL")), QStringLiteral("Sukamaju"));
