@@ -3,6 +3,7 @@
 #include "services/ReportHost.h"
 #include "services/ShellState.h"
 #include "platform/report/Paint.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <QVBoxLayout>
 
 using namespace platform::report;
+using platform::ui::named;
+using platform::ui::namedButton;
 
 namespace {
 const char *const EmptyReport = "<Report font=\"Arial\" size=\"10\">\n"
@@ -31,24 +34,21 @@ TReportSetting::TReportSetting(const QString &path, QWidget *parent) : QDialog(p
     setObjectName(QStringLiteral("frxDesigner1"));
     setWindowTitle(QStringLiteral("Setting Report - %1").arg(path.isEmpty() ? QStringLiteral("(baru)") : QFileInfo(path).fileName()));
 
-    m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("edtemplate"));
+    m_text = named<QPlainTextEdit>(this, "edtemplate");
     m_text->setFont(QFont(QStringLiteral("Monospace")));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFile f(path);
     m_text->setPlainText(!path.isEmpty() && f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll())
                                                                          : QString::fromLatin1(EmptyReport));
 
-    m_image = new QLabel(this);
-    m_image->setObjectName(QStringLiteral("imgpreview"));
+    m_image = named<QLabel>(this, "imgpreview");
     m_image->setAlignment(Qt::AlignCenter);
     auto *scroll = new QScrollArea(this);
     scroll->setWidget(m_image);
     scroll->setWidgetResizable(true);
     scroll->setBackgroundRole(QPalette::Dark);
 
-    m_status = new QLabel(this);
-    m_status->setObjectName(QStringLiteral("lblstatus"));
+    m_status = named<QLabel>(this, "lblstatus");
     m_status->setWordWrap(true);
     m_pageLabel = new QLabel(this);
     auto *prior = new QPushButton(QStringLiteral("<"), this);
@@ -69,10 +69,8 @@ TReportSetting::TReportSetting(const QString &path, QWidget *parent) : QDialog(p
     splitter->addWidget(m_text);
     splitter->addWidget(right);
 
-    auto *saveButton = new QPushButton(QStringLiteral("&Simpan"), this);
-    saveButton->setObjectName(QStringLiteral("btsimpan"));
-    auto *closeButton = new QPushButton(QStringLiteral("&Keluar"), this);
-    closeButton->setObjectName(QStringLiteral("btkeluar"));
+    auto *saveButton = namedButton(this, "btsimpan", QStringLiteral("&Simpan"));
+    auto *closeButton = namedButton(this, "btkeluar", QStringLiteral("&Keluar"));
     connect(saveButton, &QPushButton::clicked, this, &TReportSetting::save);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;

@@ -15,6 +15,9 @@
 #include <QVBoxLayout>
 
 using platform::ui::Messages;
+using platform::ui::named;
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 namespace {
 const QString WrongPassword = QStringLiteral("Password yang dimasukkan salah");
@@ -26,21 +29,16 @@ TFormUbahPasswordUser::TFormUbahPasswordUser(QWidget *parent)
     setWindowTitle(QStringLiteral("Ubah Password User"));
     setWindowFlag(Qt::FramelessWindowHint);
 
-    ZQoperator = new platform::db::Query(this);
-    ZQoperator->setObjectName(QStringLiteral("ZQoperator"));
+    ZQoperator = named<platform::db::Query>(this, "ZQoperator");
 
     auto *group = new QGroupBox(QStringLiteral("Form Ubah Password"), this);
-    cxDBTextEdit2 = new QLineEdit(group);
-    cxDBTextEdit2->setObjectName(QStringLiteral("cxDBTextEdit2"));
+    cxDBTextEdit2 = namedEdit(group, "cxDBTextEdit2");
     cxDBTextEdit2->setEnabled(false);
-    cxDBTextEdit3 = new QLineEdit(group);
-    cxDBTextEdit3->setObjectName(QStringLiteral("cxDBTextEdit3"));
+    cxDBTextEdit3 = namedEdit(group, "cxDBTextEdit3");
     cxDBTextEdit3->setEnabled(false);
-    Edtpassword1 = new QLineEdit(group);
-    Edtpassword1->setObjectName(QStringLiteral("Edtpassword1"));
+    Edtpassword1 = namedEdit(group, "Edtpassword1");
     Edtpassword1->setEchoMode(QLineEdit::Password);
-    Edtpassword2 = new QLineEdit(group);
-    Edtpassword2->setObjectName(QStringLiteral("Edtpassword2"));
+    Edtpassword2 = namedEdit(group, "Edtpassword2");
     Edtpassword2->setEchoMode(QLineEdit::Password);
     auto *form = new QFormLayout(group);
     form->addRow(QStringLiteral("NAMA LENGKAP"), cxDBTextEdit2);
@@ -48,10 +46,8 @@ TFormUbahPasswordUser::TFormUbahPasswordUser(QWidget *parent)
     form->addRow(QStringLiteral("PASSWORD"), Edtpassword1);
     form->addRow(QStringLiteral("PASSWORD BARU"), Edtpassword2);
 
-    auto *saveButton = new QPushButton(QStringLiteral("&Simpan"), this);
-    saveButton->setObjectName(QStringLiteral("btsimpan"));
-    auto *closeButton = new QPushButton(QStringLiteral("&Keluar"), this);
-    closeButton->setObjectName(QStringLiteral("cxButton5"));
+    auto *saveButton = namedButton(this, "btsimpan", QStringLiteral("&Simpan"));
+    auto *closeButton = namedButton(this, "cxButton5", QStringLiteral("&Keluar"));
     auto *buttons = platform::ui::buttonRow({saveButton, closeButton});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);

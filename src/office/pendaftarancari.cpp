@@ -26,6 +26,9 @@
 using platform::db::BoundStatement;
 using platform::db::Query;
 using platform::ui::LookupCombo;
+using platform::ui::named;
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 namespace {
 
@@ -152,8 +155,7 @@ protected:
 
 QComboBox *choiceList(const QString &name, const QStringList &items)
 {
-    auto *c = new QComboBox;
-    c->setObjectName(name);
+    auto *c = named<QComboBox>(nullptr, name);
     c->addItem(QString()); // no filter
     c->addItems(items);
     return c;
@@ -174,8 +176,7 @@ Tfpendaftarancari::Tfpendaftarancari(QWidget *parent)
     setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::WindowCloseButtonHint);
 
     auto makeList = [this](const char *name, const QString &sql) {
-        auto *q = new Query(this);
-        q->setObjectName(QString::fromLatin1(name));
+        auto *q = named<Query>(this, name);
         q->setSql(sql);
         return q;
     };
@@ -191,38 +192,31 @@ Tfpendaftarancari::Tfpendaftarancari(QWidget *parent)
     zqkelurahanbu = makeList("zqkelurahanbu", villages);
     ZQbadanusaha = makeList("ZQbadanusaha", QStringLiteral("select KDBU, NMBU, AYAT, JENIS from \"tabbdu\" order by KDBU"));
 
-    lblpenanda = new QLabel(this);
-    lblpenanda->setObjectName(QStringLiteral("lblpenanda"));
+    lblpenanda = named<QLabel>(this, "lblpenanda");
     lblpenanda->hide();
 
-    auto edit = [](const QString &name) {
-        auto *e = new QLineEdit;
-        e->setObjectName(name);
-        return e;
-    };
-    auto lookup = [](const QString &name, Query *q, const QString &display) {
-        auto *c = new ClearableLookup;
-        c->setObjectName(name);
+    auto lookup = [](const char *name, Query *q, const QString &display) {
+        auto *c = named<ClearableLookup>(nullptr, name);
         c->setQuery(q, display);
         return c;
     };
-    nomor = edit(QStringLiteral("nomor"));
+    nomor = namedEdit(nullptr, "nomor");
     // Digits; several numbers separated by commas.
     nomor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,\\s]*")), nomor));
     nomor->setMaxLength(100);
     lookjenis = choiceList(QStringLiteral("lookjenis"), {QStringLiteral("P"), QStringLiteral("R")});
     lookgol = choiceList(QStringLiteral("lookgol"),
                          {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    lookbu = lookup(QStringLiteral("lookbu"), ZQbadanusaha, QStringLiteral("NMBU"));
+    lookbu = lookup("lookbu", ZQbadanusaha, QStringLiteral("NMBU"));
     lookaktif = choiceList(QStringLiteral("lookaktif"), {QStringLiteral("aktif"), QStringLiteral("tidak aktif")});
-    nama = edit(QStringLiteral("nama"));
-    lookkec = lookup(QStringLiteral("lookkec"), zqkecamatan, QStringLiteral("NMKEC"));
-    lookkel = lookup(QStringLiteral("lookkel"), zqkelurahan, QStringLiteral("TAMPIL"));
-    alamat = edit(QStringLiteral("alamat"));
-    namabu = edit(QStringLiteral("namabu"));
-    lookkecbu = lookup(QStringLiteral("lookkecbu"), zqkecamatanbu, QStringLiteral("NMKEC"));
-    lookkelbu = lookup(QStringLiteral("lookkelbu"), zqkelurahanbu, QStringLiteral("TAMPIL"));
-    alamatbu = edit(QStringLiteral("alamatbu"));
+    nama = namedEdit(nullptr, "nama");
+    lookkec = lookup("lookkec", zqkecamatan, QStringLiteral("NMKEC"));
+    lookkel = lookup("lookkel", zqkelurahan, QStringLiteral("TAMPIL"));
+    alamat = namedEdit(nullptr, "alamat");
+    namabu = namedEdit(nullptr, "namabu");
+    lookkecbu = lookup("lookkecbu", zqkecamatanbu, QStringLiteral("NMKEC"));
+    lookkelbu = lookup("lookkelbu", zqkelurahanbu, QStringLiteral("TAMPIL"));
+    alamatbu = namedEdit(nullptr, "alamatbu");
 
     auto *top = new QFormLayout;
     top->addRow(QStringLiteral("No NPWPRD"), nomor);
@@ -230,10 +224,10 @@ Tfpendaftarancari::Tfpendaftarancari(QWidget *parent)
     top->addRow(QStringLiteral("Golongan"), lookgol);
     top->addRow(QStringLiteral("Badan usaha"), lookbu);
     top->addRow(QStringLiteral("Aktif/ Tdk Aktif"), lookaktif);
-    auto group = [](const QString &title, const QString &name, QLineEdit *n, LookupCombo *kec, LookupCombo *kel,
+    auto group = [](const QString &title, const char *name, QLineEdit *n, LookupCombo *kec, LookupCombo *kel,
                     QLineEdit *a) {
-        auto *g = new QGroupBox(title);
-        g->setObjectName(name);
+        auto *g = named<QGroupBox>(nullptr, name);
+        g->setTitle(title);
         auto *f = new QFormLayout(g);
         f->addRow(QStringLiteral("Nama"), n);
         f->addRow(QStringLiteral("Kecamatan"), kec);
@@ -241,15 +235,13 @@ Tfpendaftarancari::Tfpendaftarancari(QWidget *parent)
         f->addRow(QStringLiteral("Alamat"), a);
         return g;
     };
-    btcari = new QPushButton(QStringLiteral("&Cari"));
-    btcari->setObjectName(QStringLiteral("btcari"));
-    btkeluar = new QPushButton(QStringLiteral("&Keluar"));
-    btkeluar->setObjectName(QStringLiteral("btkeluar"));
+    btcari = namedButton(nullptr, "btcari", QStringLiteral("&Cari"));
+    btkeluar = namedButton(nullptr, "btkeluar", QStringLiteral("&Keluar"));
     auto *buttons = platform::ui::buttonRow({btcari, btkeluar});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(group(QStringLiteral(" Pemilik / Pribadi"), QStringLiteral("cxGroupBox1"), nama, lookkec, lookkel, alamat));
-    layout->addWidget(group(QStringLiteral(" Badan Usaha "), QStringLiteral("cxGroupBox2"), namabu, lookkecbu, lookkelbu, alamatbu));
+    layout->addWidget(group(QStringLiteral(" Pemilik / Pribadi"), "cxGroupBox1", nama, lookkec, lookkel, alamat));
+    layout->addWidget(group(QStringLiteral(" Badan Usaha "), "cxGroupBox2", namabu, lookkecbu, lookkelbu, alamatbu));
     layout->addLayout(buttons);
 
     connect(btcari, &QPushButton::clicked, this, &Tfpendaftarancari::cari);

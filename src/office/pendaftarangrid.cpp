@@ -7,6 +7,7 @@
 #include "services/ShellHost.h"
 #include "office/pendaftaran.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Messages.h"
 #include "services/udatamodul.h"
@@ -22,6 +23,8 @@
 
 using platform::db::Query;
 using platform::ui::Messages;
+using platform::ui::named;
+using platform::ui::namedButton;
 
 namespace {
 Tfpendaftarangrid::LedgerPicker &ledgerPicker()
@@ -54,12 +57,10 @@ Tfpendaftarangrid::Tfpendaftarangrid(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Data Pendaftaran WP/WR"));
 
-    lblpenanda = new QLabel(this);
-    lblpenanda->setObjectName(QStringLiteral("lblpenanda"));
+    lblpenanda = named<QLabel>(this, "lblpenanda");
     lblpenanda->hide();
 
-    gridpendaftaran = new platform::ui::DataGrid;
-    gridpendaftaran->setObjectName(QStringLiteral("gridpendaftaran"));
+    gridpendaftaran = named<platform::ui::DataGrid>(nullptr, "gridpendaftaran");
     gridpendaftaran->setQuery(dm() ? dm()->Qpendaftaranview : nullptr,
                               {{QStringLiteral("PR"), QStringLiteral("NPWPD"), platform::ui::GridColumn::Format::Plain,
                                 identifierOfRow},
@@ -76,34 +77,27 @@ Tfpendaftarangrid::Tfpendaftarangrid(QWidget *parent)
                                             QStringLiteral("NOPOK"), QStringLiteral("KELURAHAN"),
                                             QStringLiteral("KECAMATAN"), QStringLiteral("NAMA USER"),
                                             QStringLiteral("ALAMAT"), QStringLiteral("BBU")});
-    cxGrid1TableView1 = new QTableView;
-    cxGrid1TableView1->setObjectName(QStringLiteral("cxGrid1TableView1"));
+    cxGrid1TableView1 = named<QTableView>(nullptr, "cxGrid1TableView1");
     cxGrid1TableView1->setModel(m_selection);
     cxGrid1TableView1->setAlternatingRowColors(true);
     cxGrid1TableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1TableView1->horizontalHeader()->setStretchLastSection(true);
 
-    cxGrid1 = new QStackedWidget;
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1 = named<QStackedWidget>(nullptr, "cxGrid1");
     cxGrid1->addWidget(gridpendaftaran);
     cxGrid1->addWidget(cxGrid1TableView1);
 
-    lblkosong = new QLabel(QStringLiteral(":: Data tidak ada ::"));
-    lblkosong->setObjectName(QStringLiteral("lblkosong"));
+    lblkosong = named<QLabel>(nullptr, "lblkosong");
+    lblkosong->setText(QStringLiteral(":: Data tidak ada ::"));
     lblkosong->setAlignment(Qt::AlignCenter);
     lblkosong->hide();
 
-    auto button = [](const QString &caption, const QString &name) {
-        auto *b = new QPushButton(caption);
-        b->setObjectName(name);
-        return b;
-    };
-    btcetak = button(QStringLiteral("Cetak Daftar"), QStringLiteral("btcetak"));
-    btcari = button(QStringLiteral("&Pengukuhan WP"), QStringLiteral("btcari"));
-    cxButton3 = button(QStringLiteral("Cari"), QStringLiteral("cxButton3"));
-    btnedit = button(QStringLiteral("Ubah Data"), QStringLiteral("btnedit"));
-    cxButton1 = button(QStringLiteral("&Cetak Daftar Status"), QStringLiteral("cxButton1"));
-    cxButton2 = button(QStringLiteral("&Keluar"), QStringLiteral("cxButton2"));
+    btcetak = namedButton(nullptr, "btcetak", QStringLiteral("Cetak Daftar"));
+    btcari = namedButton(nullptr, "btcari", QStringLiteral("&Pengukuhan WP"));
+    cxButton3 = namedButton(nullptr, "cxButton3", QStringLiteral("Cari"));
+    btnedit = namedButton(nullptr, "btnedit", QStringLiteral("Ubah Data"));
+    cxButton1 = namedButton(nullptr, "cxButton1", QStringLiteral("&Cetak Daftar Status"));
+    cxButton2 = namedButton(nullptr, "cxButton2", QStringLiteral("&Keluar"));
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : {btcetak, btcari, cxButton3, btnedit, cxButton1})
         buttons->addWidget(b);

@@ -1,9 +1,11 @@
 #include "office/ukecamatankelurahan.h"
 
+#include "platform/db/BoundStatement.h"
 #include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Messages.h"
+#include "services/Operation.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,30 +15,14 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-using platform::db::Connection;
+using platform::db::BoundStatement;
 using platform::db::Query;
 using platform::ui::Messages;
+using platform::ui::named;
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 namespace {
-
-bool anyRow(const QString &sql, const QVariantList &values)
-{
-    Query q;
-    q.setSql(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bind(QStringLiteral("p%1").arg(i), values[i]);
-    q.open();
-    return !q.isEmpty();
-}
-
-int exec(const QString &sql, const QVariantList &values)
-{
-    Query q;
-    q.setSql(sql);
-    for (int i = 0; i < values.size(); ++i)
-        q.bind(QStringLiteral("p%1").arg(i), values[i]);
-    return q.execSql();
-}
 
 // A code typed by the clerk: digits only, not empty.
 bool readCode(const QString &text, qint64 *code)
@@ -46,91 +32,111 @@ bool readCode(const QString &text, qint64 *code)
     return ok && *code >= 0;
 }
 
+bool districtExists(qint64 kec)
+{
+    return BoundStatement(QStringLiteral("select KEC from \"tabkec\" where KEC = :p0"), {kec}).exists();
+}
+
 } // namespace
 
 bool districtInUse(qint64 kec)
 {
-    if (anyRow(QStringLiteral("select KEL from \"tabkel\" where KEC = :p0"), {kec}))
-        return true;
-    return anyRow(QStringLiteral("select PKEC from \"wpr\" where PKEC = :p0 or BKEC = :p1"), {kec, kec});
+    return BoundStatement(QStringLiteral("select KEL from \"tabkel\" where KEC = :p0"), {kec}).exists() ||
+           BoundStatement(QStringLiteral("select PKEC from \"wpr\" where PKEC = :p0 or BKEC = :p1"), {kec, kec})
+               .exists();
 }
 
 bool villageInUse(qint64 kec, qint64 kel)
 {
-    return anyRow(QStringLiteral("select PKEC from \"wpr\" where (PKEC = :p0 and PKEL = :p1) or (BKEC = :p2 and BKEL = :p3)"),
-                  {kec, kel, kec, kel});
+    return BoundStatement(
+               QStringLiteral(
+                   "select PKEC from \"wpr\" where (PKEC = :p0 and PKEL = :p1) or (BKEC = :p2 and BKEL = :p3)"),
+               {kec, kel, kec, kel})
+        .exists();
 }
 
-QString SaveDistrict(const QVariant &originalKec, const QString &kecText, const QString &name)
+QString SaveDistrict(const DistrictEntry &district)
 {
     qint64 kec = 0;
-    if (!readCode(kecText, &kec))
+    if (!readCode(district.kec, &kec))
         return QStringLiteral("Kode kecamatan belum diisi.");
-    if (name.trimmed().isEmpty())
+    if (district.name.trimmed().isEmpty())
         return QStringLiteral("Nama kecamatan belum diisi.");
-    platform::db::Transaction tx(Connection::record());
-    const bool adding = originalKec.isNull();
-    if ((adding || originalKec.toLongLong() != kec) &&
-        anyRow(QStringLiteral("select KEC from \"tabkec\" where KEC = :p0"), {kec}))
-        return QStringLiteral("Kode kecamatan %1 sudah ada.").arg(kec);
-    if (adding) {
-        exec(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"), {kec, name});
-    } else {
-        if (originalKec.toLongLong() != kec && districtInUse(originalKec.toLongLong()))
-            return QStringLiteral("Kode kecamatan %1 masih dipakai, tidak dapat diubah.").arg(originalKec.toLongLong());
-        if (exec(QStringLiteral("update \"tabkec\" set KEC = :p0, NMKEC = :p1 where KEC = :p2"),
-                 {kec, name, originalKec.toLongLong()}) != 1)
-            return QStringLiteral("Kecamatan %1 tidak ditemukan lagi.").arg(originalKec.toLongLong());
-    }
-    tx.commit();
-    return {};
+    return RunOperation([&] {
+        const bool adding = district.originalKec.isNull();
+        const qint64 original = district.originalKec.toLongLong();
+        if ((adding || original != kec) && districtExists(kec))
+            return QStringLiteral("Kode kecamatan %1 sudah ada.").arg(kec);
+        if (adding) {
+            BoundStatement(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"),
+                           {kec, district.name})
+                .exec();
+            return QString();
+        }
+        if (original != kec && districtInUse(original))
+            return QStringLiteral("Kode kecamatan %1 masih dipakai, tidak dapat diubah.").arg(original);
+        if (BoundStatement(QStringLiteral("update \"tabkec\" set KEC = :p0, NMKEC = :p1 where KEC = :p2"),
+                           {kec, district.name, original})
+                .exec() != 1)
+            return QStringLiteral("Kecamatan %1 tidak ditemukan lagi.").arg(original);
+        return QString();
+    });
 }
 
-QString SaveVillage(qint64 kec, const QVariant &originalKel, const QString &kelText, const QString &name)
+QString SaveVillage(const VillageEntry &village)
 {
     qint64 kel = 0;
-    if (!readCode(kelText, &kel))
+    if (!readCode(village.kel, &kel))
         return QStringLiteral("Kode kelurahan belum diisi.");
-    if (name.trimmed().isEmpty())
+    if (village.name.trimmed().isEmpty())
         return QStringLiteral("Nama kelurahan belum diisi.");
-    platform::db::Transaction tx(Connection::record());
-    if (!anyRow(QStringLiteral("select KEC from \"tabkec\" where KEC = :p0"), {kec}))
-        return QStringLiteral("Pilih kecamatan terlebih dahulu.");
-    const bool adding = originalKel.isNull();
-    if ((adding || originalKel.toLongLong() != kel) &&
-        anyRow(QStringLiteral("select KEL from \"tabkel\" where KEC = :p0 and KEL = :p1"), {kec, kel}))
-        return QStringLiteral("Kode kelurahan %1 sudah ada di kecamatan ini.").arg(kel);
-    if (adding) {
-        exec(QStringLiteral("insert into \"tabkel\" (KEC, KEL, NMKEL) values (:p0, :p1, :p2)"), {kec, kel, name});
-    } else {
-        if (originalKel.toLongLong() != kel && villageInUse(kec, originalKel.toLongLong()))
-            return QStringLiteral("Kode kelurahan %1 masih dipakai, tidak dapat diubah.").arg(originalKel.toLongLong());
-        if (exec(QStringLiteral("update \"tabkel\" set KEL = :p0, NMKEL = :p1 where KEC = :p2 and KEL = :p3"),
-                 {kel, name, kec, originalKel.toLongLong()}) != 1)
-            return QStringLiteral("Kelurahan %1 tidak ditemukan lagi.").arg(originalKel.toLongLong());
-    }
-    tx.commit();
-    return {};
+    const qint64 kec = village.kec;
+    return RunOperation([&] {
+        if (!districtExists(kec))
+            return QStringLiteral("Pilih kecamatan terlebih dahulu.");
+        const bool adding = village.originalKel.isNull();
+        const qint64 original = village.originalKel.toLongLong();
+        if ((adding || original != kel) &&
+            BoundStatement(QStringLiteral("select KEL from \"tabkel\" where KEC = :p0 and KEL = :p1"), {kec, kel})
+                .exists())
+            return QStringLiteral("Kode kelurahan %1 sudah ada di kecamatan ini.").arg(kel);
+        if (adding) {
+            BoundStatement(QStringLiteral("insert into \"tabkel\" (KEC, KEL, NMKEL) values (:p0, :p1, :p2)"),
+                           {kec, kel, village.name})
+                .exec();
+            return QString();
+        }
+        if (original != kel && villageInUse(kec, original))
+            return QStringLiteral("Kode kelurahan %1 masih dipakai, tidak dapat diubah.").arg(original);
+        if (BoundStatement(QStringLiteral("update \"tabkel\" set KEL = :p0, NMKEL = :p1 where KEC = :p2 and KEL = :p3"),
+                           {kel, village.name, kec, original})
+                .exec() != 1)
+            return QStringLiteral("Kelurahan %1 tidak ditemukan lagi.").arg(original);
+        return QString();
+    });
 }
 
 QString DeleteDistrict(qint64 kec)
 {
-    platform::db::Transaction tx(Connection::record());
-    if (districtInUse(kec))
-        return QStringLiteral("Kecamatan %1 masih dipakai kelurahan atau wajib pajak, tidak dapat dihapus.").arg(kec);
-    exec(QStringLiteral("delete from \"tabkec\" where KEC = :p0"), {kec});
-    tx.commit();
-    return {};
+    return RunOperation([&] {
+        if (districtInUse(kec))
+            return QStringLiteral("Kecamatan %1 masih dipakai kelurahan atau wajib pajak, tidak dapat dihapus.")
+                .arg(kec);
+        BoundStatement(QStringLiteral("delete from \"tabkec\" where KEC = :p0"), {kec}).exec();
+        return QString();
+    });
 }
 
-QString DeleteVillage(qint64 kec, qint64 kel)
+QString DeleteVillage(const VillageKey &village)
 {
-    platform::db::Transaction tx(Connection::record());
-    if (villageInUse(kec, kel))
-        return QStringLiteral("Kelurahan %1 masih dipakai wajib pajak, tidak dapat dihapus.").arg(kel);
-    exec(QStringLiteral("delete from \"tabkel\" where KEC = :p0 and KEL = :p1"), {kec, kel});
-    tx.commit();
-    return {};
+    return RunOperation([&] {
+        if (villageInUse(village.kec, village.kel))
+            return QStringLiteral("Kelurahan %1 masih dipakai wajib pajak, tidak dapat dihapus.").arg(village.kel);
+        BoundStatement(QStringLiteral("delete from \"tabkel\" where KEC = :p0 and KEL = :p1"),
+                       {village.kec, village.kel})
+            .exec();
+        return QString();
+    });
 }
 
 Tformkecamatankelurahan::Tformkecamatankelurahan(QWidget *parent)
@@ -138,11 +144,9 @@ Tformkecamatankelurahan::Tformkecamatankelurahan(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("DATA KECAMATAN KELURAHAN"));
 
-    zqkecamatan = new Query(this);
-    zqkecamatan->setObjectName(QStringLiteral("zqkecamatan"));
+    zqkecamatan = named<Query>(this, "zqkecamatan");
     zqkecamatan->setSql(QStringLiteral("select * from \"tabkec\" order by KEC asc"));
-    zqkelurahan = new Query(this);
-    zqkelurahan->setObjectName(QStringLiteral("zqkelurahan"));
+    zqkelurahan = named<Query>(this, "zqkelurahan");
 
     auto buildSide = [this](Side &side, Query *query, const char *gridName, const QString &codeCaption,
                             const QString &nameCaption, const char *group, const char *codeName, const char *nameName,
@@ -152,19 +156,14 @@ Tformkecamatankelurahan::Tformkecamatankelurahan(QWidget *parent)
         side.query = query;
         side.codeField = codeField;
         side.nameField = nameField;
-        side.grid = new platform::ui::DataGrid(panel);
-        side.grid->setObjectName(QString::fromLatin1(gridName));
+        side.grid = named<platform::ui::DataGrid>(panel, gridName);
         side.grid->setQuery(query, {{codeField, codeCaption}, {nameField, nameCaption}});
         auto *box = new QGroupBox(QString::fromLatin1(group), panel);
-        side.code = new QLineEdit(box);
-        side.code->setObjectName(QString::fromLatin1(codeName));
+        side.code = namedEdit(box, codeName);
         digitsOnly(side.code, 9);
-        side.name = new QLineEdit(box);
-        side.name->setObjectName(QString::fromLatin1(nameName));
-        side.first = new QPushButton(QStringLiteral("Baru"), box);
-        side.first->setObjectName(QString::fromLatin1(firstName));
-        side.second = new QPushButton(QStringLiteral("Hapus"), box);
-        side.second->setObjectName(QString::fromLatin1(secondName));
+        side.name = namedEdit(box, nameName);
+        side.first = namedButton(box, firstName, QStringLiteral("Baru"));
+        side.second = namedButton(box, secondName, QStringLiteral("Hapus"));
         auto *form = new QFormLayout(box);
         form->addRow(QStringLiteral("Kode"), side.code);
         form->addRow(QStringLiteral("Nama"), side.name);
@@ -194,12 +193,10 @@ Tformkecamatankelurahan::Tformkecamatankelurahan(QWidget *parent)
     auto *right = buildSide(m_village, zqkelurahan, "cxGridDBTableView1", QStringLiteral("Kode"),
                             QStringLiteral("Kelurahan"), " Kelurahan", "ekode", "cxDBTextEdit2", "dxbutton4",
                             "dxbutton5", QStringLiteral("KEL"), QStringLiteral("NMKEL"));
-    auto *keluar = new QPushButton(QStringLiteral("Keluar"), right);
-    keluar->setObjectName(QStringLiteral("cxButton1"));
+    auto *keluar = namedButton(right, "cxButton1", QStringLiteral("Keluar"));
     right->layout()->addWidget(keluar);
 
-    auto *splitter = new QSplitter(this);
-    splitter->setObjectName(QStringLiteral("cxSplitter1"));
+    auto *splitter = named<QSplitter>(this, "cxSplitter1");
     splitter->addWidget(left);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
@@ -288,9 +285,9 @@ void Tformkecamatankelurahan::firstButton(Side &side)
 QString Tformkecamatankelurahan::save(Side &side)
 {
     if (&side == &m_district)
-        return SaveDistrict(side.original, side.code->text(), side.name->text());
+        return SaveDistrict({side.original, side.code->text(), side.name->text()});
     // A village always belongs to the district shown on the left.
-    return SaveVillage(currentDistrict().toLongLong(), side.original, side.code->text(), side.name->text());
+    return SaveVillage({currentDistrict().toLongLong(), side.original, side.code->text(), side.name->text()});
 }
 
 void Tformkecamatankelurahan::secondButton(Side &side)
@@ -319,5 +316,6 @@ QString Tformkecamatankelurahan::remove(Side &side)
 {
     if (&side == &m_district)
         return DeleteDistrict(zqkecamatan->asInteger(QStringLiteral("KEC")));
-    return DeleteVillage(zqkelurahan->asInteger(QStringLiteral("KEC")), zqkelurahan->asInteger(QStringLiteral("KEL")));
+    return DeleteVillage(
+        {zqkelurahan->asInteger(QStringLiteral("KEC")), zqkelurahan->asInteger(QStringLiteral("KEL"))});
 }

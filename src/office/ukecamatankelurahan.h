@@ -13,21 +13,42 @@ namespace platform::ui {
 class DataGrid;
 }
 
-// Districts and villages: the operations of the editor. Each returns a message
-// for the clerk when it refuses, or an empty text when it was done. Codes that
-// are in use (a district by its villages or by taxpayers, a village by
-// taxpayers) are neither deleted nor renumbered. Throw DbError.
+// Districts and villages: the operations of the editor, each of the shape of
+// services/Operation.h: the values the clerk typed in, a message for the clerk
+// when it refuses (empty when stored), DbError on a database fault, its one
+// transaction inside. Codes that are in use (a district by its villages or by
+// taxpayers, a village by taxpayers) are neither deleted nor renumbered.
 
 // True when villages or taxpayers (registered or business address) use the district.
 bool districtInUse(qint64 kec);
 // True when taxpayers (registered or business address) use the village of that district.
 bool villageInUse(qint64 kec, qint64 kel);
 
-// originalKec / originalKel are null for a new row.
-QString SaveDistrict(const QVariant &originalKec, const QString &kec, const QString &name);
-QString SaveVillage(qint64 kec, const QVariant &originalKel, const QString &kel, const QString &name);
+// A district as typed: code and name; `originalKec` is the code of the row
+// being changed, null for a new district.
+struct DistrictEntry {
+    QVariant originalKec;
+    QString kec;
+    QString name;
+};
+// A village as typed, in the district `kec`; `originalKel` is the code of the
+// row being changed, null for a new village.
+struct VillageEntry {
+    qint64 kec = 0;
+    QVariant originalKel;
+    QString kel;
+    QString name;
+};
+// A village by its district and its own code (a village code alone is not unique).
+struct VillageKey {
+    qint64 kec = 0;
+    qint64 kel = 0;
+};
+
+QString SaveDistrict(const DistrictEntry &district);
+QString SaveVillage(const VillageEntry &village);
 QString DeleteDistrict(qint64 kec);
-QString DeleteVillage(qint64 kec, qint64 kel);
+QString DeleteVillage(const VillageKey &village);
 
 // The district and village editor.
 class Tformkecamatankelurahan : public platform::ui::WorkWindow {

@@ -24,6 +24,9 @@
 
 using platform::db::Connection;
 using platform::ui::Messages;
+using platform::ui::named;
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 Tformlogin::Tformlogin(QWidget *parent) : WorkWindow(QStringLiteral("formlogin"), platform::ui::WindowKind::Dialog, parent)
 {
@@ -31,23 +34,19 @@ Tformlogin::Tformlogin(QWidget *parent) : WorkWindow(QStringLiteral("formlogin")
     setWindowFlag(Qt::FramelessWindowHint);
     setWindowOpacity(200.0 / 255.0);
 
-    auto *title = new QLabel(QStringLiteral("LOGIN  OPERATOR"), this);
-    title->setObjectName(QStringLiteral("lbltitle"));
+    auto *title = named<QLabel>(this, "lbltitle");
+    title->setText(QStringLiteral("LOGIN  OPERATOR"));
     QFont f = title->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
     title->setFont(f);
     title->setAlignment(Qt::AlignCenter);
 
-    edituser = new QLineEdit(this);
-    edituser->setObjectName(QStringLiteral("edituser"));
-    editpass = new QLineEdit(this);
-    editpass->setObjectName(QStringLiteral("editpass"));
+    edituser = namedEdit(this, "edituser");
+    editpass = namedEdit(this, "editpass");
     editpass->setEchoMode(QLineEdit::Password);
-    auto *loginButton = new QPushButton(QStringLiteral("Login"), this);
-    loginButton->setObjectName(QStringLiteral("cxButton2"));
-    auto *closeButton = new QPushButton(QStringLiteral("Tutup"), this);
-    closeButton->setObjectName(QStringLiteral("cxButton1"));
+    auto *loginButton = namedButton(this, "cxButton2", QStringLiteral("Login"));
+    auto *closeButton = namedButton(this, "cxButton1", QStringLiteral("Tutup"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Username"), edituser);

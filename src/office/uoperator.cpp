@@ -21,6 +21,7 @@ using platform::db::Connection;
 using platform::db::Query;
 using platform::ui::Messages;
 
+using platform::ui::named;
 using platform::ui::namedButton;
 using platform::ui::namedEdit;
 
@@ -31,23 +32,20 @@ Tformoperator::Tformoperator(QWidget *parent)
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     const QString login = QString::fromLatin1(Connection::Login);
-    zqoperator = new Query(login, this);
-    zqoperator->setObjectName(QStringLiteral("zqoperator"));
+    zqoperator = named<Query>(this, "zqoperator");
+    zqoperator->setConnectionName(login);
     zqoperator->setSql(QStringLiteral(
         "select p.\"tblpengguna_id\", p.\"tblpengguna_nama\", p.\"tblkendalibloksistem_id\", b.\"tblkendalibloksistem_nama\" "
         "from \"tblpengguna\" p left join \"tblkendalibloksistem\" b "
         "on b.\"tblkendalibloksistem_id\" = p.\"tblkendalibloksistem_id\" order by p.\"tblpengguna_id\" asc"));
-    zqbloksistem = new Query(login, this);
-    zqbloksistem->setObjectName(QStringLiteral("zqbloksistem"));
+    zqbloksistem = named<Query>(this, "zqbloksistem");
+    zqbloksistem->setConnectionName(login);
     zqbloksistem->setSql(QStringLiteral("select * from \"tblkendalibloksistem\" order by \"tblkendalibloksistem_id\""));
 
     // Left: the list page and the edit page, without tabs.
-    pages = new QStackedWidget(this);
-    pages->setObjectName(QStringLiteral("cxPageControl1"));
-    auto *listPage = new QWidget(pages);
-    listPage->setObjectName(QStringLiteral("cxTabSheet1"));
-    cxGrid1DBTableView1 = new platform::ui::DataGrid(listPage);
-    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    pages = named<QStackedWidget>(this, "cxPageControl1");
+    auto *listPage = named<QWidget>(pages, "cxTabSheet1");
+    cxGrid1DBTableView1 = named<platform::ui::DataGrid>(listPage, "cxGrid1DBTableView1");
     cxGrid1DBTableView1->setQuery(zqoperator, {{QStringLiteral("tblpengguna_nama"), QStringLiteral("Nama Lengkap")},
                                                {QStringLiteral("tblpengguna_id"), QStringLiteral("User")},
                                                {QStringLiteral("tblkendalibloksistem_nama"), QStringLiteral("Blok Sistem")}});
@@ -55,16 +53,14 @@ Tformoperator::Tformoperator(QWidget *parent)
     cxGrid1DBTableView1->setAlternatingRowColors(true);
     (new QVBoxLayout(listPage))->addWidget(cxGrid1DBTableView1);
 
-    auto *editPage = new QWidget(pages);
-    editPage->setObjectName(QStringLiteral("cxTabSheet2"));
+    auto *editPage = named<QWidget>(pages, "cxTabSheet2");
     auto *box = new QGroupBox(QStringLiteral("Operator"), editPage);
     cxDBTextEdit2 = namedEdit(box, "cxDBTextEdit2");
     cxDBTextEdit3 = namedEdit(box, "cxDBTextEdit3");
     cxDBTextEdit4 = namedEdit(box, "cxDBTextEdit4");
     cxDBTextEdit4->setEchoMode(QLineEdit::Password);
     cxDBTextEdit4->setPlaceholderText(QStringLiteral("isi untuk mengganti password"));
-    cxDBLookupComboBox1 = new platform::ui::LookupCombo(box);
-    cxDBLookupComboBox1->setObjectName(QStringLiteral("cxDBLookupComboBox1"));
+    cxDBLookupComboBox1 = named<platform::ui::LookupCombo>(box, "cxDBLookupComboBox1");
     cxDBLookupComboBox1->setQuery(zqbloksistem, QStringLiteral("tblkendalibloksistem_nama"));
     auto *form = new QFormLayout(box);
     form->addRow(QStringLiteral("NAMA LENGKAP"), cxDBTextEdit2);
@@ -85,20 +81,19 @@ Tformoperator::Tformoperator(QWidget *parent)
     pages->addWidget(editPage);
 
     // Right: the rights groups in a scroll box.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    auto *scroll = named<QScrollArea>(this, "ScrollBox1");
     scroll->setWidgetResizable(true);
     auto *rights = new QWidget(scroll);
     auto *rightsLayout = new QVBoxLayout(rights);
     for (const char *code : {"aplikasi", "pdp", "admin", "bk", "ttp", "tgh", "str", "bpd"}) {
         const RightsGroup *g = RightsGroupByCode(QString::fromLatin1(code));
-        auto *groupBox = new QGroupBox(g->caption, rights);
-        groupBox->setObjectName(g->checkGroup);
+        auto *groupBox = named<QGroupBox>(rights, g->checkGroup);
+        groupBox->setTitle(g->caption);
         groupBox->setProperty("rightsGroup", g->code);
         auto *items = new QVBoxLayout(groupBox);
         for (int i = 0; i < g->items.size(); ++i) {
-            auto *check = new QCheckBox(g->items[i].label, groupBox);
-            check->setObjectName(g->checkGroup + QStringLiteral("_%1").arg(i));
+            auto *check = named<QCheckBox>(groupBox, g->checkGroup + QStringLiteral("_%1").arg(i));
+            check->setText(g->items[i].label);
             items->addWidget(check);
             connect(check, &QCheckBox::toggled, this, [this, g] { applyMasterRule(*g); });
         }

@@ -4,6 +4,7 @@
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/FolderPicker.h"
 #include "platform/ui/Messages.h"
 
@@ -17,6 +18,9 @@
 #include <QVBoxLayout>
 
 using platform::ui::Messages;
+using platform::ui::named;
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 namespace {
 const QString DataFolderName = QStringLiteral("DataAplikasi");
@@ -28,21 +32,16 @@ Tformpengaturan::Tformpengaturan(QWidget *parent)
     setWindowTitle(QStringLiteral("Pengaturan"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 
-    auto *group1 = new QGroupBox(QStringLiteral(" Pengaturan Koneksi  Ke AS400"), this);
-    group1->setObjectName(QStringLiteral("cxGroupBox1"));
-    editserver = new QLineEdit(group1);
-    editserver->setObjectName(QStringLiteral("editserver"));
+    auto *group1 = named<QGroupBox>(this, "cxGroupBox1");
+    group1->setTitle(QStringLiteral(" Pengaturan Koneksi  Ke AS400"));
+    editserver = namedEdit(group1, "editserver");
     editserver->setCompleter(new QCompleter(QStringList{QStringLiteral("localhost")}, editserver));
-    editdb = new QLineEdit(group1);
-    editdb->setObjectName(QStringLiteral("editdb"));
-    edituser = new QLineEdit(group1);
-    edituser->setObjectName(QStringLiteral("edituser"));
+    editdb = namedEdit(group1, "editdb");
+    edituser = namedEdit(group1, "edituser");
     edituser->setEchoMode(QLineEdit::Password);
-    editpass = new QLineEdit(group1);
-    editpass->setObjectName(QStringLiteral("editpass"));
+    editpass = namedEdit(group1, "editpass");
     editpass->setEchoMode(QLineEdit::Password);
-    auto *test = new QPushButton(QStringLiteral("Test"), group1);
-    test->setObjectName(QStringLiteral("cxButton2"));
+    auto *test = namedButton(group1, "cxButton2", QStringLiteral("Test"));
     auto *form1 = new QFormLayout(group1);
     form1->addRow(QStringLiteral("IP Server"), editserver);
     form1->addRow(QString(), editdb);
@@ -50,15 +49,13 @@ Tformpengaturan::Tformpengaturan(QWidget *parent)
     form1->addRow(QStringLiteral("Password"), editpass);
     form1->addRow(QString(), test);
 
-    auto *group2 = new QGroupBox(QStringLiteral("  Folder DataAplikasi   "), this);
-    group2->setObjectName(QStringLiteral("cxGroupBox2"));
-    dir = new platform::ui::FolderPicker(group2);
-    dir->setObjectName(QStringLiteral("dir"));
+    auto *group2 = named<QGroupBox>(this, "cxGroupBox2");
+    group2->setTitle(QStringLiteral("  Folder DataAplikasi   "));
+    dir = named<platform::ui::FolderPicker>(group2, "dir");
     auto *form2 = new QFormLayout(group2);
     form2->addRow(QStringLiteral("Browse"), dir);
 
-    auto *close = new QPushButton(QStringLiteral("Tutup"), this);
-    close->setObjectName(QStringLiteral("cxButton3"));
+    auto *close = namedButton(this, "cxButton3", QStringLiteral("Tutup"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group1);

@@ -23,6 +23,9 @@
 
 using platform::db::Query;
 using platform::ui::Messages;
+using platform::ui::named;
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 namespace {
 
@@ -42,8 +45,7 @@ QString registrationIdentifier(const Query &row)
 
 QLineEdit *shown(const char *name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
+    auto *e = namedEdit(parent, name);
     e->setEnabled(false);
     return e;
 }
@@ -75,19 +77,14 @@ Tformubahstatuswp::Tformubahstatuswp(QWidget *parent)
     : WorkWindow(QStringLiteral("formubahstatuswp"), platform::ui::WindowKind::Working, parent)
 {
     setWindowTitle(QStringLiteral("UBAH STATUS PENDAFTARAN"));
-    ZQpendaftaran = new Query(this);
-    ZQpendaftaran->setObjectName(QStringLiteral("ZQpendaftaran"));
+    ZQpendaftaran = named<Query>(this, "ZQpendaftaran");
 
     auto *content = new QWidget;
     auto *search = new QGroupBox(QStringLiteral(" Pilihan "), content);
-    enopok = new QLineEdit(search);
-    enopok->setObjectName(QStringLiteral("enopok"));
+    enopok = namedEdit(search, "enopok");
     digitsOnly(enopok, 9);
-    auto *cxButton1 = new QPushButton(QStringLiteral("  &Prosses  >>"), search);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
-    edtNPWPD = new QLineEdit(search);
-    edtNPWPD->setObjectName(QStringLiteral("edtNPWPD"));
-    edtNPWPD->setReadOnly(true);
+    auto *cxButton1 = namedButton(search, "cxButton1", QStringLiteral("  &Prosses  >>"));
+    edtNPWPD = namedEdit(search, "edtNPWPD", true);
     auto *number = new QHBoxLayout;
     number->addWidget(enopok);
     number->addWidget(cxButton1);
@@ -117,23 +114,19 @@ Tformubahstatuswp::Tformubahstatuswp(QWidget *parent)
     dataForm->addRow(QStringLiteral("RT/RW"), brtrw);
 
     auto *status = new QGroupBox(QStringLiteral(" Pilihan "), content);
-    cxDBCheckBox1 = new QCheckBox(QStringLiteral("Check  Bila user Aktif"), status);
-    cxDBCheckBox1->setObjectName(QStringLiteral("cxDBCheckBox1"));
-    cxDBMemo1 = new QPlainTextEdit(status);
-    cxDBMemo1->setObjectName(QStringLiteral("cxDBMemo1"));
+    cxDBCheckBox1 = named<QCheckBox>(status, "cxDBCheckBox1");
+    cxDBCheckBox1->setText(QStringLiteral("Check  Bila user Aktif"));
+    cxDBMemo1 = named<QPlainTextEdit>(status, "cxDBMemo1");
     cxDBMemo1->setMaximumHeight(80);
     keepEnter(cxDBMemo1);
-    Label5 = new QLabel(status);
-    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5 = named<QLabel>(status, "Label5");
     auto *statusForm = new QFormLayout(status);
     statusForm->addRow(QStringLiteral("Status WP"), cxDBCheckBox1);
     statusForm->addRow(QStringLiteral("Alasan Tidak Aktif"), cxDBMemo1);
     statusForm->addRow(Label5);
 
-    btsimpan = new QPushButton(QStringLiteral("&Baru"), content);
-    btsimpan->setObjectName(QStringLiteral("btsimpan"));
-    auto *btkeluar = new QPushButton(QStringLiteral("&Keluar"), content);
-    btkeluar->setObjectName(QStringLiteral("btkeluar"));
+    btsimpan = namedButton(content, "btsimpan", QStringLiteral("&Baru"));
+    auto *btkeluar = namedButton(content, "btkeluar", QStringLiteral("&Keluar"));
     auto *buttons = platform::ui::buttonRow({btsimpan, btkeluar});
 
     auto *column = new QVBoxLayout(content);
@@ -143,8 +136,7 @@ Tformubahstatuswp::Tformubahstatuswp(QWidget *parent)
     column->addLayout(buttons);
     column->addStretch();
 
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBox1"));
+    auto *scroll = named<QScrollArea>(this, "ScrollBox1");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);

@@ -7,6 +7,7 @@
 #include "services/OpenChildWindow.h"
 #include "platform/db/Query.h"
 #include "platform/report/Export.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
@@ -19,33 +20,27 @@
 #include <QVBoxLayout>
 
 using platform::ui::DataGrid;
+using platform::ui::named;
+using platform::ui::namedButton;
 
 Tfreportprintgrid::Tfreportprintgrid() : WorkWindow(QStringLiteral("freportprintgrid"), platform::ui::WindowKind::Working)
 {
     setWindowTitle(QStringLiteral("Data Pendaftaran WP/WR"));
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("cxGrid1"));
-    m_grid = new DataGrid(frame);
-    m_grid->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    auto *frame = named<QFrame>(this, "cxGrid1");
+    m_grid = named<DataGrid>(frame, "cxGrid1DBTableView1");
     m_grid->setStyleSheet(QStringLiteral("QTableView { background-color: #d4d4d4; }"));
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->addWidget(m_grid);
 
-    m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("lbljumlahdata"));
+    m_count = named<QLabel>(this, "lbljumlahdata");
 
-    auto button = [this](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        return b;
-    };
-    m_quickPrint = button("cxButton3", QStringLiteral("Print Cepat "));
+    m_quickPrint = namedButton(this, "cxButton3", QStringLiteral("Print Cepat "));
     m_quickPrint->hide();
-    QPushButton *print = button("btcetak", QStringLiteral("&Cetak Laporan"));
-    QPushButton *excel = button("cxButton5", QStringLiteral("Export Excel"));
-    QPushButton *leave = button("cxButton4", QStringLiteral("&Keluar"));
+    QPushButton *print = namedButton(this, "btcetak", QStringLiteral("&Cetak Laporan"));
+    QPushButton *excel = namedButton(this, "cxButton5", QStringLiteral("Export Excel"));
+    QPushButton *leave = namedButton(this, "cxButton4", QStringLiteral("&Keluar"));
     connect(print, &QPushButton::clicked, this, &Tfreportprintgrid::print);
     connect(excel, &QPushButton::clicked, this, &Tfreportprintgrid::exportExcel);
     connect(leave, &QPushButton::clicked, this, &Tfreportprintgrid::leave);

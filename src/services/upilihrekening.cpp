@@ -20,6 +20,9 @@
 
 using platform::db::Query;
 using platform::ui::Messages;
+using platform::ui::named;
+using platform::ui::namedButton;
+using platform::ui::namedEdit;
 
 const QStringList &AccountParts()
 {
@@ -59,16 +62,13 @@ AccountPicker::AccountPicker(const QString &name, QWidget *parent)
     setWindowFlags((windowFlags() & ~Qt::WindowCloseButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowMinMaxButtonsHint);
 
-    m_accounts = new Query(this);
-    m_accounts->setObjectName(QStringLiteral("refrekening"));
+    m_accounts = named<Query>(this, "refrekening");
 
-    edcari = new QLineEdit(this);
-    edcari->setObjectName(QStringLiteral("edcari"));
+    edcari = namedEdit(this, "edcari");
     edcari->setPlaceholderText(QStringLiteral("< Tekan ENTER >"));
     keepEnter(edcari);
 
-    grid = new platform::ui::DataGrid(this);
-    grid->setObjectName(QStringLiteral("grid"));
+    grid = named<platform::ui::DataGrid>(this, "grid");
     grid->setQuery(m_accounts, {{QStringLiteral("PEND"), QStringLiteral("PEND")},
                                 {QStringLiteral("PAD"), QStringLiteral("PAD")},
                                 {QStringLiteral("PJK"), QStringLiteral("PJK")},
@@ -77,15 +77,12 @@ AccountPicker::AccountPicker(const QString &name, QWidget *parent)
                                 {QStringLiteral("NMREK"), QStringLiteral("NMREK")}});
     keepEnter(grid);
 
-    memo = new QPlainTextEdit(this);
-    memo->setObjectName(QStringLiteral("memorekening"));
+    memo = named<QPlainTextEdit>(this, "memorekening");
     memo->setReadOnly(true);
     memo->setMaximumHeight(60);
 
-    btpilih = new QPushButton(QStringLiteral("Pilih"), this);
-    btpilih->setObjectName(QStringLiteral("btpilih"));
-    cxButton1 = new QPushButton(QStringLiteral("Keluar"), this);
-    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    btpilih = namedButton(this, "btpilih", QStringLiteral("Pilih"));
+    cxButton1 = namedButton(this, "cxButton1", QStringLiteral("Keluar"));
 
     auto *search = new QHBoxLayout;
     search->addWidget(new QLabel(QStringLiteral("Cari"), this));

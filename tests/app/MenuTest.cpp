@@ -1,4 +1,5 @@
 #include "support/Fixtures.h"
+#include "support/OperatorActions.h"
 
 #include "platform/db/Query.h"
 #include "platform/ui/Frame.h"
@@ -28,6 +29,8 @@
 using namespace platform::ui;
 using platform::db::Query;
 using testsupport::child;
+using testsupport::grantEveryRight;
+using testsupport::reachable;
 
 namespace {
 
@@ -129,34 +132,8 @@ protected:
         EXPECT_NE(found, nullptr) << "no entry " << path.toStdString();
         return found;
     }
-    // True when the operator can reach the entry: it and every menu above it are enabled and shown.
-    static bool reachable(QAction *a)
-    {
-        while (a) {
-            if (!a->isEnabled() || !a->isVisible())
-                return false;
-            auto *holder = qobject_cast<QMenu *>(a->parent());
-            if (holder && holder->menuAction() == a)
-                holder = qobject_cast<QMenu *>(holder->parent());
-            a = holder ? holder->menuAction() : nullptr;
-        }
-        return true;
-    }
-    // Chooses an entry as the operator does; fails when it cannot be reached.
-    void choose(const QString &path)
-    {
-        QAction *a = at(path);
-        ASSERT_NE(a, nullptr);
-        ASSERT_TRUE(reachable(a)) << path.toStdString();
-        a->trigger();
-    }
-    // What a login with every right leaves enabled.
-    void grantEveryRight()
-    {
-        for (const QString &name : MainMenu::rightsControlledEntries())
-            main->menuEntry(name)->setEnabled(true);
-        MainMenu::applyAvailability(main);
-    }
+    // Chooses an entry by its captions as the operator does; fails when it cannot be reached.
+    void choose(const QString &path) { testsupport::chooseEntry(at(path)); }
     void closeAll()
     {
         CloseOtherForms(main->objectName());
@@ -488,9 +465,7 @@ TEST_F(MenuTest, BeforeLoginOnlyTheEntriesOutsideTheRightsGroupsWork)
     // Outside the rights groups, but its window is not part of this program.
     EXPECT_FALSE(reachable(at(QStringLiteral("Penagihan>Daftar Piutang"))));
     // No action: usable, does nothing.
-    QAction *manual = at(QStringLiteral(" Aplikasi      >Buku Panduan"));
-    EXPECT_TRUE(reachable(manual));
-    manual->trigger();
+    choose(QStringLiteral(" Aplikasi      >Buku Panduan"));
     EXPECT_NE(Frame::find(QStringLiteral("FormCetakSTSHarian")), nullptr);
 }
 

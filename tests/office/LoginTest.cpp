@@ -1,23 +1,11 @@
-#include "support/Fixtures.h"
-#include "support/OperatorActions.h"
+#include "support/LoginFixture.h"
 
-#include "platform/ui/Frame.h"
-#include "app/MainMenu.h"
-#include "app/MenuTable.h"
-#include "app/WindowRegistry.h"
-#include "office/MenuRights.h"
-#include "office/Operators.h"
 #include "office/Passwords.h"
 #include "services/Settings.h"
 #include "services/ShellState.h"
-#include "office/UUbahPasswordUser.h"
-#include "app/UformUtama.h"
-#include "office/ulogin.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListWidgetItem>
-#include <QPushButton>
 #include <QTest>
 
 using namespace platform::ui;
@@ -26,76 +14,7 @@ using testsupport::type;
 
 namespace {
 
-class LoginTest : public testsupport::MainWindowTest {
-protected:
-    Tformlogin *openLogin()
-    {
-        main->menuEntry(QStringLiteral("Mlogin"))->trigger();
-        auto *w = qobject_cast<Tformlogin *>(Frame::find(QStringLiteral("formlogin")));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
-    void press(QWidget *w, const char *name)
-    {
-        testsupport::press(w, name);
-        testsupport::processEvents();
-    }
-    // Types both fields and presses "Login"; the window it used (gone after a success).
-    QPointer<Tformlogin> login(const QString &user, const QString &password)
-    {
-        QPointer<Tformlogin> w = openLogin();
-        type(w, "edituser", user);
-        type(w, "editpass", password);
-        press(w, "cxButton2");
-        return w;
-    }
-    QStringList enabledRightsEntries() const
-    {
-        QStringList enabled;
-        for (const QString &name : MainMenu::rightsControlledEntries())
-            if (main->menuEntry(name)->isEnabled())
-                enabled << name;
-        return enabled;
-    }
-    // The entries among `names` that this program can open (an entry whose window
-    // is not built stays disabled whatever the rights say).
-    static QStringList available(const QStringList &names)
-    {
-        QStringList result;
-        for (const QString &name : names) {
-            const MenuTable::Row *row = MenuTable::find(name);
-            if (!row || !row->acts() || (!row->windowClass.isEmpty() && WindowRegistry::window(row->windowClass)) ||
-                (!row->command.isEmpty() && WindowRegistry::command(row->command)))
-                result << name;
-        }
-        return result;
-    }
-    bool loggedIn() const
-    {
-        return !main->menuEntry(QStringLiteral("Mlogin"))->isEnabled() &&
-               main->menuEntry(QStringLiteral("Mlogout"))->isEnabled() &&
-               main->menuEntry(QStringLiteral("btnEditpassword"))->isEnabled() &&
-               main->navigationItem(QStringLiteral("Login"))->isHidden() &&
-               !main->navigationItem(QStringLiteral("Logout"))->isHidden();
-    }
-    void addOperator(const QString &id, const QString &name, const QString &stored, const QList<Grant> &grants = {})
-    {
-        connectBoth();
-        exec(QStringLiteral("insert into \"tblpengguna\" (\"tblpengguna_id\", \"tblpengguna_nama\", \"tblpengguna_password\") "
-                            "values (:p0, :p1, :p2)"),
-             {id, name, stored});
-        for (const Grant &g : grants)
-            exec(QStringLiteral("insert into \"tblmenu\" (\"tblpengguna_id\", \"tblmenu_group\", \"tblmenu_indeks\") "
-                                "values (:p0, :p1, :p2)"),
-                 {id, g.first, g.second});
-    }
-    QString storedPassword(const QString &id)
-    {
-        return scalar(QStringLiteral("select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = :p0"),
-                      {id})
-            .toString();
-    }
-};
+class LoginTest : public testsupport::LoginFixture {};
 
 TEST_F(LoginTest, SeededAdministratorGetsEveryEntryAndLogoutTakesThemBack)
 {
@@ -113,7 +32,7 @@ TEST_F(LoginTest, SeededAdministratorGetsEveryEntryAndLogoutTakesThemBack)
     EXPECT_EQ(shellState().OperatorName, QStringLiteral("Administrator"));
     EXPECT_EQ(main->statusPanelText(0), QStringLiteral("Koneksi Berhasil"));
 
-    main->menuEntry(QStringLiteral("Mlogout"))->trigger();
+    testsupport::chooseEntry(main->menuEntry(QStringLiteral("Mlogout")));
     EXPECT_TRUE(enabledRightsEntries().isEmpty());
     EXPECT_TRUE(main->menuEntry(QStringLiteral("Mlogin"))->isEnabled());
     EXPECT_FALSE(main->menuEntry(QStringLiteral("btnEditpassword"))->isEnabled());
@@ -261,100 +180,6 @@ TEST_F(LoginTest, ALegacyPlainTextPasswordLogsInOnceAndIsStoredHashed)
     const QString stored = storedPassword(QStringLiteral("lama"));
     EXPECT_TRUE(IsPasswordHash(stored)) << stored.toStdString();
     EXPECT_EQ(CheckPassword(QStringLiteral("sandi lama"), stored), PasswordMatch::Matches);
-}
-
-class PasswordChangeTest : public LoginTest {
-protected:
-    TFormUbahPasswordUser *openChange()
-    {
-        main->menuEntry(QStringLiteral("btnEditpassword"))->trigger();
-        auto *w = qobject_cast<TFormUbahPasswordUser *>(Frame::find(QStringLiteral("FormUbahPasswordUser")));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
-};
-
-TEST_F(PasswordChangeTest, ChangeThenLogOutAndLogInWithTheNewPassword)
-{
-    login(QStringLiteral("admin"), QStringLiteral("tavelka"));
-    TFormUbahPasswordUser *w = openChange();
-    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("cxDBTextEdit2"))->text(), QStringLiteral("Administrator"));
-    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("cxDBTextEdit3"))->text(), QStringLiteral("admin"));
-    EXPECT_FALSE(child<QLineEdit>(w, QStringLiteral("cxDBTextEdit2"))->isEnabled());
-    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("Edtpassword2"))->echoMode(), QLineEdit::Password);
-
-    type(w, "Edtpassword1", QStringLiteral("tavelka"));
-    type(w, "Edtpassword2", QStringLiteral("Baru#2026"));
-    messages.answer({true, true});
-    press(w, "btsimpan");
-    EXPECT_EQ(messages.questions(), (QStringList{QStringLiteral("Apakah Anda yakin Password akan diubah ?"),
-                                                 QStringLiteral("Apakah akan Log Out Sekarang ?")}));
-    EXPECT_FALSE(Frame::isOpen(QStringLiteral("FormUbahPasswordUser")));
-    EXPECT_FALSE(loggedIn());
-    EXPECT_TRUE(enabledRightsEntries().isEmpty());
-    const QString stored = storedPassword(QStringLiteral("admin"));
-    EXPECT_TRUE(IsPasswordHash(stored));
-    EXPECT_FALSE(stored.contains(QStringLiteral("Baru#2026")));
-
-    messages.clear();
-    QPointer<Tformlogin> refused = login(QStringLiteral("admin"), QStringLiteral("tavelka"));
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Password yang dimasukkan salah")});
-    refused->closeWindow();
-    testsupport::processEvents();
-    login(QStringLiteral("admin"), QStringLiteral("Baru#2026"));
-    EXPECT_TRUE(loggedIn());
-}
-
-TEST_F(PasswordChangeTest, RefusalsChangeNothingAndAskNothing)
-{
-    addOperator(QStringLiteral("kasir"), QStringLiteral("Kasir Satu"), QStringLiteral("kasir1"));
-    login(QStringLiteral("admin"), QStringLiteral("tavelka"));
-    const QString before = storedPassword(QStringLiteral("admin"));
-    TFormUbahPasswordUser *w = openChange();
-    struct Case {
-        const char *current, *fresh, *message;
-    };
-    for (const Case &c : {Case{"Tavelka", "baru", "Password yang dimasukkan salah"},
-                          Case{"kasir1", "baru", "Password yang dimasukkan salah"}, // another operator's password
-                          Case{"tavelka", "", "Password baru belum diisi."}}) {
-        messages.clear();
-        type(w, "Edtpassword1", QString::fromLatin1(c.current));
-        type(w, "Edtpassword2", QString::fromLatin1(c.fresh));
-        press(w, "btsimpan");
-        EXPECT_EQ(messages.texts(), QStringList{QString::fromLatin1(c.message)}) << c.current << "/" << c.fresh;
-    }
-    EXPECT_TRUE(loggedIn());
-    EXPECT_EQ(storedPassword(QStringLiteral("admin")), before);
-    EXPECT_EQ(storedPassword(QStringLiteral("kasir")), QStringLiteral("kasir1"));
-}
-
-TEST_F(PasswordChangeTest, NoToTheChangeStillAsksAboutLoggingOut)
-{
-    login(QStringLiteral("admin"), QStringLiteral("tavelka"));
-    const QString before = storedPassword(QStringLiteral("admin"));
-    TFormUbahPasswordUser *w = openChange();
-    type(w, "Edtpassword1", QStringLiteral("tavelka"));
-    type(w, "Edtpassword2", QStringLiteral("lain"));
-    messages.answer({false, false});
-    press(w, "btsimpan");
-    EXPECT_EQ(messages.questions().size(), 2);
-    EXPECT_EQ(storedPassword(QStringLiteral("admin")), before);
-    EXPECT_TRUE(loggedIn());
-    EXPECT_TRUE(Frame::isOpen(QStringLiteral("FormUbahPasswordUser")));
-}
-
-TEST_F(PasswordChangeTest, AnUpdateThatFindsTheOldPasswordGoneChangesNothing)
-{
-    // Another workstation changed the password between the check and the update.
-    connectBoth();
-    QString stored;
-    ASSERT_TRUE(OperatorPasswordMatches(QStringLiteral("admin"), QStringLiteral("Administrator"),
-                                        QStringLiteral("tavelka"), &stored));
-    exec(QStringLiteral("update \"tblpengguna\" set \"tblpengguna_password\" = :p0"), {QStringLiteral("lain")});
-    EXPECT_FALSE(ReplacePassword(QStringLiteral("admin"), QStringLiteral("Administrator"), stored, QStringLiteral("x")));
-    EXPECT_EQ(storedPassword(QStringLiteral("admin")), QStringLiteral("lain"));
-    EXPECT_FALSE(OperatorPasswordMatches(QStringLiteral("admin"), QStringLiteral("Orang Lain"), QStringLiteral("lain")))
-        << "the full name is the second condition";
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
 #include "office/MenuRights.h"
-#include "services/OpenChildWindow.h"
 #include "office/Passwords.h"
 #include "office/uoperator.h"
 
@@ -31,14 +30,10 @@ protected:
         connectBoth();
         exec(QStringLiteral("insert into \"tblkendalibloksistem\" (\"tblkendalibloksistem_id\", \"tblkendalibloksistem_nama\") "
                             "values (1, 'Kantor'), (2, 'Loket Bank')"));
+        testsupport::grantEveryRight();
     }
-    Tformoperator *open()
-    {
-        auto *w = qobject_cast<Tformoperator *>(
-            OpenChildWindow(QStringLiteral("formoperator"), [] { return new Tformoperator; }));
-        EXPECT_NE(w, nullptr);
-        return w;
-    }
+    // Admin > Operator.
+    Tformoperator *open() { return testsupport::openFromMenu<Tformoperator>("ad1", "formoperator"); }
     void tick(Tformoperator *w, const char *group, int index)
     {
         QCheckBox *box = w->rightsItem(QString::fromLatin1(group), index);

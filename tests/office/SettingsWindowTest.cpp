@@ -26,13 +26,11 @@ namespace {
 
 class SettingsWindowTest : public testsupport::MainWindowTest {
 protected:
+    // Aplikasi > Pengaturan, once the login window's F12 (or a login) has enabled it.
     Tformpengaturan *open()
     {
         main->menuEntry(QStringLiteral("Mpengaturan"))->setEnabled(true);
-        main->menuEntry(QStringLiteral("Mpengaturan"))->trigger();
-        auto *w = qobject_cast<Tformpengaturan *>(Frame::find(QStringLiteral("formpengaturan")));
-        EXPECT_NE(w, nullptr);
-        return w;
+        return testsupport::openFromMenu<Tformpengaturan>("Mpengaturan", "formpengaturan");
     }
 };
 

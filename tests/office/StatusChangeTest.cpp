@@ -1,9 +1,9 @@
 #include "support/Fixtures.h"
+#include "support/OperatorActions.h"
 
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Frame.h"
-#include "services/OpenChildWindow.h"
 #include "services/ShellState.h"
 #include "office/uubahstatuswp.h"
 
@@ -34,18 +34,17 @@ protected:
         exec(QStringLiteral("INSERT INTO \"wpr\" (NOPOK, PR, GOL, PNAMA, BNAMA, BAL, BKEC, BKEL, BATEL, BTEL) "
                             "VALUES (1234, 'P', '2', 'Ani', 'Hotel Melati', 'Jl. Mawar 1', 5, 3, '0561', '123456')"));
         exec(QStringLiteral("INSERT INTO \"wpr\" (NOPOK, PR, GOL, STA, ALSNON, BKEC, BKEL) VALUES (77, 'R', '1', 'N', 'TUTUP', 4, 3)"));
-        window = qobject_cast<Tformubahstatuswp *>(
-            OpenChildWindow(QStringLiteral("formubahstatuswp"), [] { return new Tformubahstatuswp; }));
+        // Pendaftaran dan Pendataan > Pendaftaran > Ubah Status WP.
+        testsupport::grantEveryRight();
+        window = testsupport::openFromMenu<Tformubahstatuswp>("pdp1_UbahStatusWP", "formubahstatuswp");
         ASSERT_NE(window, nullptr);
     }
     void load(const QString &number)
     {
-        auto *edit = child<QLineEdit>(window, QStringLiteral("enopok"));
-        edit->clear();
-        QTest::keyClicks(edit, number);
+        testsupport::type(window, "enopok", number);
         press("cxButton1");
     }
-    void press(const char *name) { QTest::mouseClick(child<QPushButton>(window, QString::fromLatin1(name)), Qt::LeftButton); }
+    void press(const char *name) { testsupport::press(window, name); }
     QString text(const char *name) { return child<QLineEdit>(window, QString::fromLatin1(name))->text(); }
     QString label() { return child<QLabel>(window, QStringLiteral("Label5"))->text(); }
     QCheckBox *activeBox() { return child<QCheckBox>(window, QStringLiteral("cxDBCheckBox1")); }

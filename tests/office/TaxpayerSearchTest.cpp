@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <map>
 
 using platform::ui::Frame;
 using testsupport::child;
@@ -47,16 +48,37 @@ protected:
         addTaxpayer({500, P, g2, QStringLiteral("EKO"), QStringLiteral("TOKO EKO"), {}, {}, QStringLiteral("ZZZ"), {},
                      QStringLiteral("X")});
         addTaxpayer({150000, P, g2, QStringLiteral("LAIN"), QStringLiteral("LAIN-LAIN"), 2, 1, QStringLiteral("H01"), {}, {}});
+        testsupport::grantEveryRight();
     }
 
-    // Opens the search as a menu entry does, with its mode in lblpenanda.
+    // Opens the search through the menu entry of its mode (the entry writes the
+    // mode into lblpenanda). Mode "3" has no entry: the ledger window opens the
+    // search and writes it the same way.
     Tfpendaftarancari *openSearch(const QString &mode)
     {
-        auto *w = qobject_cast<Tfpendaftarancari *>(OpenChildWindow(
-            QStringLiteral("fpendaftarancari"), [] { return new Tfpendaftarancari; },
-            [mode](platform::ui::WorkWindow *w) { w->findChild<QLabel *>(QStringLiteral("lblpenanda"))->setText(mode); }));
-        EXPECT_NE(w, nullptr);
-        return w;
+        if (mode == QStringLiteral("3")) {
+            auto *w = qobject_cast<Tfpendaftarancari *>(OpenChildWindow(
+                QStringLiteral("fpendaftarancari"), [] { return new Tfpendaftarancari; },
+                [mode](platform::ui::WorkWindow *w) {
+                    w->findChild<QLabel *>(QStringLiteral("lblpenanda"))->setText(mode);
+                }));
+            EXPECT_NE(w, nullptr);
+            return w;
+        }
+        // Under Pendaftaran dan Pendataan > Pendaftaran: "Menu Daftar WP/WR > Daftar Induk WP/WR", "Cetak Kartu
+        // NPWP dan Pengukuhan", "Ubah Data Pendaftaran"; and Penyetoran (BKP) > "Menu Daftar WP/WR".
+        const std::map<QString, const char *> entries = {
+            {QStringLiteral("0"), "pdp1_MenuDaftarWPWR_DaftarIndukWPWR"},
+            {QStringLiteral("1"), "pdp1_CetakKartuNPWPdanPengukuhan"},
+            {QStringLiteral("2"), "pdp1_UbahDataPendaftaran"},
+            {QStringLiteral("4"), "MPenyetoran_MenuDaftarWPWR"},
+        };
+        const auto entry = entries.find(mode);
+        if (entry == entries.end()) {
+            ADD_FAILURE() << "no entry opens the search in mode " << mode.toStdString();
+            return nullptr;
+        }
+        return testsupport::openFromMenu<Tfpendaftarancari>(entry->second, "fpendaftarancari");
     }
     Tfpendaftarangrid *grid() { return qobject_cast<Tfpendaftarangrid *>(Frame::find(QStringLiteral("fpendaftarangrid"))); }
     // Searches with the filters the function fills and returns the grid.
@@ -300,6 +322,17 @@ TEST_F(TaxpayerSearchTest, SelectionListPrintsTheTickedTaxpayersOnce)
             ASSERT_EQ(shown.pageCount(), 2);
             EXPECT_TRUE(shown.page(1).contains(QStringLiteral(": P.2.0000002.2.1")));
             EXPECT_TRUE(shown.page(1).contains(QStringLiteral(": Sukamaju")));
+        }
+        if (QString::fromLatin1(p.button) == QStringLiteral("btcetak")) {
+            // One data card per ticked taxpayer; the business address names its
+            // village and district, the village looked up within its own district.
+            ASSERT_EQ(shown.pageCount(), 2);
+            for (const QString &line : {QStringLiteral(": R.3.0000345.1.2"), QStringLiteral(": Mekar"),
+                                        QStringLiteral(": Utara")})
+                EXPECT_TRUE(shown.page(0).contains(line)) << line.toStdString();
+            for (const QString &line : {QStringLiteral(": P.2.0000002.2.1"), QStringLiteral(": Sukamaju"),
+                                        QStringLiteral(": Selatan")})
+                EXPECT_TRUE(shown.page(1).contains(line)) << line.toStdString();
         }
     }
     main->ZQreport->locate(QStringLiteral("NOPOK"), 2);

@@ -5,6 +5,8 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/Transaction.h"
 
+#include <functional>
+
 using namespace platform::db;
 using testsupport::DbTest;
 
@@ -100,44 +102,54 @@ TEST_F(DatasetTest, LikeIsCaseSensitiveOnBothEngines)
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpwp\" where BNAMA like :p0"), {QStringLiteral("Hot%")}).toInt(), 1);
 }
 
-TEST_F(DatasetTest, TransactionRollsBackUnlessCommitted)
+// How a transaction ends, and what each way leaves stored.
+TEST_F(DatasetTest, ATransactionKeepsItsWritesOnlyWhenCommittedWhole)
 {
-    {
-        Transaction tx(Connection::record());
-        exec(QStringLiteral("insert into \"tmpwp\" (NOPOK) values (:p0)"), {1});
+    const auto insert = [this](const QVariant &nopok) {
+        exec(QStringLiteral("insert into \"tmpwp\" (NOPOK) values (:p0)"), {nopok});
+    };
+    const struct {
+        const char *what;
+        std::function<void()> run;
+        int rowsLeft;
+    } cases[] = {
+        {"committed",
+         [&] {
+             Transaction tx(Connection::record());
+             insert(1);
+             tx.commit();
+         },
+         1},
+        {"rolled back by the destructor",
+         [&] {
+             Transaction tx(Connection::record());
+             insert(1);
+         },
+         0},
+        {"a failing second write",
+         [&] {
+             Transaction tx(Connection::record());
+             insert(1);
+             EXPECT_THROW(insert(QVariant()), DbError); // NOT NULL
+         },
+         0},
+        {"an inner transaction ended without commit spoils the outer one",
+         [&] {
+             Transaction outer(Connection::record());
+             insert(1);
+             {
+                 Transaction inner(Connection::record());
+                 EXPECT_FALSE(inner.isOuter());
+             } // ends without commit
+             EXPECT_THROW(outer.commit(), DbError);
+         },
+         0},
+    };
+    for (const auto &c : cases) {
+        exec(QStringLiteral("delete from \"tmpwp\""));
+        EXPECT_NO_THROW(c.run()) << c.what;
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpwp\"")).toInt(), c.rowsLeft) << c.what;
     }
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpwp\"")).toInt(), 0);
-    {
-        Transaction tx(Connection::record());
-        exec(QStringLiteral("insert into \"tmpwp\" (NOPOK) values (:p0)"), {1});
-        tx.commit();
-    }
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpwp\"")).toInt(), 1);
-}
-
-TEST_F(DatasetTest, AFailingSecondWriteLeavesNothingOfTheFirst)
-{
-    try {
-        Transaction tx(Connection::record());
-        exec(QStringLiteral("insert into \"tmpwp\" (NOPOK) values (:p0)"), {1});
-        exec(QStringLiteral("insert into \"tmpwp\" (NOPOK) values (:p0)"), {QVariant()}); // NOT NULL
-        tx.commit();
-        FAIL() << "the second insert should have failed";
-    } catch (const DbError &) {
-    }
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpwp\"")).toInt(), 0);
-}
-
-TEST_F(DatasetTest, AnInnerTransactionThatFailsSpoilsTheOuterOne)
-{
-    Transaction outer(Connection::record());
-    exec(QStringLiteral("insert into \"tmpwp\" (NOPOK) values (:p0)"), {1});
-    {
-        Transaction inner(Connection::record());
-        EXPECT_FALSE(inner.isOuter());
-    } // ends without commit
-    EXPECT_THROW(outer.commit(), DbError);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpwp\"")).toInt(), 0);
 }
 
 TEST_F(DatasetTest, ServerClockComesFromTheServerOrThePin)

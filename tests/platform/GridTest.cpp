@@ -1,8 +1,7 @@
-#include "support/Fixtures.h"
+#include "support/DistrictsDataset.h"
 
 #include "platform/db/Query.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/LookupCombo.h"
 
 #include <QSortFilterProxyModel>
 
@@ -11,18 +10,7 @@ using platform::db::Query;
 
 namespace {
 
-class GridTest : public testsupport::DbTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        for (const auto &[kec, name] : {std::pair{3, "Tengah"}, std::pair{1, "Utara"}, std::pair{2, "Selatan"}})
-            exec(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"), {kec, QString::fromLatin1(name)});
-        q.setSql(QStringLiteral("select * from \"tabkec\" order by KEC"));
-        q.open();
-    }
-    Query q;
-};
+class GridTest : public testsupport::DistrictsDataset {};
 
 TEST_F(GridTest, GridShowsTheRowsAndFollowsTheCurrentRowBothWays)
 {
@@ -56,17 +44,6 @@ TEST_F(GridTest, WithoutColumnsTheGridShowsEveryFieldInOrder)
     grid.setQuery(&q);
     ASSERT_EQ(grid.model()->columnCount(), 2);
     EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString().toUpper(), QStringLiteral("KEC"));
-}
-
-TEST_F(GridTest, LookupChoiceMovesTheDataset)
-{
-    LookupCombo combo;
-    combo.setQuery(&q, QStringLiteral("NMKEC"));
-    EXPECT_EQ(combo.count(), 3);
-    EXPECT_FALSE(combo.hasChoice());
-    ASSERT_TRUE(combo.choose(QStringLiteral("Tengah")));
-    EXPECT_EQ(q.asInteger(QStringLiteral("KEC")), 3);
-    EXPECT_FALSE(combo.choose(QStringLiteral("Barat")));
 }
 
 TEST(MoneyFormatTest, ThousandsAsTheOfficeWritesThem)

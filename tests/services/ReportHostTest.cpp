@@ -8,7 +8,6 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "services/ReportHost.h"
-#include "office/ReportSetting.h"
 #include "services/ShellState.h"
 #include "app/UformUtama.h"
 #include "services/reportprintgrid.h"
@@ -382,39 +381,6 @@ TEST_F(ReportHostTest, LeavingTheGridReturnsToTheDataCardWindowWhenItIsOpen)
     EXPECT_FALSE(platform::ui::Frame::isOpen(QStringLiteral("freportprintgrid")));
     ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
     EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), cards);
-}
-
-TEST_F(ReportHostTest, SettingReportEditsTheLoadedTemplateWithAPreviewAndSavesIt)
-{
-    addRows({{12, QStringLiteral("Hotel Mawar"), 1234567, 1}});
-    writeTemplate(QStringLiteral("tagihan.fr3"), LetterTemplate);
-    openRows();
-    main->ZQvreport2->setSql(QStringLiteral("select 'nol' as \"terbilang\" from dual"));
-    main->ZQvreport2->open();
-    PrintTemplate(QStringLiteral("tagihan.fr3"));
-    const QString path = shellState().DataPath + QStringLiteral("template/tagihan.fr3");
-    ASSERT_EQ(LoadedTemplatePath(), path);
-
-    TReportSetting editor(LoadedTemplatePath());
-    ASSERT_TRUE(editor.document().has_value());
-    EXPECT_EQ(editor.document()->texts(0).value(3), QStringLiteral("Hotel Mawar"));
-
-    auto *text = child<QPlainTextEdit>(&editor, QStringLiteral("edtemplate"));
-    text->setPlainText(text->toPlainText().replace(QStringLiteral("SURAT TAGIHAN"), QStringLiteral("SURAT TEGURAN")));
-    editor.refreshPreview();
-    ASSERT_TRUE(editor.document().has_value());
-    EXPECT_EQ(editor.document()->texts(0).value(0), QStringLiteral("SURAT TEGURAN"));
-    EXPECT_EQ(child<QLabel>(&editor, QStringLiteral("lblstatus"))->text(), QStringLiteral("1 halaman"));
-
-    QTest::mouseClick(child<QPushButton>(&editor, QStringLiteral("btsimpan")), Qt::LeftButton);
-    PrintTemplate(QStringLiteral("tagihan.fr3"));
-    EXPECT_EQ(previews.last().page(0).value(0), QStringLiteral("SURAT TEGURAN"));
-
-    // A broken text is reported in the editor, not printed.
-    text->setPlainText(QStringLiteral("<Report><Summary height=\"5\"><Text>[frxDBDataset1.\"X\"]</Text></Summary></Report>"));
-    editor.refreshPreview();
-    EXPECT_FALSE(editor.document().has_value());
-    EXPECT_TRUE(child<QLabel>(&editor, QStringLiteral("lblstatus"))->text().contains(QStringLiteral("field \"X\" tidak ada")));
 }
 
 } // namespace
