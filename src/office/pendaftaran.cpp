@@ -514,7 +514,10 @@ void Tfpendaftaran::cetakKartu()
     ShellHost *main = ShellHost::instance();
     if (!main)
         return;
-    main->ZQreport->setSql(QStringLiteral("select * from \"wpr\" where \"wpr\".NOPOK = :nopok"));
+    // The business address prints with its village and district names.
+    main->ZQreport->setSql(QStringLiteral("select * from \"wpr\" left join \"tabkel\" on \"tabkel\".KEL = \"wpr\".BKEL "
+                                          "and \"tabkel\".KEC = \"wpr\".BKEC left join \"tabkec\" on \"tabkec\".KEC = \"wpr\".BKEC "
+                                          "where \"wpr\".NOPOK = :nopok"));
     main->ZQreport->bind(QStringLiteral("nopok"), ZQpendaftaran->asInteger(QStringLiteral("NOPOK")));
     main->ZQreport->open();
     PrintTemplate(QStringLiteral("KARTUDATA.fr3"));
