@@ -22,6 +22,9 @@ namespace platform::db {
 //   q.open();
 //   if (!q.isEmpty()) name = q.asString("BNAMA");
 //
+// Amounts are read and bound exactly on both engines: asMoney("RPSET"),
+// bind("rp", amount), setValue("RPSET", amount).
+//
 // Append/edit/post write to the table named after the first FROM of the SQL
 // (or to setUpdateTable's); an edit finds its row by the key fields given there,
 // or else by every original value of the row, and fails when no row matched.
