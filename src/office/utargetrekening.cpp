@@ -1,11 +1,12 @@
 #include "office/utargetrekening.h"
 
+#include "services/Operation.h"
 #include "services/ShellServices.h"
 #include "services/upilihrekening.h"
 #include "office/upilihrekeningtarget.h"
-#include "platform/db/Connection.h"
+#include "platform/db/BoundStatement.h"
 #include "platform/db/Query.h"
-#include "platform/db/Transaction.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/LookupCombo.h"
@@ -23,8 +24,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+using platform::db::BoundStatement;
 using platform::db::Query;
+using platform::ui::AmountEdit;
 using platform::ui::Messages;
+using platform::ui::named;
 using platform::ui::namedButton;
 using platform::ui::namedEdit;
 
@@ -33,23 +37,57 @@ namespace {
 // The account parts a target is kept by (SUB is not stored).
 QStringList targetParts() { return AccountParts().mid(0, 12); }
 
-// " AND URS = :urs AND PEM = :pem ..." for the twelve parts.
+// " AND URS = :p0 AND PEM = :p1 ..." for the twelve parts, bound by position:
+// BoundStatement(sql + partsCondition(), account).
 QString partsCondition()
 {
     QString sql;
-    for (const QString &part : targetParts())
-        sql += QStringLiteral(" AND %1 = :%2").arg(part, part.toLower());
+    const QStringList parts = targetParts();
+    for (int i = 0; i < parts.size(); ++i)
+        sql += QStringLiteral(" AND %1 = :p%2").arg(parts[i]).arg(i);
     return sql;
 }
 
-void bindParts(Query &q, const QVariantList &values)
-{
-    const QStringList parts = targetParts();
-    for (int i = 0; i < parts.size(); ++i)
-        q.bind(parts[i].toLower(), values.value(i));
-}
+// TARGETANGGARAN keeps rupiah and cents.
+constexpr int TargetDecimals = 2;
 
 } // namespace
+
+QString AddTarget(const NewTarget &target)
+{
+    return RunOperation([&] {
+        const int thpd = target.year - 2000;
+        const QString exists = QStringLiteral("SELECT 1 FROM \"tblrektarget\" WHERE THPD = :thpd") + partsCondition();
+        if (BoundStatement(exists, target.account).bind(QStringLiteral("thpd"), thpd).exists())
+            return QStringLiteral("Target Rekening Ini Untuk Tahun %1 Sudah Ada...!!!").arg(target.year);
+        QStringList parts;
+        for (int i = 0; i < target.account.size(); ++i)
+            parts << QStringLiteral(":p%1").arg(i);
+        const QString insert = QStringLiteral("INSERT INTO \"tblrektarget\" (%1, NMREK, THPD, TARGETANGGARAN) "
+                                              "VALUES (%2, :nmrek, :thpd, :target)")
+                                   .arg(targetParts().join(QStringLiteral(", ")), parts.join(QStringLiteral(", ")));
+        BoundStatement(insert, target.account)
+            .bind(QStringLiteral("nmrek"), target.name)
+            .bind(QStringLiteral("thpd"), thpd)
+            .bind(QStringLiteral("target"), target.amount.toVariant())
+            .exec();
+        return QString();
+    });
+}
+
+QString ChangeTarget(const TargetChange &change)
+{
+    return RunOperation([&] {
+        // One target: the account with all its parts, in its year.
+        const QString update =
+            QStringLiteral("UPDATE \"tblrektarget\" SET TARGETANGGARAN = :target WHERE THPD = :thpd") + partsCondition();
+        const int changed = BoundStatement(update, change.account)
+                                .bind(QStringLiteral("target"), change.amount.toVariant())
+                                .bind(QStringLiteral("thpd"), change.year - 2000)
+                                .exec();
+        return changed == 1 ? QString() : QStringLiteral("Data Target Tidak Ditemukan Lagi...!!!");
+    });
+}
 
 Tformtargetrekening::Tformtargetrekening(QWidget *parent)
     : WorkWindow(QStringLiteral("formtargetrekening"), platform::ui::WindowKind::Working, parent)
@@ -94,8 +132,8 @@ Tformtargetrekening::Tformtargetrekening(QWidget *parent)
     Panel2->setObjectName(QStringLiteral("Panel2"));
     thanggaran = namedEdit(Panel2, "thanggaran", true);
     txtnmrekening = namedEdit(Panel2, "txtnmrekening", true);
-    cxCurrencyAnggaran = namedEdit(Panel2, "cxCurrencyAnggaran");
-    digitsOnly(cxCurrencyAnggaran, 15);
+    cxCurrencyAnggaran = named<AmountEdit>(Panel2, "cxCurrencyAnggaran");
+    cxCurrencyAnggaran->setField(QStringLiteral("Target Anggaran"), TargetDecimals);
     auto *cxButton1 = namedButton(Panel2, "cxButton1", QStringLiteral("&Proses Ubah Data>>"));
     auto *cxButton4 = namedButton(Panel2, "cxButton4", QStringLiteral("&Tutup Form>>"));
     auto *changeForm = new QFormLayout(Panel2);
@@ -115,8 +153,8 @@ Tformtargetrekening::Tformtargetrekening(QWidget *parent)
     cxSpinEdit1->setRange(2000, 2099);
     cxDBTextEdit1 = namedEdit(Panel5, "cxDBTextEdit1");
     cxDBTextEdit1->setMaxLength(200);
-    cxDBCurrencyEdit1 = namedEdit(Panel5, "cxDBCurrencyEdit1");
-    digitsOnly(cxDBCurrencyEdit1, 15);
+    cxDBCurrencyEdit1 = named<AmountEdit>(Panel5, "cxDBCurrencyEdit1");
+    cxDBCurrencyEdit1->setField(QStringLiteral("Target Anggaran"), TargetDecimals);
     cxButtonEdit1 = namedEdit(Panel5, "cxButtonEdit1", true);
     QAction *pickAccount = cxButtonEdit1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
                                                     QLineEdit::TrailingPosition);
@@ -226,13 +264,13 @@ void Tformtargetrekening::reread()
 void Tformtargetrekening::showChange(int row)
 {
     zqtargetrekening->moveTo(row);
-    m_changeKey.clear();
+    m_changeAccount.clear();
     for (const QString &part : targetParts())
-        m_changeKey << zqtargetrekening->value(part);
-    m_changeKey << zqtargetrekening->value(QStringLiteral("THPD"));
+        m_changeAccount << zqtargetrekening->value(part);
+    m_changeYear = int(zqtargetrekening->asInteger(QStringLiteral("THPD"))) + 2000;
     txtnmrekening->setText(zqtargetrekening->asString(QStringLiteral("NMREK")));
-    thanggaran->setText(QString::number(zqtargetrekening->asInteger(QStringLiteral("THPD")) + 2000));
-    cxCurrencyAnggaran->setText(QString::number(zqtargetrekening->asDouble(QStringLiteral("TARGETANGGARAN")), 'f', 0));
+    thanggaran->setText(QString::number(m_changeYear));
+    cxCurrencyAnggaran->setAmount(zqtargetrekening->asMoney(QStringLiteral("TARGETANGGARAN")));
     Panel5->hide();
     Panel2->show();
     cxCurrencyAnggaran->setFocus();
@@ -240,26 +278,24 @@ void Tformtargetrekening::showChange(int row)
 
 void Tformtargetrekening::change()
 {
-    if (m_changeKey.isEmpty())
+    if (m_changeAccount.isEmpty())
         return;
-    if (cxCurrencyAnggaran->text().isEmpty()) {
+    std::optional<Money> amount;
+    if (!cxCurrencyAnggaran->read(amount))
+        return;
+    if (!amount) {
         Messages::show(QStringLiteral("Target Anggaran Masih Kosong...!!!"));
         return;
     }
     if (!Messages::ask(QStringLiteral("APAKAH DATA AKAN DIUBAH !?")))
         return;
-    // One target: the account with all its parts, in the year of the row.
-    Query q;
-    q.setSql(QStringLiteral("UPDATE \"tblrektarget\" SET TARGETANGGARAN = :target WHERE THPD = :thpd") + partsCondition());
-    q.bind(QStringLiteral("target"), cxCurrencyAnggaran->text().toDouble());
-    q.bind(QStringLiteral("thpd"), m_changeKey.last());
-    bindParts(q, m_changeKey);
-    if (q.execSql() != 1) {
-        Messages::show(QStringLiteral("Data Target Tidak Ditemukan Lagi...!!!"));
+    const QString refusal = ChangeTarget({m_changeYear, m_changeAccount, *amount});
+    if (!refusal.isEmpty()) {
+        Messages::show(refusal);
         return;
     }
     reread();
-    m_changeKey.clear();
+    m_changeAccount.clear();
     Panel2->hide();
 }
 
@@ -289,35 +325,18 @@ void Tformtargetrekening::save()
         Messages::show(QStringLiteral("Rekening Belum Dipilih...!!!"));
         return;
     }
-    if (cxDBCurrencyEdit1->text().isEmpty()) {
+    std::optional<Money> amount;
+    if (!cxDBCurrencyEdit1->read(amount))
+        return;
+    if (!amount) {
         Messages::show(QStringLiteral("Target Anggaran Masih Kosong...!!!"));
         return;
     }
-    const int year = cxSpinEdit1->value();
-    platform::db::Transaction tx(platform::db::Connection::record());
-    Query exists;
-    exists.setSql(QStringLiteral("SELECT COUNT(*) AS N FROM \"tblrektarget\" WHERE THPD = :thpd") + partsCondition());
-    exists.bind(QStringLiteral("thpd"), year - 2000);
-    bindParts(exists, m_newAccount);
-    exists.open();
-    if (exists.asInteger(QStringLiteral("N")) > 0) {
-        Messages::show(QStringLiteral("Target Rekening Ini Untuk Tahun %1 Sudah Ada...!!!").arg(year));
+    const QString refusal = AddTarget({cxSpinEdit1->value(), m_newAccount, cxDBTextEdit1->text(), *amount});
+    if (!refusal.isEmpty()) {
+        Messages::show(refusal);
         return;
     }
-    QStringList columns = targetParts(), values;
-    for (const QString &part : targetParts())
-        values << QLatin1Char(':') + part.toLower();
-    columns << QStringLiteral("NMREK") << QStringLiteral("THPD") << QStringLiteral("TARGETANGGARAN");
-    values << QStringLiteral(":nmrek") << QStringLiteral(":thpd") << QStringLiteral(":target");
-    Query insert;
-    insert.setSql(QStringLiteral("INSERT INTO \"tblrektarget\" (%1) VALUES (%2)")
-                      .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
-    bindParts(insert, m_newAccount);
-    insert.bind(QStringLiteral("nmrek"), cxDBTextEdit1->text());
-    insert.bind(QStringLiteral("thpd"), year - 2000);
-    insert.bind(QStringLiteral("target"), cxDBCurrencyEdit1->text().toDouble());
-    insert.execSql();
-    tx.commit();
     closeAdd();
     reread();
 }

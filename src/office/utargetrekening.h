@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/WorkWindow.h"
+#include "rules/Money.h"
 
 #include <QVariantList>
 
@@ -13,9 +14,31 @@ namespace platform::db {
 class Query;
 }
 namespace platform::ui {
+class AmountEdit;
 class DataGrid;
 class LookupCombo;
 }
+
+// A new yearly target: the budget year (2016), the account's twelve parts URS
+// to JEN (SUB is not kept), the name the clerk typed and the amount.
+struct NewTarget {
+    int year;
+    QVariantList account;
+    QString name;
+    Money amount;
+};
+// Stores the target, unless the account has one for that year already; the
+// refusal for the clerk, empty when stored. Throws DbError.
+QString AddTarget(const NewTarget &target);
+
+// A changed amount of the target of one account (its twelve parts) and year.
+struct TargetChange {
+    int year;
+    QVariantList account;
+    Money amount;
+};
+// Stores the amount; the refusal when the target is gone, empty when stored. Throws DbError.
+QString ChangeTarget(const TargetChange &change);
 
 // The yearly revenue targets of the budget accounts: listed by budget year and
 // tax kind, added for an account picked in the target account picker, and
@@ -47,12 +70,15 @@ private:
     QDateEdit *DateTimePicker1;
     platform::ui::DataGrid *cxGrid1DBTableView1;
     QGroupBox *Panel2, *Panel5;
-    QLineEdit *thanggaran, *txtnmrekening, *cxCurrencyAnggaran;
+    QLineEdit *thanggaran, *txtnmrekening;
+    platform::ui::AmountEdit *cxCurrencyAnggaran;
     QSpinBox *cxSpinEdit1;
-    QLineEdit *cxDBTextEdit1, *cxDBCurrencyEdit1, *cxButtonEdit1;
+    QLineEdit *cxDBTextEdit1, *cxButtonEdit1;
+    platform::ui::AmountEdit *cxDBCurrencyEdit1;
     bool m_shown = false;
-    // The row being changed: its twelve account parts and its year.
-    QVariantList m_changeKey;
+    // The row being changed: its twelve account parts (empty when none) and its year.
+    QVariantList m_changeAccount;
+    int m_changeYear = 0;
     // The account of the new target: its twelve parts (SUB is not kept).
     QVariantList m_newAccount;
 };

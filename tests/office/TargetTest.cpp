@@ -51,30 +51,35 @@ protected:
                             "NMREK, PCT) VALUES (1, 20, 5, 1, 0, 0, 0, :p0, :p1, :p2, :p3, :p4, 0, :p5, 10)"),
              ayat + QVariantList{name});
     }
-    void target(int org, const QVariantList &ayat, int thpd, double amount)
+    void target(int org, const QVariantList &ayat, int thpd, qint64 amount)
     {
         exec(QStringLiteral("INSERT INTO \"tblrektarget\" (URS, PEM, ORG, PRG, KGT, DIN, BID, PEND, PAD, PJK, AYT, JEN, "
                             "NMREK, THPD, TARGETANGGARAN) VALUES (1, 20, :p0, 1, 0, 0, 0, :p1, :p2, :p3, :p4, :p5, 'T', "
                             ":p6, :p7)"),
              QVariantList{org} + ayat + QVariantList{thpd, amount});
     }
-    double amount(int org, int ayt, int jen, int thpd)
+    // The stored amount as exact decimal text ("1500000.75"), "none" without a row.
+    QString amount(int org, int ayt, int jen, int thpd)
     {
-        return scalar(QStringLiteral("SELECT TARGETANGGARAN FROM \"tblrektarget\" WHERE ORG = :p0 AND PJK = 1 AND AYT = :p1 "
-                                     "AND JEN = :p2 AND THPD = :p3"),
-                      {org, ayt, jen, thpd})
-            .toDouble();
+        const auto stored = Money::fromVariant(
+            scalar(QStringLiteral("SELECT TARGETANGGARAN FROM \"tblrektarget\" WHERE ORG = :p0 AND PJK = 1 AND AYT = :p1 "
+                                  "AND JEN = :p2 AND THPD = :p3"),
+                   {org, ayt, jen, thpd}));
+        return stored ? stored->toDecimal() : QStringLiteral("none");
     }
+    int targets() { return scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblrektarget\"")).toInt(); }
     void filter(int year, const QString &kind = {}, const QString &subKind = {})
     {
         child<QDateEdit>(window, QStringLiteral("DateTimePicker1"))->setDate(QDate(year, 1, 1));
         auto *kinds = child<LookupCombo>(window, QStringLiteral("DBLookupComboBox1"));
-        if (kind.isEmpty())
+        if (kind.isEmpty()) {
             kinds->clearChoice();
-        else
+        } else {
             ASSERT_TRUE(kinds->choose(kind));
-        if (!subKind.isEmpty())
+        }
+        if (!subKind.isEmpty()) {
             ASSERT_TRUE(child<LookupCombo>(window, QStringLiteral("DBLookupComboBox2"))->choose(subKind));
+        }
         press(window, "dxbutton2");
     }
     DataGrid *grid() { return child<DataGrid>(window, QStringLiteral("cxGrid1DBTableView1")); }
@@ -150,7 +155,7 @@ TEST_F(TargetTest, ChangingATargetChangesOnlyThatAccountAndYear)
     ASSERT_TRUE(child<QGroupBox>(window, QStringLiteral("Panel2"))->isVisible());
     EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("thanggaran"))->text(), QStringLiteral("2015"));
     EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("txtnmrekening"))->text(), QStringLiteral("T"));
-    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxCurrencyAnggaran"))->text(), QStringLiteral("1000"));
+    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxCurrencyAnggaran"))->text(), QStringLiteral("1.000"));
 
     type("cxCurrencyAnggaran", QString());
     press(window, "cxButton1");
@@ -159,15 +164,15 @@ TEST_F(TargetTest, ChangingATargetChangesOnlyThatAccountAndYear)
     type("cxCurrencyAnggaran", QStringLiteral("7500000"));
     messages.answer({false});
     press(window, "cxButton1");
-    EXPECT_DOUBLE_EQ(amount(5, 1, 0, 15), 1000) << "No changes nothing";
+    EXPECT_EQ(amount(5, 1, 0, 15), QStringLiteral("1000")) << "No changes nothing";
 
     messages.answer({true});
     press(window, "cxButton1");
     EXPECT_EQ(messages.questions(), QStringList(2, QStringLiteral("APAKAH DATA AKAN DIUBAH !?")));
-    EXPECT_DOUBLE_EQ(amount(5, 1, 0, 15), 7500000);
-    EXPECT_DOUBLE_EQ(amount(5, 1, 0, 16), 2000) << "the same account in another year";
-    EXPECT_DOUBLE_EQ(amount(6, 1, 0, 15), 1500) << "the same ayat under another organisation";
-    EXPECT_DOUBLE_EQ(amount(5, 1, 1, 15), 400);
+    EXPECT_EQ(amount(5, 1, 0, 15), QStringLiteral("7500000"));
+    EXPECT_EQ(amount(5, 1, 0, 16), QStringLiteral("2000")) << "the same account in another year";
+    EXPECT_EQ(amount(6, 1, 0, 15), QStringLiteral("1500")) << "the same ayat under another organisation";
+    EXPECT_EQ(amount(5, 1, 1, 15), QStringLiteral("400"));
     EXPECT_FALSE(child<QGroupBox>(window, QStringLiteral("Panel2"))->isVisible());
     EXPECT_EQ(shown().first(), QStringLiteral("5.1.1.0/15=7.500.000"));
 }
@@ -194,7 +199,7 @@ TEST_F(TargetTest, ANewTargetIsStoredOncePerAccountAndYear)
     press(window, "cxButton3");
     EXPECT_EQ(messages.texts().size(), 2);
     EXPECT_FALSE(child<QGroupBox>(window, QStringLiteral("Panel5"))->isVisible());
-    EXPECT_DOUBLE_EQ(amount(5, 1, 1, 16), 250000);
+    EXPECT_EQ(amount(5, 1, 1, 16), QStringLiteral("250000"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT NMREK FROM \"tblrektarget\" WHERE AYT = 1 AND JEN = 1 AND THPD = 16")).toString(),
               QStringLiteral("Hotel Bintang Lima"));
     filter(2016, QStringLiteral("Pajak Hotel"), QStringLiteral("Hotel Bintang"));
@@ -206,11 +211,11 @@ TEST_F(TargetTest, ANewTargetIsStoredOncePerAccountAndYear)
     type("cxDBCurrencyEdit1", QStringLiteral("1"));
     press(window, "cxButton3");
     EXPECT_EQ(messages.texts().value(2), QStringLiteral("Target Rekening Ini Untuk Tahun 2016 Sudah Ada...!!!"));
-    EXPECT_DOUBLE_EQ(amount(5, 1, 1, 16), 250000);
+    EXPECT_EQ(amount(5, 1, 1, 16), QStringLiteral("250000"));
     child<QSpinBox>(window, QStringLiteral("cxSpinEdit1"))->setValue(2017);
     press(window, "cxButton3");
-    EXPECT_DOUBLE_EQ(amount(5, 1, 1, 17), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblrektarget\"")).toInt(), 8);
+    EXPECT_EQ(amount(5, 1, 1, 17), QStringLiteral("1"));
+    EXPECT_EQ(targets(), 8);
 }
 
 TEST_F(TargetTest, TheTargetPickerOffersTheRegionsOwnTaxesOnly)
@@ -228,6 +233,127 @@ TEST_F(TargetTest, TheTargetPickerOffersTheRegionsOwnTaxesOnly)
     testsupport::processEvents();
     EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxButtonEdit1"))->text(), QString()) << "Keluar picks nothing";
     EXPECT_TRUE(main->isEnabled());
+}
+
+// What a clerk types as a target amount: stored exactly (TARGETANGGARAN keeps
+// cents), or refused with a message naming the field.
+const struct TypedTarget {
+    const char *typed;
+    const char *stored; // nullptr: refused
+    const char *shown;  // in the grid and, opened again, in the field
+} typedTargets[] = {
+    {"1.500.000", "1500000", "1.500.000"},
+    {"1.500.000,75", "1500000.75", "1.500.000,75"},
+    {" 2.000.000,5 ", "2000000.5", "2.000.000,50"},
+    {"7500000", "7500000", "7.500.000"},
+    {"12a", nullptr, nullptr},
+    {"-5", nullptr, nullptr},
+    {"1.50.000", nullptr, nullptr},
+    {"1500000.75", nullptr, nullptr},
+    {"1.500.000,755", nullptr, nullptr},
+};
+
+QString refusalOf(const char *typed)
+{
+    return QStringLiteral("Target Anggaran tidak valid: %1.").arg(Money::parseTyped(QString::fromLatin1(typed), 2).problem);
+}
+
+TEST_F(TargetTest, AChangedAmountIsStoredExactlyOrRefusedNamingTheField)
+{
+    filter(2015, QStringLiteral("Pajak Hotel"));
+    for (const TypedTarget &c : typedTargets) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        const QString before = amount(5, 1, 0, 15);
+        doubleClickRow(0);
+        type("cxCurrencyAnggaran", QString::fromLatin1(c.typed));
+        if (c.stored)
+            messages.answer({true});
+        press(window, "cxButton1");
+        if (!c.stored) {
+            EXPECT_EQ(messages.texts(), QStringList{refusalOf(c.typed)});
+            EXPECT_TRUE(messages.questions().isEmpty()) << "refused before the question";
+            EXPECT_EQ(amount(5, 1, 0, 15), before);
+            EXPECT_TRUE(child<QGroupBox>(window, QStringLiteral("Panel2"))->isVisible());
+            EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxCurrencyAnggaran"))->text(), QString::fromLatin1(c.typed));
+            continue;
+        }
+        EXPECT_EQ(amount(5, 1, 0, 15), QString::fromLatin1(c.stored));
+        EXPECT_EQ(shown().first(), QStringLiteral("5.1.1.0/15=") + QString::fromLatin1(c.shown));
+        doubleClickRow(0);
+        EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxCurrencyAnggaran"))->text(), QString::fromLatin1(c.shown));
+    }
+}
+
+TEST_F(TargetTest, ANewAmountIsStoredExactlyOrRefusedNamingTheField)
+{
+    press(window, "cxButton2");
+    int year = 2020;
+    for (const TypedTarget &c : typedTargets) {
+        SCOPED_TRACE(c.typed);
+        messages.clear();
+        const int before = targets();
+        if (!child<QGroupBox>(window, QStringLiteral("Panel5"))->isVisible())
+            press(window, "cxButton2");
+        pickAccount(QStringLiteral("Hotel Bintang"));
+        child<QSpinBox>(window, QStringLiteral("cxSpinEdit1"))->setValue(++year);
+        type("cxDBTextEdit1", QStringLiteral("Hotel Bintang"));
+        type("cxDBCurrencyEdit1", QString::fromLatin1(c.typed));
+        press(window, "cxButton3");
+        if (!c.stored) {
+            EXPECT_EQ(messages.texts(), QStringList{refusalOf(c.typed)});
+            EXPECT_EQ(targets(), before);
+            EXPECT_TRUE(child<QGroupBox>(window, QStringLiteral("Panel5"))->isVisible());
+            EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxDBCurrencyEdit1"))->text(), QString::fromLatin1(c.typed));
+            continue;
+        }
+        EXPECT_TRUE(messages.texts().isEmpty());
+        EXPECT_EQ(amount(5, 1, 1, year - 2000), QString::fromLatin1(c.stored));
+        filter(year, QStringLiteral("Pajak Hotel"), QStringLiteral("Hotel Bintang"));
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("5.1.1.1/%1=%2").arg(year - 2000).arg(QString::fromLatin1(c.shown))});
+    }
+}
+
+TEST_F(TargetTest, AFailingWriteStoresNothingAndKeepsWhatWasTyped)
+{
+    // A new target.
+    press(window, "cxButton2");
+    pickAccount(QStringLiteral("Hotel Bintang"));
+    type("cxDBTextEdit1", QStringLiteral("Hotel Bintang Lima"));
+    type("cxDBCurrencyEdit1", QStringLiteral("1.500.000,75"));
+    failWritesTo(QStringLiteral("tblrektarget"), QStringLiteral("INSERT"));
+    press(window, "cxButton3");
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown().first().kind, MessageKind::Error);
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("injected failure"))) << messages.texts().first().toStdString();
+    EXPECT_EQ(targets(), 6);
+    EXPECT_TRUE(child<QGroupBox>(window, QStringLiteral("Panel5"))->isVisible());
+    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxDBTextEdit1"))->text(), QStringLiteral("Hotel Bintang Lima"));
+    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxDBCurrencyEdit1"))->text(), QStringLiteral("1.500.000,75"));
+    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxButtonEdit1"))->text(), QStringLiteral("1.20.5.1.0.0.0.4.1.1.1.1.0"));
+
+    // A changed amount.
+    messages.clear();
+    failWritesTo(QStringLiteral("tblrektarget"), QStringLiteral("UPDATE"));
+    filter(2015, QStringLiteral("Pajak Hotel"));
+    doubleClickRow(0);
+    type("cxCurrencyAnggaran", QStringLiteral("2.000.000"));
+    messages.answer({true});
+    press(window, "cxButton1");
+    ASSERT_EQ(messages.shown().size(), 2);
+    EXPECT_EQ(messages.shown().last().kind, MessageKind::Error);
+    EXPECT_EQ(amount(5, 1, 0, 15), QStringLiteral("1000"));
+    EXPECT_TRUE(child<QGroupBox>(window, QStringLiteral("Panel2"))->isVisible());
+    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxCurrencyAnggaran"))->text(), QStringLiteral("2.000.000"));
+}
+
+TEST_F(TargetTest, AChangeOfAGoneTargetIsRefused)
+{
+    const QVariantList account{1, 20, 5, 1, 0, 0, 0, 4, 1, 1, 1, 0};
+    EXPECT_EQ(ChangeTarget({2015, account, Money::rupiah(5)}), QString());
+    EXPECT_EQ(amount(5, 1, 0, 15), QStringLiteral("5"));
+    EXPECT_EQ(ChangeTarget({2017, account, Money::rupiah(6)}), QStringLiteral("Data Target Tidak Ditemukan Lagi...!!!"));
+    EXPECT_EQ(targets(), 6);
 }
 
 } // namespace

@@ -48,10 +48,10 @@ TEST_F(GridTest, WithoutColumnsTheGridShowsEveryFieldInOrder)
 
 TEST(MoneyFormatTest, ThousandsAsTheOfficeWritesThem)
 {
-    EXPECT_EQ(formatMoney(1234567), QStringLiteral("1.234.567"));
-    EXPECT_EQ(formatMoney(1234567.5, 2), QStringLiteral("1.234.567,50"));
-    EXPECT_EQ(formatMoney(0), QStringLiteral("0"));
-    EXPECT_EQ(formatMoney(-2500), QStringLiteral("-2.500"));
+    EXPECT_EQ(formatMoney(Money::rupiah(1234567)), QStringLiteral("1.234.567"));
+    EXPECT_EQ(formatMoney(*Money::fromDecimal(u"1234567.5"), 2), QStringLiteral("1.234.567,50"));
+    EXPECT_EQ(formatMoney(Money()), QStringLiteral("0"));
+    EXPECT_EQ(formatMoney(Money::rupiah(-2500)), QStringLiteral("-2.500"));
 }
 
 } // namespace

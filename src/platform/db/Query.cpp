@@ -3,8 +3,10 @@
 #include "DbError.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
@@ -96,6 +98,8 @@ QSqlQuery prepared(Connection &conn, const QString &sql, const QVector<QPair<QSt
     conn.ensureConnected();
     QSqlQuery q(conn.database());
     q.setForwardOnly(true);
+    // The server's NUMERIC values arrive as their decimal text (see numericValue).
+    q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (bindings.isEmpty()) {
         // Statements without values (DDL among them, which cannot be prepared on the server).
         if (!q.exec(sql))
@@ -110,6 +114,30 @@ QSqlQuery prepared(Connection &conn, const QString &sql, const QVector<QPair<QSt
         throw DbError(q.lastError().text(), sql);
     return q;
 }
+
+// A NUMERIC value that the server driver gave as its decimal text. It is held
+// as a double, as the driver would give it otherwise, whenever that double
+// gives back exactly this text; an amount with more digits than a double
+// keeps stays its exact text. Reading it as Money is exact either way.
+QVariant numericValue(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    if (!decimal.match(text).hasMatch())
+        return text;
+    QString exact = text;
+    if (exact.contains(QLatin1Char('.'))) {
+        while (exact.endsWith(QLatin1Char('0')))
+            exact.chop(1);
+        if (exact.endsWith(QLatin1Char('.')))
+            exact.chop(1);
+    }
+    if (exact == QLatin1String("-0"))
+        exact = QStringLiteral("0");
+    const double binary = exact.toDouble();
+    if (QString::number(binary, 'f', QLocale::FloatingPointShortest) == exact)
+        return binary;
+    return exact;
+}
 } // namespace
 
 void Query::loadFrom(QSqlQuery &q)
@@ -118,7 +146,9 @@ void Query::loadFrom(QSqlQuery &q)
     m_index.clear();
     m_rows.clear();
     const QSqlRecord rec = q.record();
+    QVector<bool> numeric(rec.count());
     for (int i = 0; i < rec.count(); ++i) {
+        numeric[i] = rec.field(i).metaType().id() == QMetaType::Double;
         m_fields << rec.fieldName(i);
         // Of two columns with one name, the first answers to it (a computed
         // column selected before "table".* stands in for the stored one).
@@ -127,8 +157,11 @@ void Query::loadFrom(QSqlQuery &q)
     }
     while (q.next()) {
         QVector<QVariant> row(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
+        for (int i = 0; i < rec.count(); ++i) {
             row[i] = q.value(i);
+            if (numeric[i] && !row[i].isNull() && row[i].typeId() == QMetaType::QString)
+                row[i] = numericValue(row[i].toString());
+        }
         m_rows.append(std::move(row));
     }
 }
@@ -327,6 +360,16 @@ qint64 Query::asInteger(const QString &field) const
 }
 
 double Query::asDouble(const QString &field) const { return value(field).toDouble(); }
+
+Money Query::asMoney(const QString &field) const
+{
+    const QVariant v = value(field);
+    if (v.isNull())
+        return Money();
+    if (const auto amount = Money::fromVariant(v))
+        return *amount;
+    throw DbError(QStringLiteral("Nilai field '%1' bukan jumlah uang: %2").arg(field, displayText(v)), m_sql);
+}
 
 QDateTime Query::asDateTime(const QString &field) const { return toDateTime(value(field)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "rules/Money.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -20,6 +21,9 @@ namespace platform::db {
 //   q.bind("nopok", 123);
 //   q.open();
 //   if (!q.isEmpty()) name = q.asString("BNAMA");
+//
+// Amounts are read and bound exactly on both engines: asMoney("RPSET"),
+// bind("rp", amount), setValue("RPSET", amount).
 //
 // Append/edit/post write to the table named after the first FROM of the SQL
 // (or to setUpdateTable's); an edit finds its row by the key fields given there,
@@ -43,6 +47,8 @@ public:
     // Binds :name (given with or without the colon). Empty text binds NULL;
     // dates and times bind as ISO text so both engines store the same.
     void bind(const QString &name, const QVariant &value);
+    // Binds an amount exactly: an integer when whole, its decimal text otherwise.
+    void bind(const QString &name, const Money &amount) { bind(name, amount.toVariant()); }
     void clearBindings() { m_bindings.clear(); }
 
     void open();
@@ -78,6 +84,9 @@ public:
     QString asString(const QString &field) const;
     qint64 asInteger(const QString &field) const;
     double asDouble(const QString &field) const;
+    // The field as an exact amount; NULL reads as zero (isNull tells them
+    // apart). A value that is no amount throws DbError.
+    Money asMoney(const QString &field) const;
     QDateTime asDateTime(const QString &field) const;
 
     void setUpdateTable(const QString &table, const QStringList &keyFields = {});
@@ -85,6 +94,7 @@ public:
     void append();
     void edit();
     void setValue(const QString &field, const QVariant &value);
+    void setValue(const QString &field, const Money &amount) { setValue(field, amount.toVariant()); }
     void post();
     void cancel();
     // Deletes the current row from the table and the dataset.

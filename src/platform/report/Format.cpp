@@ -1,5 +1,7 @@
 #include "Format.h"
 
+#include "rules/Money.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -108,6 +110,12 @@ QString formatValue(const QVariant &v, const QString &f)
     if (f.startsWith(QLatin1String("date:"))) {
         const QDate d = toDate(v);
         return d.isValid() ? indonesian().toString(d, f.mid(5)) : plain(v);
+    }
+    if (isNumberFormat(f)) {
+        // An amount (an integer, a NUMERIC's decimal text, a REAL) is shown
+        // from its exact decimal digits; other numbers below.
+        if (const auto amount = Money::fromVariant(v))
+            return amount->toDisplay(qMax(decimalsOf(f), 0));
     }
     double n = 0;
     if (!toNumber(v, n))

@@ -4,16 +4,11 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QSortFilterProxyModel>
 
 namespace platform::ui {
 
-QString formatMoney(double value, int decimals)
-{
-    static const QLocale indonesian(QLocale::Indonesian, QLocale::Indonesia);
-    return indonesian.toString(value, 'f', decimals);
-}
+QString formatMoney(const Money &value, int decimals) { return value.toDisplay(decimals); }
 
 QueryModel::QueryModel(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -85,8 +80,11 @@ QVariant QueryModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (v.isNull())
             return QString();
-        if (money)
-            return formatMoney(v.toDouble());
+        if (money) {
+            // Amounts with a fraction show the cents the columns keep.
+            if (const auto amount = Money::fromVariant(v))
+                return formatMoney(*amount, amount->isWhole() ? 0 : 2);
+        }
         return platform::db::displayText(v);
     case Qt::UserRole:
         return v;

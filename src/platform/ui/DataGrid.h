@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Money.h"
+
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QTableView>
@@ -18,7 +20,9 @@ namespace platform::ui {
 struct GridColumn {
     QString field;
     QString caption;
-    // Display format of numbers: 0 = as stored, 1 = thousands separated (money).
+    // Display format of numbers: as stored, or an amount the way the office
+    // writes it (whole rupiah "1.500.000", with a fraction "1.500.000,75"),
+    // read exactly from the stored value.
     enum class Format { Plain, Money } format = Format::Plain;
     // When set, the cell shows this text made from the dataset row instead of the field's value.
     std::function<QString(const platform::db::Query &query, int row)> text = {};
@@ -80,7 +84,7 @@ private:
     bool m_syncing = false;
 };
 
-// Formats a number the way the office writes amounts: 1.234.567 or 1.234.567,50.
-QString formatMoney(double value, int decimals = 0);
+// Formats an amount the way the office writes amounts: 1.234.567 or 1.234.567,50.
+QString formatMoney(const Money &value, int decimals = 0);
 
 } // namespace platform::ui
