@@ -41,6 +41,27 @@ TEST(ReportFormat, DisplayFormats)
         EXPECT_FALSE(isValidFormat(QString::fromLatin1(bad))) << bad;
 }
 
+TEST(ReportEngine, SumsAreExactAtTheLargestAmounts)
+{
+    // Three receipts of 200 trillion rupiah and one sen: a binary floating sum
+    // keeps no sen at that size.
+    const QByteArray xml = R"(<Report>
+      <MasterData height="1"/>
+      <Summary height="10">
+        <Text x="0" y="0" w="80" h="6">[SUM(frxDBDataset1."RPSET")|#,##0.00] [COUNT()]</Text>
+      </Summary>
+    </Report>)";
+    const auto layout = parseTemplate(xml, QStringLiteral("jumlah.fr3"), QString());
+    const QVariant amount = QStringLiteral("200000000000000.01");
+    TableDataset rows({QStringLiteral("RPSET")}, {{amount}, {amount}, {amount}, {QVariant()}});
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &rows);
+    const Document doc = render(layout, data);
+    ASSERT_EQ(doc.pageCount(), 1);
+    ASSERT_EQ(doc.pages[0].items.size(), 1);
+    EXPECT_EQ(doc.pages[0].items[0].text, QStringLiteral("600.000.000.000.000,03 4"));
+}
+
 TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
 {
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "Engine.h"
 
 #include "Format.h"
+#include "rules/Money.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -60,9 +61,9 @@ public:
         bind();
         m_groups = m_t.bandsOf(BandKind::GroupHeader);
         m_footers = m_t.bandsOf(BandKind::GroupFooter);
-        m_total.fill(0, m_t.aggregateSlots);
-        m_page.fill(0, m_t.aggregateSlots);
-        m_group = QVector<QVector<double>>(m_groups.size(), QVector<double>(m_t.aggregateSlots, 0));
+        m_total.fill(Money(), m_t.aggregateSlots);
+        m_page.fill(Money(), m_t.aggregateSlots);
+        m_group = QVector<QVector<Money>>(m_groups.size(), QVector<Money>(m_t.aggregateSlots, Money()));
         const Band *footer = m_t.band(BandKind::PageFooter);
         const PageSetup &p = m_t.page;
         m_limit = p.size().height() - p.margins.bottom() - (footer ? footer->height : 0);
@@ -155,22 +156,24 @@ private:
         return out;
     }
 
-    double aggregate(int slot, int scope) const
+    // A sum or count, exact: whole as an integer, otherwise its decimal text.
+    QVariant aggregate(int slot, int scope) const
     {
         if (scope == ScopePage)
-            return m_page[slot];
+            return m_page[slot].toVariant();
         if (scope >= 0)
-            return m_group[scope][slot];
-        return m_total[slot];
+            return m_group[scope][slot].toVariant();
+        return m_total[slot].toVariant();
     }
 
     void accumulate()
     {
         for (const Expr *e : aggregates()) {
-            double v = 1;
+            // Amounts add up exactly; a value that is no number counts as nothing.
+            Money v = Money::rupiah(1);
             if (e->kind == Expr::Kind::Sum) {
                 const Bound &b = m_bound[e->ref];
-                v = b.dataset->value(b.column).toDouble();
+                v = Money::fromVariant(b.dataset->value(b.column)).value_or(Money());
             }
             m_total[e->slot] += v;
             m_page[e->slot] += v;
@@ -197,7 +200,7 @@ private:
         m_doc.pages.append(Page());
         m_y = m_t.page.margins.top();
         m_bodyStarted = false;
-        m_page.fill(0);
+        m_page.fill(Money());
         const int number = int(m_doc.pages.size());
         if (const Band *b = m_t.band(BandKind::PageHeader); b && (number > 1 || b->printOnFirstPage))
             emitBand(*b, m_y, ScopePage);
@@ -305,7 +308,7 @@ private:
             if (master.startNewPage && m_row > 0 && m_bodyStarted)
                 breakPage();
             for (int k = breakLevel; k < levels; ++k) {
-                m_group[k].fill(0);
+                m_group[k].fill(Money());
                 place(*m_groups[k], k);
             }
             previous = keys;
@@ -334,8 +337,8 @@ private:
     QVector<Bound> m_bound;
     Dataset *m_master = nullptr;
     QVector<const Band *> m_groups, m_footers;
-    QVector<double> m_total, m_page;
-    QVector<QVector<double>> m_group;
+    QVector<Money> m_total, m_page;
+    QVector<QVector<Money>> m_group;
     QVector<const Expr *> m_aggregates;
     bool m_aggregatesKnown = false;
     QVector<QPair<int, int>> m_totalPageItems;
