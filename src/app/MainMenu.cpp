@@ -1,12 +1,12 @@
 #include "app/MainMenu.h"
 
-#include "office/MenuRights.h"
 #include "app/MenuTable.h"
+#include "app/WindowRegistry.h"
+#include "office/MenuRights.h"
+#include "platform/db/Query.h"
 #include "services/OpenChildWindow.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
-#include "app/WindowRegistry.h"
-#include "platform/db/Query.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -189,7 +189,8 @@ QList<Row> buildRows()
         entry(2, "Edit Setoran Tanpa Ketetapan", "TFormEditSetoranTanpaKetetapan").onlyFor(kolbandir),
         entry(2, "Pembatalan Pembayaran SKPDKB", "TfadminpenghapusanSKPDKBcari").onlyFor(kolbandir),
         menu(2, "Edit Nilai Penyetoran"),
-        entry(3, "Pajak Hotel Transfer", adminTransferWindow, adminTransfer("sptht", "Form Entry Setoran Transfer Hotel"))
+        entry(3, "Pajak Hotel Transfer", adminTransferWindow,
+              adminTransfer("sptht", "Form Entry Setoran Transfer Hotel"))
             .onlyFor(tepru),
         entry(3, "Pajak Restoran Transfer", adminTransferWindow,
               adminTransfer("sptrm", "Form Entry Setoran Transfer Rumah Makan"))
@@ -197,7 +198,8 @@ QList<Row> buildRows()
         entry(3, "Pajak Hiburan Transfer", adminTransferWindow,
               adminTransfer("spthi", "Form Entry Setoran Transfer Hiburan"))
             .onlyFor(tepru),
-        entry(3, "Pajak Parkir Transfer", adminTransferWindow, adminTransfer("sptpk", "Form Entry Setoran Transfer Parkir"))
+        entry(3, "Pajak Parkir Transfer", adminTransferWindow,
+              adminTransfer("sptpk", "Form Entry Setoran Transfer Parkir"))
             .onlyFor(tepru),
         entry(3, "Pajak BPHTB", adminTransferWindow, adminTransfer("spttb", "Form Entry Setoran Transfer BPHTB"))
             .onlyFor(tepru),
@@ -226,7 +228,8 @@ QList<Row> buildRows()
             .passing(entertainmentName),
         entry(3, "Pajak Parkir", "TFormPendataanparkir", {title("Entry Pendataan Pajak Parkir")}, ReturnEntry),
         entry(3, "Pajak BPHTB", "TFormpendataanbphtb", {title("Entry Pendataan Pajak BPHTB")}, ClosesReturnDataset),
-        entry(3, "Pajak Air Tanah", "Tformperhitunganairtanah", {title("Entry Pendataan Pajak Air Tanah")}, ReturnEntry),
+        entry(3, "Pajak Air Tanah", "Tformperhitunganairtanah", {title("Entry Pendataan Pajak Air Tanah")},
+              ReturnEntry),
         entry(3, "Pajak Burung Walet", "TFormPendataanBurungWalet", {title("Entry Pendataan Pajak S. Walet")},
               ReturnEntry),
         menu(3, "Pajak Reklame"),
@@ -261,8 +264,7 @@ QList<Row> buildRows()
               ClosesReturnDataset),
         entry(3, "Edit  Data SPT", "Tfpendataancari"),
         menu(2, "Menu Kartu Data"),
-        entry(3, "Pajak Non Reklame", kartudata,
-              {kinds(Q2), subKinds(Q3), disabled("btreset"), allFilters(false)}),
+        entry(3, "Pajak Non Reklame", kartudata, {kinds(Q2), subKinds(Q3), disabled("btreset"), allFilters(false)}),
         entry(3, "Pajak Reklame", kartudata, {kinds(Q1), subKinds(Q8), enabled("btreset"), allFilters(true)}),
         menu(2, "Menu Daftar WP/WR"),
         entry(3, "Cetak Rekap WP", search, {penanda("0")}),
@@ -278,8 +280,8 @@ QList<Row> buildRows()
         entry(4, "Pajak Rumah Makan", "TFormPendataanTeguranSPTPD", {text("lblnamatabel", "sptrm")}),
         entry(4, "Pajak Hiburan", "TFormPendataanTeguranSPTPD", {text("lblnamatabel", "spthi")}),
         entry(4, "Pajak Parkir", "TFormPendataanTeguranSPTPD", {text("lblnamatabel", "sptpk")}),
-        entry(4, "Pajak Air Tanah", "Tformpendataanteguranairtanah",
-              {title("Entry Pendataan Teguran Pajak Air Tanah")}, ReturnEntry),
+        entry(4, "Pajak Air Tanah", "Tformpendataanteguranairtanah", {title("Entry Pendataan Teguran Pajak Air Tanah")},
+              ReturnEntry),
         entry(2, "Cetak Reklame Jatuh Tempo", "TFormcetakJatuhtempo",
               {kinds(Q1), subKinds(Q4), enabled("btreset"), allFilters(true)}),
         entry(2, "Check Data Per-WP  Per-Tahun", ledger),
@@ -443,7 +445,8 @@ QList<Row> buildRows()
               billboardPayment("Form Entry Setoran Transfer Reklame Insidentil", true)),
         entry(2, "Pajak Parkir", transferWindow, transfer("sptpk", "SPTPD", "Form Entry Setoran Transfer Parkir")),
         entry(2, "Pajak BPHTB", transferWindow, transfer("spttb", "SPTPD", "Form Entry Setoran Transfer BPHTB")),
-        entry(2, "Pajak Air Tanah", transferWindow, transfer("sptibt", "SKPD", "Form Entry Setoran Transfer Air Tanah")),
+        entry(2, "Pajak Air Tanah", transferWindow,
+              transfer("sptibt", "SKPD", "Form Entry Setoran Transfer Air Tanah")),
         entry(2, "Pajak Angsuran Transfer", "TFormEntryAngsuranTransferv2",
               {title("Form Entry Setoran Angsuran Transfer")}),
         menu(2, "Pembayaran Pajak Khusus Denda"),
@@ -471,9 +474,9 @@ QList<Row> buildRows()
         entry(2, "Cetak Rekap Penerimaan Per-Ayat Pajak", "TFRekapPenerimaanHarian"),
         entry(1, "Entry Kekurangan Setoran BKP").named(s("str4")),
         menu(1, "Validasi Jabong").named(s("str5")),
-        entry(2, "Validasi Jabong Tetap", "TFormEntryvalidasiJabong",
-              {table("sptre"), text("Label12", "Tahun Pajak"), title("Form Vaalidasi Jabong Tetap"),
-               monthAndDay(false)}),
+        entry(
+            2, "Validasi Jabong Tetap", "TFormEntryvalidasiJabong",
+            {table("sptre"), text("Label12", "Tahun Pajak"), title("Form Vaalidasi Jabong Tetap"), monthAndDay(false)}),
         entry(2, "Validasi Jabong Insidental", "TFormEntryvalidasiJabong",
               {table("sptre"), title("Form Vaalidasi Jabong Insidentil"), text("Label12", "Tanggal Pajak"),
                monthAndDay(true)}),

@@ -22,8 +22,8 @@ enum Flag : unsigned {
 
 struct Row {
     int depth = 0;
-    QString name;        // the entry's objectName (component name, or derived from its place)
-    QString caption;     // exact, blanks included
+    QString name;    // the entry's objectName (component name, or derived from its place)
+    QString caption; // exact, blanks included
     unsigned flags = 0;
     QString windowClass; // the window the entry opens; empty when none
     QString passedName;  // the Name passed to CloseOtherForms/IsFormOpen when not the window's own

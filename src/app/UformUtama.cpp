@@ -1,11 +1,11 @@
 #include "app/UformUtama.h"
 
 #include "app/MainMenu.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WorkWindow.h"
 #include "services/Settings.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/WorkWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,7 +38,8 @@ Tformutama::Tformutama(QWidget *parent) : QMainWindow(parent)
 {
     current() = this;
     setObjectName(QStringLiteral("formutama"));
-    setWindowTitle(QStringLiteral("SIM TAVELKA KOTA BENTARAN  16:07 11.56 Penerapan Perda Baru dan Surat Teguran Air Tanah"));
+    setWindowTitle(
+        QStringLiteral("SIM TAVELKA KOTA BENTARAN  16:07 11.56 Penerapan Perda Baru dan Surat Teguran Air Tanah"));
 
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("Image2"));

@@ -65,6 +65,9 @@ Factory setWindow(const QString &className, Factory factory)
     return replace(tables().windows, className, std::move(factory));
 }
 
-Command setCommand(const QString &name, Command command) { return replace(tables().commands, name, std::move(command)); }
+Command setCommand(const QString &name, Command command)
+{
+    return replace(tables().commands, name, std::move(command));
+}
 
 } // namespace WindowRegistry

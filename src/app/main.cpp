@@ -1,9 +1,9 @@
+#include "app/UformUtama.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "services/Program.h"
 #include "services/Settings.h"
 #include "services/ShellState.h"
-#include "app/UformUtama.h"
 #include "services/udatamodul.h"
 
 #include <cstdio>

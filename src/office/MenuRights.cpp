@@ -1,9 +1,8 @@
 #include "office/MenuRights.h"
 
-
-#include "services/ShellHost.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
+#include "services/ShellHost.h"
 
 #include <QAction>
 
@@ -15,8 +14,11 @@ namespace {
 RightsGroup group(const char *code, const char *checkGroup, const char *caption, const char *topMenu,
                   std::initializer_list<std::pair<const char *, const char *>> items)
 {
-    RightsGroup g{QString::fromUtf8(code), QString::fromUtf8(checkGroup), QString::fromUtf8(caption),
-                  QString::fromUtf8(topMenu), {}};
+    RightsGroup g{QString::fromUtf8(code),
+                  QString::fromUtf8(checkGroup),
+                  QString::fromUtf8(caption),
+                  QString::fromUtf8(topMenu),
+                  {}};
     for (const auto &[label, entry] : items)
         g.items.append({QString::fromUtf8(label), QString::fromUtf8(entry)});
     return g;
@@ -32,32 +34,63 @@ const QList<RightsGroup> &RightsGroups()
 {
     static const QList<RightsGroup> groups = {
         group("aplikasi", "grop1", "  Aplikasi ", "Maplikasi",
-              {{"Aplikasi", "Maplikasi"}, {"Pengaturan", ""}, {"Login", "Mlogin"}, {"Logout", ""},
+              {{"Aplikasi", "Maplikasi"},
+               {"Pengaturan", ""},
+               {"Login", "Mlogin"},
+               {"Logout", ""},
                {"Buku Manual", "Mbukupanduan"}}),
         group("pdp", "grop2", "  Pendaftaran dan Pendataan", "Mpdp",
-              {{"Menu Pendafaran", ""}, {"Pendaftaran", "pdp1"}, {"Pendataan", "pdp2"}, {"Keringanan", "pdp3"},
+              {{"Menu Pendafaran", ""},
+               {"Pendaftaran", "pdp1"},
+               {"Pendataan", "pdp2"},
+               {"Keringanan", "pdp3"},
                {"Jaminan Bongkar", "pdp4"}}),
         group("ttp", "grop3", "  Penetapan", "MPenetapan",
-              {{"Menu Penetapan", ""}, {"Penghitungan", "ttp1"}, {"Penerbit", "ttp2"}, {"Menu SPT", "ttp3"},
-               {"Cetak SPM dan SK Izin", "ttp4"}, {"Angsuran", "ttp5"}, {"Daftar WP/WR", "ttp6"},
+              {{"Menu Penetapan", ""},
+               {"Penghitungan", "ttp1"},
+               {"Penerbit", "ttp2"},
+               {"Menu SPT", "ttp3"},
+               {"Cetak SPM dan SK Izin", "ttp4"},
+               {"Angsuran", "ttp5"},
+               {"Daftar WP/WR", "ttp6"},
                {"Cetak Daftar SPT", ""}}),
         group("str", "grop4", "  Penyetoran ", "MPenyetoran",
-              {{"Menu Penyetoran", ""}, {"Setoran Pajak Langsung", "str1"}, {"Setoran Pajak Transfer", "str2"},
-               {"Buku / Daftar Setoran", "str3"}, {"Entry Kekurangan Setoran BKP", "str4"},
-               {"Validasi Jabong", "str5"}, {"Validasi Sewa Aset", "str6"}, {"Ketik BG", "str7"}}),
+              {{"Menu Penyetoran", ""},
+               {"Setoran Pajak Langsung", "str1"},
+               {"Setoran Pajak Transfer", "str2"},
+               {"Buku / Daftar Setoran", "str3"},
+               {"Entry Kekurangan Setoran BKP", "str4"},
+               {"Validasi Jabong", "str5"},
+               {"Validasi Sewa Aset", "str6"},
+               {"Ketik BG", "str7"}}),
         group("bk", "grop5", "  Pembukuan dan Pelaporan", "Mbukulapor",
               {{"Menu Pembukuan", ""}, {"Pembukuan", "bk1"}, {"Pelaporan", "bk2"}}),
         group("tgh", "grop6", "  Penagihan", "Mpenagihan",
-              {{"Penagihan", ""}, {"Surat Teguran", "tgh1"}, {"Surat Tagihan", "tgh2"},
-               {"Daftar ketetapan", "tgh3"}, {"Daftar Setoran", "tgh4"}, {"Daftar Tunggakan", "tgh5"},
-               {"Daftar WP/WR", "tgh6"}, {"Daftar Buku WP", "tgh7"}, {"Setoran harian", "tgh8"},
+              {{"Penagihan", ""},
+               {"Surat Teguran", "tgh1"},
+               {"Surat Tagihan", "tgh2"},
+               {"Daftar ketetapan", "tgh3"},
+               {"Daftar Setoran", "tgh4"},
+               {"Daftar Tunggakan", "tgh5"},
+               {"Daftar WP/WR", "tgh6"},
+               {"Daftar Buku WP", "tgh7"},
+               {"Setoran harian", "tgh8"},
                {"Lihat Setoran Reklame", "tgh9"}}),
         group("admin", "grop7", "  Admin  ", "Madmin",
-              {{"Admin", ""}, {"Operator", "ad1"}, {"Data Izin", "ad2"}, {"Data Lokasi", "ad3"},
-               {"Data Pejabat", "ad5"}, {"Backup Database", ""}, {"Restore Database", ""}, {"Query Data", ""}}),
+              {{"Admin", ""},
+               {"Operator", "ad1"},
+               {"Data Izin", "ad2"},
+               {"Data Lokasi", "ad3"},
+               {"Data Pejabat", "ad5"},
+               {"Backup Database", ""},
+               {"Restore Database", ""},
+               {"Query Data", ""}}),
         group("bpd", "grop8", "  Penyetoran Pajak (BPD)", "Mbpd",
-              {{"Menu Penyetoran BPD", ""}, {"Entry Setoran Pajak", "bpd1"}, {"Entry Setoran Pajak V2", "bpd2"},
-               {"Validasi Penerimaan Jabong", "bpd3"}, {"Validasi Sewa Aset", "bpd4"},
+              {{"Menu Penyetoran BPD", ""},
+               {"Entry Setoran Pajak", "bpd1"},
+               {"Entry Setoran Pajak V2", "bpd2"},
+               {"Validasi Penerimaan Jabong", "bpd3"},
+               {"Validasi Sewa Aset", "bpd4"},
                {"Cetak Laporan Realisasi Penerimaan", "bpd5"}}),
     };
     return groups;
@@ -94,7 +127,8 @@ QList<Grant> LoadGrants(const QString &operatorId)
     q.open();
     QList<Grant> stored;
     for (; !q.eof(); q.next())
-        stored.append({q.asString(QStringLiteral("tblmenu_group")), int(q.asInteger(QStringLiteral("tblmenu_indeks")))});
+        stored.append(
+            {q.asString(QStringLiteral("tblmenu_group")), int(q.asInteger(QStringLiteral("tblmenu_indeks")))});
     // Storage order: group by group as the groups are listed, items ascending.
     QList<Grant> grants;
     for (const RightsGroup &g : RightsGroups())

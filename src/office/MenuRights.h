@@ -15,10 +15,10 @@ struct RightsItem {
 };
 
 struct RightsGroup {
-    QString code;          // "tblmenu_group"
-    QString checkGroup;    // objectName of the editor's check group
-    QString caption;       // caption of the editor's check group
-    QString topMenu;       // the group's top menu in the main window
+    QString code;       // "tblmenu_group"
+    QString checkGroup; // objectName of the editor's check group
+    QString caption;    // caption of the editor's check group
+    QString topMenu;    // the group's top menu in the main window
     QList<RightsItem> items;
 };
 

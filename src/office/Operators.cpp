@@ -77,12 +77,14 @@ QString SaveOperator(const OperatorInput &input, const QString &originalId)
 
     Query q = loginQuery();
     if (adding) {
-        q.setSql(QStringLiteral("insert into \"tblpengguna\" (\"tblpengguna_id\", \"tblpengguna_nama\", "
-                                "\"tblpengguna_password\", \"tblkendalibloksistem_id\") values (:id, :nama, :pw, :blok)"));
+        q.setSql(
+            QStringLiteral("insert into \"tblpengguna\" (\"tblpengguna_id\", \"tblpengguna_nama\", "
+                           "\"tblpengguna_password\", \"tblkendalibloksistem_id\") values (:id, :nama, :pw, :blok)"));
         q.bind(QStringLiteral("pw"), HashPassword(input.password));
     } else {
-        QString sql = QStringLiteral("update \"tblpengguna\" set \"tblpengguna_id\" = :id, \"tblpengguna_nama\" = :nama, "
-                                     "\"tblkendalibloksistem_id\" = :blok");
+        QString sql =
+            QStringLiteral("update \"tblpengguna\" set \"tblpengguna_id\" = :id, \"tblpengguna_nama\" = :nama, "
+                           "\"tblkendalibloksistem_id\" = :blok");
         if (!input.password.isEmpty())
             sql += QStringLiteral(", \"tblpengguna_password\" = :pw");
         q.setSql(sql + QStringLiteral(" where \"tblpengguna_id\" = :old"));
@@ -106,7 +108,8 @@ QString SaveOperator(const OperatorInput &input, const QString &originalId)
     } else if (input.id != originalId) {
         // The rights belong to the operator, not to the old name.
         Query rights = loginQuery();
-        rights.setSql(QStringLiteral("update \"tblmenu\" set \"tblpengguna_id\" = :id where \"tblpengguna_id\" = :old"));
+        rights.setSql(
+            QStringLiteral("update \"tblmenu\" set \"tblpengguna_id\" = :id where \"tblpengguna_id\" = :old"));
         rights.bind(QStringLiteral("id"), input.id);
         rights.bind(QStringLiteral("old"), originalId);
         rights.execSql();

@@ -19,10 +19,10 @@ void RehashPlainPassword(const QString &id, const QString &plain);
 
 // What the operator editor saves.
 struct OperatorInput {
-    QString id;        // login name
-    QString name;      // full name
-    QString password;  // a new password; empty keeps the stored one
-    QVariant block;    // "tblkendalibloksistem_id", null for none
+    QString id;       // login name
+    QString name;     // full name
+    QString password; // a new password; empty keeps the stored one
+    QVariant block;   // "tblkendalibloksistem_id", null for none
 };
 
 // Adds an operator (originalId empty) or changes one; a changed login name

@@ -12,8 +12,8 @@ QString HashPassword(const QString &password);
 bool IsPasswordHash(const QString &stored);
 
 enum class PasswordMatch {
-    Wrong,      // the typed password is not the stored one
-    Matches,    // the typed password matches the stored hash
+    Wrong,       // the typed password is not the stored one
+    Matches,     // the typed password matches the stored hash
     MatchesPlain // the typed password equals a plain-text stored password: store its hash now
 };
 

@@ -1,10 +1,10 @@
 #include "office/ReportSetting.h"
 
-#include "services/ReportHost.h"
-#include "services/ShellState.h"
 #include "platform/report/Paint.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "services/ReportHost.h"
+#include "services/ShellState.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -24,22 +24,24 @@ using platform::ui::named;
 using platform::ui::namedButton;
 
 namespace {
-const char *const EmptyReport = "<Report font=\"Arial\" size=\"10\">\n"
-                                "  <Page paper=\"A4\" orientation=\"portrait\" left=\"10\" top=\"10\" right=\"10\" bottom=\"10\"/>\n"
-                                "</Report>\n";
+const char *const EmptyReport =
+    "<Report font=\"Arial\" size=\"10\">\n"
+    "  <Page paper=\"A4\" orientation=\"portrait\" left=\"10\" top=\"10\" right=\"10\" bottom=\"10\"/>\n"
+    "</Report>\n";
 }
 
 TReportSetting::TReportSetting(const QString &path, QWidget *parent) : QDialog(parent), m_path(path)
 {
     setObjectName(QStringLiteral("frxDesigner1"));
-    setWindowTitle(QStringLiteral("Setting Report - %1").arg(path.isEmpty() ? QStringLiteral("(baru)") : QFileInfo(path).fileName()));
+    setWindowTitle(QStringLiteral("Setting Report - %1")
+                       .arg(path.isEmpty() ? QStringLiteral("(baru)") : QFileInfo(path).fileName()));
 
     m_text = named<QPlainTextEdit>(this, "edtemplate");
     m_text->setFont(QFont(QStringLiteral("Monospace")));
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFile f(path);
     m_text->setPlainText(!path.isEmpty() && f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll())
-                                                                         : QString::fromLatin1(EmptyReport));
+                                                                        : QString::fromLatin1(EmptyReport));
 
     m_image = named<QLabel>(this, "imgpreview");
     m_image->setAlignment(Qt::AlignCenter);
@@ -95,7 +97,8 @@ void TReportSetting::refreshPreview()
 {
     m_timer->stop();
     const QString name = m_path.isEmpty() ? QStringLiteral("(baru)") : QFileInfo(m_path).fileName();
-    const QString folder = m_path.isEmpty() ? shellState().DataPath + QStringLiteral("template") : QFileInfo(m_path).absolutePath();
+    const QString folder =
+        m_path.isEmpty() ? shellState().DataPath + QStringLiteral("template") : QFileInfo(m_path).absolutePath();
     try {
         m_doc = RenderFromReportDatasets(parseTemplate(m_text->toPlainText().toUtf8(), name, folder));
         m_status->setText(QStringLiteral("%1 halaman").arg(m_doc->pageCount()));
@@ -113,14 +116,16 @@ void TReportSetting::showPage(int page)
         return;
     }
     m_page = qBound(0, page, qMax(0, m_doc->pageCount() - 1));
-    m_pageLabel->setText(QStringLiteral("Halaman %1 dari %2").arg(m_doc->pageCount() ? m_page + 1 : 0).arg(m_doc->pageCount()));
+    m_pageLabel->setText(
+        QStringLiteral("Halaman %1 dari %2").arg(m_doc->pageCount() ? m_page + 1 : 0).arg(m_doc->pageCount()));
     m_image->setPixmap(QPixmap::fromImage(pageImage(*m_doc, m_page, 72)));
 }
 
 bool TReportSetting::save()
 {
     if (m_path.isEmpty()) {
-        m_path = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan template"), shellState().DataPath + QStringLiteral("template"));
+        m_path = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan template"),
+                                              shellState().DataPath + QStringLiteral("template"));
         if (m_path.isEmpty())
             return false;
     }

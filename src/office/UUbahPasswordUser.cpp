@@ -1,11 +1,11 @@
 #include "office/UUbahPasswordUser.h"
 
 #include "office/Operators.h"
-#include "services/ShellState.h"
-#include "services/ShellHost.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "services/ShellHost.h"
+#include "services/ShellState.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,11 +1,6 @@
 #include "office/pendaftaran.h"
 
 #include "office/rules/RegisterRules.h"
-#include "services/Operation.h"
-#include "services/ReportHost.h"
-#include "services/ShellServices.h"
-#include "services/ShellState.h"
-#include "services/ShellHost.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -14,6 +9,11 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
+#include "services/Operation.h"
+#include "services/ReportHost.h"
+#include "services/ShellHost.h"
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,11 +31,11 @@
 #include <QVBoxLayout>
 
 using platform::db::Query;
+using platform::ui::buttonRow;
 using platform::ui::DateBox;
 using platform::ui::FormBinder;
 using platform::ui::LookupCombo;
 using platform::ui::Messages;
-using platform::ui::buttonRow;
 using platform::ui::named;
 using platform::ui::namedButton;
 using platform::ui::namedGroup;
@@ -46,7 +46,8 @@ const QString Cream = QStringLiteral("background-color: #fffbf0;");
 
 bool numberTaken(qint64 nopok)
 {
-    return platform::db::BoundStatement(QStringLiteral("select NOPOK from \"wpr\" where NOPOK = :p0"), {nopok}).exists();
+    return platform::db::BoundStatement(QStringLiteral("select NOPOK from \"wpr\" where NOPOK = :p0"), {nopok})
+        .exists();
 }
 } // namespace
 
@@ -239,7 +240,8 @@ Tfpendaftaran::Tfpendaftaran(QWidget *parent)
     btkeluar = namedButton(nullptr, "btkeluar", QStringLiteral("&Keluar"));
     btcetak = namedButton(nullptr, "btcetak", QStringLiteral("&Cetak Kartu"));
 
-    for (QWidget *w : std::initializer_list<QWidget *>{pilihan, perorangan, badan, m_pribadi.group, m_badan.group, cxGroupBox5})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{pilihan, perorangan, badan, m_pribadi.group, m_badan.group, cxGroupBox5})
         column->addWidget(w);
     column->addLayout(buttonRow({btsimpan, btcetak, btkeluar}));
     column->addStretch();
@@ -285,8 +287,8 @@ Tfpendaftaran::Tfpendaftaran(QWidget *parent)
 
     connect(cxDBComboBox5, &QComboBox::currentTextChanged, this, &Tfpendaftaran::filterBusinessTypes);
     connect(m_pribadi.type, &LookupCombo::chosen, this, [this] {
-        DBCheckBox1->setVisible(!m_business &&
-                                platform::db::displayText(m_pribadi.type->chosenCode()).trimmed() == QStringLiteral("AIR"));
+        DBCheckBox1->setVisible(!m_business && platform::db::displayText(m_pribadi.type->chosenCode()).trimmed() ==
+                                                   QStringLiteral("AIR"));
     });
     connect(btsimpan, &QPushButton::clicked, this, &Tfpendaftaran::baruSimpan);
     connect(btcetak, &QPushButton::clicked, this, &Tfpendaftaran::cetakKartu);
@@ -418,7 +420,8 @@ bool Tfpendaftaran::prepareEdit(qint64 nopok)
     const bool business = ZQpendaftaran->asString(QStringLiteral("GOL")) != QStringLiteral("1");
     showKind(business, true);
     m_binder.load(*ZQpendaftaran);
-    DBCheckBox1->setVisible(!business && ZQpendaftaran->asString(QStringLiteral("PBU")).trimmed() == QStringLiteral("AIR"));
+    DBCheckBox1->setVisible(!business &&
+                            ZQpendaftaran->asString(QStringLiteral("PBU")).trimmed() == QStringLiteral("AIR"));
     ZQpendaftaran->edit();
     updateState();
     return true;
@@ -515,9 +518,10 @@ void Tfpendaftaran::cetakKartu()
     if (!main)
         return;
     // The business address prints with its village and district names.
-    main->ZQreport->setSql(QStringLiteral("select * from \"wpr\" left join \"tabkel\" on \"tabkel\".KEL = \"wpr\".BKEL "
-                                          "and \"tabkel\".KEC = \"wpr\".BKEC left join \"tabkec\" on \"tabkec\".KEC = \"wpr\".BKEC "
-                                          "where \"wpr\".NOPOK = :nopok"));
+    main->ZQreport->setSql(
+        QStringLiteral("select * from \"wpr\" left join \"tabkel\" on \"tabkel\".KEL = \"wpr\".BKEL "
+                       "and \"tabkel\".KEC = \"wpr\".BKEC left join \"tabkec\" on \"tabkec\".KEC = \"wpr\".BKEC "
+                       "where \"wpr\".NOPOK = :nopok"));
     main->ZQreport->bind(QStringLiteral("nopok"), ZQpendaftaran->asInteger(QStringLiteral("NOPOK")));
     main->ZQreport->open();
     PrintTemplate(QStringLiteral("KARTUDATA.fr3"));

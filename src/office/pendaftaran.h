@@ -19,7 +19,7 @@ class Query;
 namespace platform::ui {
 class DateBox;
 class LookupCombo;
-}
+} // namespace platform::ui
 
 // A registration as the clerk gave it: a new taxpayer or a change of a
 // registered one. `values` holds the register's columns ("wpr") that the clerk

@@ -1,7 +1,7 @@
 #include "office/pendaftarancari.h"
 
-#include "office/rules/RegisterRules.h"
 #include "office/pendaftarangrid.h"
+#include "office/rules/RegisterRules.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Frame.h"
@@ -33,11 +33,11 @@ using platform::ui::namedEdit;
 namespace {
 
 // Register columns of the list modes, in their order.
-const char *const ListColumns[] = {"PR",    "NOPOK", "GOL",   "NOFP",  "NOPOKL", "GOLL",  "NPWPP", "BNAMA",
-                                   "BAL",   "BRTRW", "BKEC",  "BKEL",  "BKOTA",  "BATEL", "BTEL",  "BPOS",
-                                   "BBU",   "PBU",   "STA"};
-const char *const DateColumns[] = {"PRTRW", "NOKU",  "THKU",  "BLKU",  "HRKU",  "THTRI", "BLTRI",
-                                   "HRTRI", "THENT", "BLENT", "HRENT", "KDREC"};
+const char *const ListColumns[] = {"PR",    "NOPOK", "GOL",   "NOFP", "NOPOKL", "GOLL",  "NPWPP",
+                                   "BNAMA", "BAL",   "BRTRW", "BKEC", "BKEL",   "BKOTA", "BATEL",
+                                   "BTEL",  "BPOS",  "BBU",   "PBU",  "STA"};
+const char *const DateColumns[] = {"PRTRW", "NOKU",  "THKU",  "BLKU",  "HRKU",  "THTRI",
+                                   "BLTRI", "HRTRI", "THENT", "BLENT", "HRENT", "KDREC"};
 
 const QString DistrictName =
     QStringLiteral("(select \"tabkec\".NMKEC from \"tabkec\" where \"tabkec\".KEC = \"wpr\".BKEC) as NMKEC");
@@ -53,7 +53,8 @@ QStringList selectColumns(const QString &mode)
     QStringList cols;
     if (mode == QStringLiteral("1") || mode == QStringLiteral("3")) {
         cols << wpr("PR") << wpr("GOL") << wpr("NOPOK") << VillageName << DistrictName << wpr("BNAMA") << wpr("BAL")
-             << wpr("BBU") << wpr("PBU") << wpr("STA") << Reason
+             << wpr("BBU") << wpr("PBU") << wpr("STA")
+             << Reason
              // the codes behind the names, for the registration identifier and the code columns
              << wpr("BKEC") << wpr("BKEL");
         return cols;
@@ -130,8 +131,9 @@ BoundStatement BuildTaxpayerSearch(const TaxpayerFilter &f, const QString &mode)
         where += QStringLiteral(" and \"wpr\".BAL like %1 ").arg(value(like(f.businessAddress)));
 
     // Taxpayers without a district first on both engines.
-    st.sql = QStringLiteral("SELECT ") + selectColumns(mode).join(QStringLiteral(", ")) + QStringLiteral(" FROM \"wpr\" ") +
-             where + QStringLiteral(" order by COALESCE(\"wpr\".BKEC, -1), \"wpr\".NOPOK");
+    st.sql = QStringLiteral("SELECT ") + selectColumns(mode).join(QStringLiteral(", ")) +
+             QStringLiteral(" FROM \"wpr\" ") + where +
+             QStringLiteral(" order by COALESCE(\"wpr\".BKEC, -1), \"wpr\".NOPOK");
     return st;
 }
 
@@ -190,7 +192,8 @@ Tfpendaftarancari::Tfpendaftarancari(QWidget *parent)
     zqkecamatanbu = makeList("zqkecamatanbu", districts);
     zqkelurahan = makeList("zqkelurahan", villages);
     zqkelurahanbu = makeList("zqkelurahanbu", villages);
-    ZQbadanusaha = makeList("ZQbadanusaha", QStringLiteral("select KDBU, NMBU, AYAT, JENIS from \"tabbdu\" order by KDBU"));
+    ZQbadanusaha =
+        makeList("ZQbadanusaha", QStringLiteral("select KDBU, NMBU, AYAT, JENIS from \"tabbdu\" order by KDBU"));
 
     lblpenanda = named<QLabel>(this, "lblpenanda");
     lblpenanda->hide();
@@ -265,8 +268,8 @@ bool Tfpendaftarancari::readFilter(TaxpayerFilter *f)
 {
     const QString numbers = nomor->text().trimmed();
     if (!numbers.isEmpty() && !registerrules::ParseNumberList(numbers, &f->numbers)) {
-        platform::ui::Messages::warning(
-            QStringLiteral("No NPWPRD hanya boleh berisi angka; beberapa nomor dipisah dengan koma, misalnya 1,2,345...!!!"));
+        platform::ui::Messages::warning(QStringLiteral(
+            "No NPWPRD hanya boleh berisi angka; beberapa nomor dipisah dengan koma, misalnya 1,2,345...!!!"));
         nomor->setFocus();
         return false;
     }

@@ -1,15 +1,15 @@
 #include "office/pendaftarangrid.h"
 
-#include "services/OpenChildWindow.h"
-#include "office/rules/RegisterRules.h"
-#include "services/ReportHost.h"
-#include "services/ShellServices.h"
-#include "services/ShellHost.h"
 #include "office/pendaftaran.h"
+#include "office/rules/RegisterRules.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Messages.h"
+#include "services/OpenChildWindow.h"
+#include "services/ReportHost.h"
+#include "services/ShellHost.h"
+#include "services/ShellServices.h"
 #include "services/udatamodul.h"
 
 #include <QHBoxLayout>
@@ -61,16 +61,16 @@ Tfpendaftarangrid::Tfpendaftarangrid(QWidget *parent)
     lblpenanda->hide();
 
     gridpendaftaran = named<platform::ui::DataGrid>(nullptr, "gridpendaftaran");
-    gridpendaftaran->setQuery(dm() ? dm()->Qpendaftaranview : nullptr,
-                              {{QStringLiteral("PR"), QStringLiteral("NPWPD"), platform::ui::GridColumn::Format::Plain,
-                                identifierOfRow},
-                               {QStringLiteral("GOL"), QStringLiteral("GOL")},
-                               {QStringLiteral("NOPOK"), QStringLiteral("NOPOK")},
-                               {QStringLiteral("BKEL"), QStringLiteral("KELURAHAN")},
-                               {QStringLiteral("BKEC"), QStringLiteral("KECAMATAN")},
-                               {QStringLiteral("BNAMA"), QStringLiteral("NAMA USAHA")},
-                               {QStringLiteral("BAL"), QStringLiteral("ALAMAT USAHA")},
-                               {QStringLiteral("BBU"), QStringLiteral("BBU")}});
+    gridpendaftaran->setQuery(
+        dm() ? dm()->Qpendaftaranview : nullptr,
+        {{QStringLiteral("PR"), QStringLiteral("NPWPD"), platform::ui::GridColumn::Format::Plain, identifierOfRow},
+         {QStringLiteral("GOL"), QStringLiteral("GOL")},
+         {QStringLiteral("NOPOK"), QStringLiteral("NOPOK")},
+         {QStringLiteral("BKEL"), QStringLiteral("KELURAHAN")},
+         {QStringLiteral("BKEC"), QStringLiteral("KECAMATAN")},
+         {QStringLiteral("BNAMA"), QStringLiteral("NAMA USAHA")},
+         {QStringLiteral("BAL"), QStringLiteral("ALAMAT USAHA")},
+         {QStringLiteral("BBU"), QStringLiteral("BBU")}});
 
     m_selection = new QStandardItemModel(0, SelectionColumns, this);
     m_selection->setHorizontalHeaderLabels({QStringLiteral("Sts Print"), QStringLiteral("NPWP"), QStringLiteral("GOL"),

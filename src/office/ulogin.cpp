@@ -3,14 +3,14 @@
 #include "office/MenuRights.h"
 #include "office/Operators.h"
 #include "office/Passwords.h"
-#include "services/ShellServices.h"
-#include "services/ShellState.h"
-#include "services/ShellHost.h"
-#include "services/udatamodul.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
+#include "services/ShellHost.h"
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
+#include "services/udatamodul.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -28,7 +28,8 @@ using platform::ui::named;
 using platform::ui::namedButton;
 using platform::ui::namedEdit;
 
-Tformlogin::Tformlogin(QWidget *parent) : WorkWindow(QStringLiteral("formlogin"), platform::ui::WindowKind::Dialog, parent)
+Tformlogin::Tformlogin(QWidget *parent)
+    : WorkWindow(QStringLiteral("formlogin"), platform::ui::WindowKind::Dialog, parent)
 {
     setWindowTitle(QStringLiteral("Login"));
     setWindowFlag(Qt::FramelessWindowHint);

@@ -35,7 +35,8 @@ Tformoperator::Tformoperator(QWidget *parent)
     zqoperator = named<Query>(this, "zqoperator");
     zqoperator->setConnectionName(login);
     zqoperator->setSql(QStringLiteral(
-        "select p.\"tblpengguna_id\", p.\"tblpengguna_nama\", p.\"tblkendalibloksistem_id\", b.\"tblkendalibloksistem_nama\" "
+        "select p.\"tblpengguna_id\", p.\"tblpengguna_nama\", p.\"tblkendalibloksistem_id\", "
+        "b.\"tblkendalibloksistem_nama\" "
         "from \"tblpengguna\" p left join \"tblkendalibloksistem\" b "
         "on b.\"tblkendalibloksistem_id\" = p.\"tblkendalibloksistem_id\" order by p.\"tblpengguna_id\" asc"));
     zqbloksistem = named<Query>(this, "zqbloksistem");
@@ -46,9 +47,10 @@ Tformoperator::Tformoperator(QWidget *parent)
     pages = named<QStackedWidget>(this, "cxPageControl1");
     auto *listPage = named<QWidget>(pages, "cxTabSheet1");
     cxGrid1DBTableView1 = named<platform::ui::DataGrid>(listPage, "cxGrid1DBTableView1");
-    cxGrid1DBTableView1->setQuery(zqoperator, {{QStringLiteral("tblpengguna_nama"), QStringLiteral("Nama Lengkap")},
-                                               {QStringLiteral("tblpengguna_id"), QStringLiteral("User")},
-                                               {QStringLiteral("tblkendalibloksistem_nama"), QStringLiteral("Blok Sistem")}});
+    cxGrid1DBTableView1->setQuery(zqoperator,
+                                  {{QStringLiteral("tblpengguna_nama"), QStringLiteral("Nama Lengkap")},
+                                   {QStringLiteral("tblpengguna_id"), QStringLiteral("User")},
+                                   {QStringLiteral("tblkendalibloksistem_nama"), QStringLiteral("Blok Sistem")}});
     cxGrid1DBTableView1->setSortingEnabled(false);
     cxGrid1DBTableView1->setAlternatingRowColors(true);
     (new QVBoxLayout(listPage))->addWidget(cxGrid1DBTableView1);

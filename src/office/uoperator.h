@@ -16,7 +16,7 @@ class Query;
 namespace platform::ui {
 class DataGrid;
 class LookupCombo;
-}
+} // namespace platform::ui
 
 // The operator editor: the operators with their system block, and each
 // operator's menu rights as ticks in the eight rights groups.
@@ -35,12 +35,12 @@ public:
 private:
     enum class Mode { Browse, Insert, Edit };
 
-    void newOperator();   // "&Baru"
-    void editOperator();  // "&Ubah"
-    void saveOperator();  // "&Simpan"
-    void back();          // "&Kembali"
+    void newOperator();    // "&Baru"
+    void editOperator();   // "&Ubah"
+    void saveOperator();   // "&Simpan"
+    void back();           // "&Kembali"
     void deleteOperator(); // "&Hapus"
-    void saveRights();    // "Simpan Hak Akses"
+    void saveRights();     // "Simpan Hak Akses"
 
     void showPage(bool editPage);
     void showCurrentRow();

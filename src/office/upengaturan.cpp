@@ -1,12 +1,12 @@
 #include "office/upengaturan.h"
 
-#include "services/Settings.h"
-#include "services/ShellServices.h"
-#include "services/ShellState.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FolderPicker.h"
 #include "platform/ui/Messages.h"
+#include "services/Settings.h"
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
 
 #include <QCompleter>
 #include <QDir>
@@ -138,7 +138,8 @@ void Tformpengaturan::save()
     ConnectionSettings s{DbHost, DbName, DbUser, DbPassword, QString()};
     // A folder named DataAplikasi is stored with its full path; any other
     // choice falls back to the program folder's DataAplikasi.
-    s.path = dir->folderName() == DataFolderName ? QDir::toNativeSeparators(dir->path()) : QStringLiteral("DataAplikasi\\");
+    s.path =
+        dir->folderName() == DataFolderName ? QDir::toNativeSeparators(dir->path()) : QStringLiteral("DataAplikasi\\");
     ShellState &state = shellState();
     state.DataPath = resolveDataPath(state.AppPath, s.path);
     const QString problem = saveConnectionSettings(s);

@@ -4,8 +4,7 @@
 
 Tformpilihrekeningtarget::Tformpilihrekeningtarget(QWidget *parent)
     : AccountPicker(QStringLiteral("formpilihrekeningtarget"), parent)
-{
-}
+{}
 
 Tformpilihrekeningtarget *OpenTargetAccountPicker(AccountPicker::Picked picked)
 {

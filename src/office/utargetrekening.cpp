@@ -1,8 +1,5 @@
 #include "office/utargetrekening.h"
 
-#include "services/Operation.h"
-#include "services/ShellServices.h"
-#include "services/upilihrekening.h"
 #include "office/upilihrekeningtarget.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Query.h"
@@ -11,6 +8,9 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
+#include "services/Operation.h"
+#include "services/ShellServices.h"
+#include "services/upilihrekening.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -80,7 +80,8 @@ QString ChangeTarget(const TargetChange &change)
     return RunOperation([&] {
         // One target: the account with all its parts, in its year.
         const QString update =
-            QStringLiteral("UPDATE \"tblrektarget\" SET TARGETANGGARAN = :target WHERE THPD = :thpd") + partsCondition();
+            QStringLiteral("UPDATE \"tblrektarget\" SET TARGETANGGARAN = :target WHERE THPD = :thpd") +
+            partsCondition();
         const int changed = BoundStatement(update, change.account)
                                 .bind(QStringLiteral("target"), change.amount.toVariant())
                                 .bind(QStringLiteral("thpd"), change.year - 2000)
@@ -125,7 +126,8 @@ Tformtargetrekening::Tformtargetrekening(QWidget *parent)
                                                  {QStringLiteral("THPD"), QStringLiteral("Tahun Anggaran")}};
     for (const QString &part : targetParts())
         columns.append({part, part});
-    columns.append({QStringLiteral("TARGETANGGARAN"), QStringLiteral("TARGET ANGGARAN"), platform::ui::GridColumn::Format::Money});
+    columns.append(
+        {QStringLiteral("TARGETANGGARAN"), QStringLiteral("TARGET ANGGARAN"), platform::ui::GridColumn::Format::Money});
     cxGrid1DBTableView1->setQuery(zqtargetrekening, columns);
 
     Panel2 = new QGroupBox(QStringLiteral("Validasi Penyetoran"), this);
@@ -156,8 +158,8 @@ Tformtargetrekening::Tformtargetrekening(QWidget *parent)
     cxDBCurrencyEdit1 = named<AmountEdit>(Panel5, "cxDBCurrencyEdit1");
     cxDBCurrencyEdit1->setField(QStringLiteral("Target Anggaran"), TargetDecimals);
     cxButtonEdit1 = namedEdit(Panel5, "cxButtonEdit1", true);
-    QAction *pickAccount = cxButtonEdit1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                                    QLineEdit::TrailingPosition);
+    QAction *pickAccount =
+        cxButtonEdit1->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     pickAccount->setObjectName(QStringLiteral("cxButtonEdit1Button"));
     auto *cxButton3 = namedButton(Panel5, "cxButton3", QStringLiteral("&Simpan Data>>"));
     auto *cxButton5 = namedButton(Panel5, "cxButton5", QStringLiteral("&Tutup Form>>"));

@@ -17,7 +17,7 @@ namespace platform::ui {
 class AmountEdit;
 class DataGrid;
 class LookupCombo;
-}
+} // namespace platform::ui
 
 // A new yearly target: the budget year (2016), the account's twelve parts URS
 // to JEN (SUB is not kept), the name the clerk typed and the amount.

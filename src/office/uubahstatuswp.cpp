@@ -1,13 +1,13 @@
 #include "office/uubahstatuswp.h"
 
 #include "office/rules/RegisterRules.h"
-#include "services/ShellServices.h"
-#include "services/ShellState.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -38,9 +38,9 @@ QString auditIdentifier(const Query &row)
 
 QString registrationIdentifier(const Query &row)
 {
-    return registerrules::RegistrationIdentifier(row.asString(QStringLiteral("PR")), row.asString(QStringLiteral("GOL")),
-                                                 row.asString(QStringLiteral("NOPOK")), row.asString(QStringLiteral("BKEC")),
-                                                 row.asString(QStringLiteral("BKEL")));
+    return registerrules::RegistrationIdentifier(
+        row.asString(QStringLiteral("PR")), row.asString(QStringLiteral("GOL")), row.asString(QStringLiteral("NOPOK")),
+        row.asString(QStringLiteral("BKEC")), row.asString(QStringLiteral("BKEL")));
 }
 
 QLineEdit *shown(const char *name, QWidget *parent)
@@ -182,11 +182,12 @@ void Tformubahstatuswp::load()
         enopok->setFocus();
         return;
     }
-    ZQpendaftaran->setSql(QStringLiteral(
-        "SELECT \"wpr\".*, "
-        "(SELECT \"tabkec\".NMKEC FROM \"tabkec\" WHERE \"tabkec\".KEC = \"wpr\".BKEC) AS NMKEC, "
-        "(SELECT \"tabkel\".NMKEL FROM \"tabkel\" WHERE \"tabkel\".KEC = \"wpr\".BKEC AND \"tabkel\".KEL = \"wpr\".BKEL) AS NMKEL "
-        "FROM \"wpr\" WHERE NOPOK = :nopok"));
+    ZQpendaftaran->setSql(
+        QStringLiteral("SELECT \"wpr\".*, "
+                       "(SELECT \"tabkec\".NMKEC FROM \"tabkec\" WHERE \"tabkec\".KEC = \"wpr\".BKEC) AS NMKEC, "
+                       "(SELECT \"tabkel\".NMKEL FROM \"tabkel\" WHERE \"tabkel\".KEC = \"wpr\".BKEC AND "
+                       "\"tabkel\".KEL = \"wpr\".BKEL) AS NMKEL "
+                       "FROM \"wpr\" WHERE NOPOK = :nopok"));
     ZQpendaftaran->bind(QStringLiteral("nopok"), enopok->text().toLongLong());
     ZQpendaftaran->open();
     if (ZQpendaftaran->isEmpty()) {
@@ -207,7 +208,9 @@ void Tformubahstatuswp::load()
     nmkec->setText(row.asString(QStringLiteral("NMKEC")));
     nmkel->setText(row.asString(QStringLiteral("NMKEL")));
     bpos->setText(row.asString(QStringLiteral("BPOS")));
-    btel->setText(QStringList{row.asString(QStringLiteral("BATEL")), row.asString(QStringLiteral("BTEL"))}.join(QLatin1Char(' ')).trimmed());
+    btel->setText(QStringList{row.asString(QStringLiteral("BATEL")), row.asString(QStringLiteral("BTEL"))}
+                      .join(QLatin1Char(' '))
+                      .trimmed());
     brtrw->setText(row.asString(QStringLiteral("BRTRW")));
     {
         const QSignalBlocker blockBox(cxDBCheckBox1), blockMemo(cxDBMemo1);

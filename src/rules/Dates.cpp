@@ -23,7 +23,10 @@ bool ParseTypedDate(const QString &text, QDate *date)
     return true;
 }
 
-QString FormatDate(const QDate &date) { return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString FormatDate(const QDate &date)
+{
+    return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
 
 namespace {
 // A stored part as a number; 0 when it is empty or not a number.

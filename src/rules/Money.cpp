@@ -289,7 +289,8 @@ QString Money::toDisplay(int decimals) const
     const Wide perWhole = powerOfTen(shown);
     QString text = groupedThousands(number(magnitude / perWhole));
     if (decimals > 0) {
-        const QString fraction = shown > 0 ? number(magnitude % perWhole).rightJustified(shown, QLatin1Char('0')) : QString();
+        const QString fraction =
+            shown > 0 ? number(magnitude % perWhole).rightJustified(shown, QLatin1Char('0')) : QString();
         text += QLatin1Char(',') + fraction.leftJustified(decimals, QLatin1Char('0'));
     }
     return rounded < 0 ? QLatin1Char('-') + text : text;

@@ -65,8 +65,8 @@ bool keyMatches(const QByteArray &line, const QByteArray &key, QByteArray *value
 
 QByteArray encodeValue(const QByteArray &value)
 {
-    if (!value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()) || value.front() == '"' ||
-                             value.back() == '"'))
+    if (!value.isEmpty() &&
+        (isBlank(value.front()) || isBlank(value.back()) || value.front() == '"' || value.back() == '"'))
         return '"' + value + '"';
     return value;
 }

@@ -1,9 +1,9 @@
 #include "services/OpenChildWindow.h"
 
-#include "services/ShellServices.h"
-#include "services/udatamodul.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Frame.h"
+#include "services/ShellServices.h"
+#include "services/udatamodul.h"
 
 #include <QComboBox>
 #include <QMdiSubWindow>
@@ -24,9 +24,8 @@ void setText(WorkWindow *window, const QString &name, const QString &text)
     if (auto *combo = qobject_cast<QComboBox *>(target))
         combo->setCurrentText(text);
     else if (!target->setProperty("text", text))
-        throw std::logic_error(QStringLiteral("Control %1 of %2 takes no text")
-                                   .arg(name, window->objectName())
-                                   .toStdString());
+        throw std::logic_error(
+            QStringLiteral("Control %1 of %2 takes no text").arg(name, window->objectName()).toStdString());
 }
 
 void reopen(WorkWindow *window, const QString &name, const QString &sql)
@@ -48,8 +47,7 @@ void reopen(WorkWindow *window, const QString &name, const QString &sql)
 
 void ThrowMissingControl(const QWidget *window, const QString &name)
 {
-    throw std::logic_error(
-        QStringLiteral("Window %1 has no control %2").arg(window->objectName(), name).toStdString());
+    throw std::logic_error(QStringLiteral("Window %1 has no control %2").arg(window->objectName(), name).toStdString());
 }
 
 void WriteArguments(WorkWindow *window, const QList<ArgumentWrite> &arguments)

@@ -1,13 +1,13 @@
 #include "services/ReportHost.h"
 
-#include "services/ShellServices.h"
-#include "services/ShellState.h"
-#include "services/ShellHost.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Export.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Messages.h"
+#include "services/ShellHost.h"
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,7 +40,10 @@ public:
     WordsPerRow(const QStringList &words, const Dataset &master) : m_words(words), m_master(master) {}
     bool isOpen() const override { return true; }
     int rowCount() const override { return 1; }
-    int fieldIndex(const QString &field) const override { return field.compare(QLatin1String("terbilang"), Qt::CaseInsensitive) ? -1 : 0; }
+    int fieldIndex(const QString &field) const override
+    {
+        return field.compare(QLatin1String("terbilang"), Qt::CaseInsensitive) ? -1 : 0;
+    }
     QVariant value(int) const override
     {
         if (m_words.size() == 1)
@@ -57,7 +60,8 @@ private:
 };
 
 // Loads and prepares a template; a missing file is an empty report.
-std::optional<Document> prepare(const QString &fileName, const std::function<Document(const std::shared_ptr<const Template> &)> &fill)
+std::optional<Document> prepare(const QString &fileName,
+                                const std::function<Document(const std::shared_ptr<const Template> &)> &fill)
 {
     const QString path = templatePath(fileName);
     loadedTemplate() = path;
@@ -90,10 +94,7 @@ Document RenderFromReportDatasets(const std::shared_ptr<const Template> &layout)
     return render(layout, data);
 }
 
-std::optional<Document> PrepareTemplate(const QString &fileName)
-{
-    return prepare(fileName, RenderFromReportDatasets);
-}
+std::optional<Document> PrepareTemplate(const QString &fileName) { return prepare(fileName, RenderFromReportDatasets); }
 
 void PrintTemplate(const QString &fileName)
 {
@@ -125,14 +126,16 @@ QString LoadedTemplatePath() { return loadedTemplate(); }
 void PrintReport(const ReportJob &job)
 {
     TableDataset rows(job.fields, job.rows);
-    TableDataset header(job.headerFields, job.header.isEmpty() ? QVector<QVector<QVariant>>{} : QVector<QVector<QVariant>>{job.header});
+    TableDataset header(job.headerFields,
+                        job.header.isEmpty() ? QVector<QVector<QVariant>>{} : QVector<QVector<QVariant>>{job.header});
     WordsPerRow words(job.amountInWords, rows);
     DataContext data;
     data.add(QStringLiteral("frxDBDataset1"), &rows);
     data.add(QStringLiteral("frxDBvDataset"), &header);
     data.add(QStringLiteral("frxDBvDataset2"), &words);
     data.setNow(today());
-    const auto doc = prepare(job.templateName, [&](const std::shared_ptr<const Template> &layout) { return render(layout, data); });
+    const auto doc =
+        prepare(job.templateName, [&](const std::shared_ptr<const Template> &layout) { return render(layout, data); });
     if (doc)
         Preview::show(*doc);
 }

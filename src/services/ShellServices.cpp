@@ -1,12 +1,12 @@
 #include "services/ShellServices.h"
 
-#include "services/Settings.h"
-#include "services/ShellState.h"
-#include "services/ShellHost.h"
 #include "platform/db/Query.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
+#include "services/Settings.h"
+#include "services/ShellHost.h"
+#include "services/ShellState.h"
 
 #include <QLocale>
 

@@ -1,16 +1,16 @@
 #include "services/reportprintgrid.h"
 
-#include "services/ReportHost.h"
-#include "services/ShellServices.h"
-#include "services/ShellHost.h"
-#include "services/ShellState.h"
-#include "services/OpenChildWindow.h"
 #include "platform/db/Query.h"
 #include "platform/report/Export.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
+#include "services/OpenChildWindow.h"
+#include "services/ReportHost.h"
+#include "services/ShellHost.h"
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -23,7 +23,8 @@ using platform::ui::DataGrid;
 using platform::ui::named;
 using platform::ui::namedButton;
 
-Tfreportprintgrid::Tfreportprintgrid() : WorkWindow(QStringLiteral("freportprintgrid"), platform::ui::WindowKind::Working)
+Tfreportprintgrid::Tfreportprintgrid()
+    : WorkWindow(QStringLiteral("freportprintgrid"), platform::ui::WindowKind::Working)
 {
     setWindowTitle(QStringLiteral("Data Pendaftaran WP/WR"));
 
@@ -72,7 +73,10 @@ void Tfreportprintgrid::showRows(platform::db::Query *query)
 
 void Tfreportprintgrid::setQuickPrintVisible(bool visible) { m_quickPrint->setVisible(visible); }
 
-void Tfreportprintgrid::updateCount() { m_count->setText(QStringLiteral("Jumlah data: %1").arg(m_grid->rowCountShown())); }
+void Tfreportprintgrid::updateCount()
+{
+    m_count->setText(QStringLiteral("Jumlah data: %1").arg(m_grid->rowCountShown()));
+}
 
 void Tfreportprintgrid::print() { PrintTemplate(shellState().ReportTemplateName); }
 
@@ -95,8 +99,8 @@ void Tfreportprintgrid::leave()
 
 void ShowReportGrid(const QString &templateName, bool showQuickPrint, bool closeOthers)
 {
-    auto *grid = static_cast<Tfreportprintgrid *>(
-        OpenChildWindow(QStringLiteral("freportprintgrid"), [] { return new Tfreportprintgrid; }, {}, closeOthers));
+    auto *grid = static_cast<Tfreportprintgrid *>(OpenChildWindow(
+        QStringLiteral("freportprintgrid"), [] { return new Tfreportprintgrid; }, {}, closeOthers));
     if (ShellHost *main = ShellHost::instance())
         grid->showRows(main->ZQreport);
     grid->setQuickPrintVisible(showQuickPrint);

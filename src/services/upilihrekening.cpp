@@ -1,13 +1,13 @@
 #include "services/upilihrekening.h"
 
-#include "services/OpenChildWindow.h"
-#include "services/ShellServices.h"
-#include "services/udatamodul.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
+#include "services/OpenChildWindow.h"
+#include "services/ShellServices.h"
+#include "services/udatamodul.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,10 +26,11 @@ using platform::ui::namedEdit;
 
 const QStringList &AccountParts()
 {
-    static const QStringList parts = {
-        QStringLiteral("URS"), QStringLiteral("PEM"), QStringLiteral("ORG"), QStringLiteral("PRG"), QStringLiteral("KGT"),
-        QStringLiteral("DIN"), QStringLiteral("BID"), QStringLiteral("PEND"), QStringLiteral("PAD"), QStringLiteral("PJK"),
-        QStringLiteral("AYT"), QStringLiteral("JEN"), QStringLiteral("SUB")};
+    static const QStringList parts = {QStringLiteral("URS"), QStringLiteral("PEM"),  QStringLiteral("ORG"),
+                                      QStringLiteral("PRG"), QStringLiteral("KGT"),  QStringLiteral("DIN"),
+                                      QStringLiteral("BID"), QStringLiteral("PEND"), QStringLiteral("PAD"),
+                                      QStringLiteral("PJK"), QStringLiteral("AYT"),  QStringLiteral("JEN"),
+                                      QStringLiteral("SUB")};
     return parts;
 }
 

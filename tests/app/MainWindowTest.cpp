@@ -1,11 +1,11 @@
 #include "support/Fixtures.h"
 
-#include "platform/ui/Frame.h"
-#include "platform/ui/WorkWindow.h"
 #include "app/MainMenu.h"
-#include "services/ShellState.h"
 #include "app/UformUtama.h"
 #include "app/WindowRegistry.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/WorkWindow.h"
+#include "services/ShellState.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,8 +20,9 @@ namespace {
 TEST_F(MainWindowTest, StartsInTheLoginState)
 {
     EXPECT_EQ(main->objectName(), QStringLiteral("formutama"));
-    EXPECT_EQ(main->windowTitle(),
-              QStringLiteral("SIM TAVELKA KOTA BENTARAN  16:07 11.56 Penerapan Perda Baru dan Surat Teguran Air Tanah"));
+    EXPECT_EQ(
+        main->windowTitle(),
+        QStringLiteral("SIM TAVELKA KOTA BENTARAN  16:07 11.56 Penerapan Perda Baru dan Surat Teguran Air Tanah"));
     EXPECT_EQ(main->statusPanelText(0), QStringLiteral("Belum Login"));
     EXPECT_EQ(main->statusPanelText(3), QStringLiteral("Waktu Server : Belum terhubung"));
 

@@ -1,16 +1,16 @@
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
+#include "app/MainMenu.h"
+#include "app/MenuTable.h"
+#include "app/UformUtama.h"
+#include "app/WindowRegistry.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WorkWindow.h"
-#include "app/MainMenu.h"
-#include "app/MenuTable.h"
 #include "services/OpenChildWindow.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
-#include "app/UformUtama.h"
-#include "app/WindowRegistry.h"
 #include "services/udatamodul.h"
 
 #include <QAction>
@@ -75,7 +75,8 @@ struct StandInWindow {
 const StandInWindow standIns[] = {
     {"TFormEntrySetoranPajakv2", WindowKind::Working, "lblnmtabel,cxComboBox1,lblnamaform,cxhari,datehari,Label15"},
     {"TFormSimulasiSetoranPajakv2", WindowKind::Working, "lblnmtabel,cxComboBox1,lblnamaform,cxhari,datehari,Label15"},
-    {"TFormEntrySetoranPajakTransferAdmin", WindowKind::Working, "lblnmtabel,cxComboBox1,lblnamaform,cxDBCurrencyEdit10"},
+    {"TFormEntrySetoranPajakTransferAdmin", WindowKind::Working,
+     "lblnmtabel,cxComboBox1,lblnamaform,cxDBCurrencyEdit10"},
     {"TFormPendataanHotel", WindowKind::Working, "lblnamaform"},
     {"TFormPendataanRumahmakan", WindowKind::Working, "lblnamaform"},
     {"TFormEntrySetoranLain", WindowKind::Working, "lblnamaform,cxMaskEdit2,ENOPOK"},
@@ -99,10 +100,10 @@ protected:
         for (const StandInWindow &standIn : standIns) {
             const QString cls = QString::fromLatin1(standIn.windowClass);
             const WindowKind kind = standIn.kind;
-            const QStringList controls = QString::fromLatin1(standIn.controls).split(QLatin1Char(','), Qt::SkipEmptyParts);
-            m_previous[cls] = WindowRegistry::setWindow(cls, [cls, kind, controls] {
-                return new StandIn(cls.mid(1), kind, controls);
-            });
+            const QStringList controls =
+                QString::fromLatin1(standIn.controls).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            m_previous[cls] = WindowRegistry::setWindow(
+                cls, [cls, kind, controls] { return new StandIn(cls.mid(1), kind, controls); });
         }
         m_previousDesigner = WindowRegistry::setCommand(QStringLiteral("SettingReport"), [this] { ++designerRuns; });
         MainWindowTest::SetUp();
@@ -147,7 +148,10 @@ protected:
             return combo->currentText();
         return o ? o->property("text").toString() : QString();
     }
-    static bool hidden(WorkWindow *w, const char *name) { return child<QWidget>(w, QString::fromLatin1(name))->isHidden(); }
+    static bool hidden(WorkWindow *w, const char *name)
+    {
+        return child<QWidget>(w, QString::fromLatin1(name))->isHidden();
+    }
 
     int designerRuns = 0;
 
@@ -195,20 +199,32 @@ const char *const expectedMenu[] = {
     "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Burung Walet",
     "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame Tetap",
     "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame Insidentil",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame (Perda Tahun 2016)>Pajak Reklame Tetap (Perda Tahun 2016)",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame (Perda Tahun 2016)>Pajak Reklame insidentil (Perda Tahun 2016)",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame (Perda Tahun 2016)>Pajak Reklame Kendaraan, Selebaran,dll",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame (Perda Tahun "
+    "2016)>Pajak Reklame Tetap (Perda Tahun 2016)",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame (Perda Tahun "
+    "2016)>Pajak Reklame insidentil (Perda Tahun 2016)",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame (Perda Tahun "
+    "2016)>Pajak Reklame Kendaraan, Selebaran,dll",
     "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Sewa Aset>Sewa Aset Tetap",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Sewa Aset>Sewa Aset Insidentil",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Sewa Aset>Sewa Aset Non Lelang (Harian)",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Jaminan Bongkar>Entry Jabong Tetap",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Jaminan Bongkar>Entry Jabong Insidentil",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Jaminan Bongkar>Entry Jabong Semi Permanen",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Sewa Aset>Sewa Aset "
+    "Insidentil",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Sewa Aset>Sewa Aset Non "
+    "Lelang (Harian)",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Jaminan Bongkar>Entry "
+    "Jabong Tetap",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Jaminan Bongkar>Entry "
+    "Jabong Insidentil",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Entry Jaminan Bongkar>Entry "
+    "Jabong Semi Permanen",
     "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Jatuh Tempo Perjenis",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame Kendaraan, Selebaran,dll",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Reklame Sosial>Pajak Reklame Tetap Sosial",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Reklame Sosial>Pajak Reklame Insidentil Sosial",
-    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Reklame Sosial>Pajak Reklame Kendaraan, Selebaran ,dll Sosial",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Pajak Reklame Kendaraan, "
+    "Selebaran,dll",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Reklame Sosial>Pajak Reklame "
+    "Tetap Sosial",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Reklame Sosial>Pajak Reklame "
+    "Insidentil Sosial",
+    "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Pajak Reklame>Reklame Sosial>Pajak Reklame "
+    "Kendaraan, Selebaran ,dll Sosial",
     "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Surat Pemberitahuan>Edit  Data SPT",
     "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Kartu Data>Pajak Non Reklame",
     "Pendaftaran dan Pendataan>Pendataan=pdp2>Menu Kartu Data>Pajak Reklame",
@@ -573,8 +589,10 @@ TEST_F(MenuTest, EntriesWriteTheirArguments)
          "FormSalinSPT",
          {{"caption", "Form Salin SPTPD"}, {"cxButton1", "Proses Salin >>"}},
          {"btteguransemua"}},
-        {"Setoran Pajak (BPD)>Validasi Sewa Aset", "FormEntrySetoranBankBPDsewaaset",
-         {{"caption", "Form Entry Setoran Sewa Aset"}}, {}},
+        {"Setoran Pajak (BPD)>Validasi Sewa Aset",
+         "FormEntrySetoranBankBPDsewaaset",
+         {{"caption", "Form Entry Setoran Sewa Aset"}},
+         {}},
         {"Penyetoran (BKP)>Menu Daftar WP/WR", "fpendaftarancari", {{"lblpenanda", "4"}}, {}},
     };
     for (const Case &c : cases) {
@@ -584,7 +602,8 @@ TEST_F(MenuTest, EntriesWriteTheirArguments)
         WorkWindow *w = Frame::find(QString::fromLatin1(c.window));
         ASSERT_NE(w, nullptr);
         for (const auto &[control, value] : c.texts) {
-            const QString shown = QLatin1String(control) == QLatin1String("caption") ? w->windowTitle() : text(w, control);
+            const QString shown =
+                QLatin1String(control) == QLatin1String("caption") ? w->windowTitle() : text(w, control);
             EXPECT_EQ(shown, QString::fromUtf8(value)) << control;
         }
         for (const char *control : c.hiddenControls)

@@ -43,13 +43,17 @@ TEST_F(LoginTest, SeededAdministratorGetsEveryEntryAndLogoutTakesThemBack)
 TEST_F(LoginTest, AnOperatorSeesOnlyHisGrantedEntriesAfterAnotherOperatorLoggedOut)
 {
     addOperator(QStringLiteral("kasir"), QStringLiteral("Kasir Satu"), HashPassword(QStringLiteral("Kas1r")),
-                {{QStringLiteral("ttp"), 0}, {QStringLiteral("ttp"), 1}, {QStringLiteral("tgh"), 1},
-                 {QStringLiteral("admin"), 2}, {QStringLiteral("admin"), 4}, {QStringLiteral("bpd"), 5},
-                 {QStringLiteral("pdp"), 0},          // the group alone grants no entry
-                 {QStringLiteral("aplikasi"), 1},     // nothing that lasts
-                 {QStringLiteral("ttp"), 7},          // an item without an entry
-                 {QStringLiteral("ttp"), 42},         // beyond the group
-                 {QStringLiteral("TTP"), 2},          // codes are compared exactly
+                {{QStringLiteral("ttp"), 0},
+                 {QStringLiteral("ttp"), 1},
+                 {QStringLiteral("tgh"), 1},
+                 {QStringLiteral("admin"), 2},
+                 {QStringLiteral("admin"), 4},
+                 {QStringLiteral("bpd"), 5},
+                 {QStringLiteral("pdp"), 0},      // the group alone grants no entry
+                 {QStringLiteral("aplikasi"), 1}, // nothing that lasts
+                 {QStringLiteral("ttp"), 7},      // an item without an entry
+                 {QStringLiteral("ttp"), 42},     // beyond the group
+                 {QStringLiteral("TTP"), 2},      // codes are compared exactly
                  {QStringLiteral("lain"), 1}});
     login(QStringLiteral("admin"), QStringLiteral("tavelka"));
     main->logout();
@@ -64,7 +68,8 @@ TEST_F(LoginTest, AnOperatorSeesOnlyHisGrantedEntriesAfterAnotherOperatorLoggedO
 TEST_F(LoginTest, AWrongPasswordIsRefusedAndChangesNothing)
 {
     addOperator(QStringLiteral("lama"), QStringLiteral("Petugas Lama"), QStringLiteral("Sandi"));
-    for (const auto &[user, password] : {std::pair{"admin", "Tavelka"}, std::pair{"admin", ""}, std::pair{"lama", "sandi"}}) {
+    for (const auto &[user, password] :
+         {std::pair{"admin", "Tavelka"}, std::pair{"admin", ""}, std::pair{"lama", "sandi"}}) {
         messages.clear();
         QPointer<Tformlogin> w = login(QString::fromLatin1(user), QString::fromLatin1(password));
         ASSERT_FALSE(w.isNull()) << user << " the window stays open for another try";
@@ -89,9 +94,9 @@ TEST_F(LoginTest, LoginNamesAreFoundExactlyAndQuotesBreakNothing)
         const char *password;
         bool found;
     };
-    for (const Case &c : {Case{"Admin", "tavelka", false}, Case{"ADMIN", "tavelka", false},
-                          Case{"' or '1'='1", "x' or '1'='1", false}, Case{"admin'--", "tavelka", false},
-                          Case{"O'Brien", "kutip'1", true}}) {
+    for (const Case &c :
+         {Case{"Admin", "tavelka", false}, Case{"ADMIN", "tavelka", false}, Case{"' or '1'='1", "x' or '1'='1", false},
+          Case{"admin'--", "tavelka", false}, Case{"O'Brien", "kutip'1", true}}) {
         messages.clear();
         QPointer<Tformlogin> w = login(QString::fromUtf8(c.user), QString::fromUtf8(c.password));
         EXPECT_TRUE(messages.texts().isEmpty()) << c.user << ": an unknown name shows nothing";

@@ -1,5 +1,5 @@
-#include "app/MainMenu.h"
 #include "office/MenuRights.h"
+#include "app/MainMenu.h"
 
 #include <gtest/gtest.h>
 

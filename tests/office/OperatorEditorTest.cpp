@@ -1,12 +1,12 @@
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
-#include "platform/ui/DataGrid.h"
-#include "platform/ui/Frame.h"
-#include "platform/ui/LookupCombo.h"
 #include "office/MenuRights.h"
 #include "office/Passwords.h"
 #include "office/uoperator.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/LookupCombo.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -17,8 +17,8 @@
 
 using namespace platform::ui;
 using testsupport::child;
-using testsupport::type;
 using testsupport::press;
+using testsupport::type;
 
 namespace {
 
@@ -28,8 +28,9 @@ protected:
     {
         MainWindowTest::SetUp();
         connectBoth();
-        exec(QStringLiteral("insert into \"tblkendalibloksistem\" (\"tblkendalibloksistem_id\", \"tblkendalibloksistem_nama\") "
-                            "values (1, 'Kantor'), (2, 'Loket Bank')"));
+        exec(QStringLiteral(
+            "insert into \"tblkendalibloksistem\" (\"tblkendalibloksistem_id\", \"tblkendalibloksistem_nama\") "
+            "values (1, 'Kantor'), (2, 'Loket Bank')"));
         testsupport::grantEveryRight();
     }
     // Admin > Operator.
@@ -57,23 +58,27 @@ protected:
     QStringList storedGrants(const QString &id)
     {
         platform::db::Query q;
-        q.setSql(QStringLiteral("select \"tblmenu_group\", \"tblmenu_indeks\" from \"tblmenu\" where \"tblpengguna_id\" = :id "
-                                "order by \"tblmenu_group\", \"tblmenu_indeks\""));
+        q.setSql(QStringLiteral(
+            "select \"tblmenu_group\", \"tblmenu_indeks\" from \"tblmenu\" where \"tblpengguna_id\" = :id "
+            "order by \"tblmenu_group\", \"tblmenu_indeks\""));
         q.bind(QStringLiteral("id"), id);
         q.open();
         QStringList rows;
         for (; !q.eof(); q.next())
-            rows << q.asString(QStringLiteral("tblmenu_group")) + QLatin1Char('.') + q.asString(QStringLiteral("tblmenu_indeks"));
+            rows << q.asString(QStringLiteral("tblmenu_group")) + QLatin1Char('.') +
+                        q.asString(QStringLiteral("tblmenu_indeks"));
         return rows;
     }
     int count(const QString &table, const QString &id)
     {
-        return scalar(QStringLiteral("select count(*) from \"%1\" where \"tblpengguna_id\" = :p0").arg(table), {id}).toInt();
+        return scalar(QStringLiteral("select count(*) from \"%1\" where \"tblpengguna_id\" = :p0").arg(table), {id})
+            .toInt();
     }
     void addOperator(const QString &id, const QString &name, const QStringList &grants)
     {
-        exec(QStringLiteral("insert into \"tblpengguna\" (\"tblpengguna_id\", \"tblpengguna_nama\", \"tblpengguna_password\") "
-                            "values (:p0, :p1, 'x')"),
+        exec(QStringLiteral(
+                 "insert into \"tblpengguna\" (\"tblpengguna_id\", \"tblpengguna_nama\", \"tblpengguna_password\") "
+                 "values (:p0, :p1, 'x')"),
              {id, name});
         for (const QString &g : grants)
             exec(QStringLiteral("insert into \"tblmenu\" values (:p0, :p1, :p2)"),
@@ -98,13 +103,21 @@ TEST_F(OperatorEditorTest, AddsAnOperatorWithAHashedPasswordAndNeverShowsIt)
     press(w, "btsimpan");
     EXPECT_TRUE(messages.texts().isEmpty());
 
-    const QString stored = scalar(QStringLiteral("select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'")).toString();
+    const QString stored =
+        scalar(QStringLiteral("select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'"))
+            .toString();
     EXPECT_TRUE(IsPasswordHash(stored));
     EXPECT_EQ(CheckPassword(QStringLiteral("Rahasia1"), stored), PasswordMatch::Matches);
-    EXPECT_EQ(scalar(QStringLiteral("select \"tblpengguna_nama\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'")).toString(),
-              QStringLiteral("Siti Kasir"));
-    EXPECT_EQ(scalar(QStringLiteral("select \"tblkendalibloksistem_id\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'")).toInt(), 2);
-    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("cxDBTextEdit4"))->text(), QString()) << "no password stays in the form";
+    EXPECT_EQ(
+        scalar(QStringLiteral("select \"tblpengguna_nama\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'"))
+            .toString(),
+        QStringLiteral("Siti Kasir"));
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "select \"tblkendalibloksistem_id\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'"))
+                  .toInt(),
+              2);
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("cxDBTextEdit4"))->text(), QString())
+        << "no password stays in the form";
 
     press(w, "cxButton5");
     auto *grid = child<DataGrid>(w, QStringLiteral("cxGrid1DBTableView1"));
@@ -125,7 +138,9 @@ TEST_F(OperatorEditorTest, AddsAnOperatorWithAHashedPasswordAndNeverShowsIt)
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("cxDBTextEdit4"))->text(), QString());
     type(w, "cxDBTextEdit4", QStringLiteral("Ganti2"));
     press(w, "btsimpan");
-    const QString changed = scalar(QStringLiteral("select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'")).toString();
+    const QString changed =
+        scalar(QStringLiteral("select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = 'siti'"))
+            .toString();
     EXPECT_EQ(CheckPassword(QStringLiteral("Ganti2"), changed), PasswordMatch::Matches);
 }
 
@@ -148,8 +163,8 @@ TEST_F(OperatorEditorTest, RightsAreTickedUnderTheMasterItemAndSavedExactly)
     EXPECT_FALSE(ticked(w, "tgh", 9));
     EXPECT_TRUE(ticked(w, "ttp", 1));
     press(w, "btupdate");
-    EXPECT_EQ(storedGrants(QStringLiteral("budi")),
-              (QStringList{QStringLiteral("admin.0"), QStringLiteral("admin.2"), QStringLiteral("ttp.0"), QStringLiteral("ttp.1")}));
+    EXPECT_EQ(storedGrants(QStringLiteral("budi")), (QStringList{QStringLiteral("admin.0"), QStringLiteral("admin.2"),
+                                                                 QStringLiteral("ttp.0"), QStringLiteral("ttp.1")}));
     EXPECT_EQ(w->rightsItem(QStringLiteral("admin"), 2)->text(), QStringLiteral("Data Izin"));
 
     // Another row shows its own rights; back again shows the saved ones.
@@ -217,8 +232,11 @@ TEST_F(OperatorEditorTest, RenamingMovesTheRightsAndTakenNamesAreRefused)
     EXPECT_EQ(messages.texts().size(), 1);
     EXPECT_EQ(count(QStringLiteral("tblpengguna"), QStringLiteral("budi")), 0);
     EXPECT_EQ(storedGrants(QStringLiteral("budi.s")), (QStringList{QStringLiteral("bk.0"), QStringLiteral("bk.1")}));
-    EXPECT_EQ(scalar(QStringLiteral("select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = 'budi.s'")).toString(),
-              QStringLiteral("x")) << "an empty password field keeps the stored one";
+    EXPECT_EQ(scalar(QStringLiteral(
+                         "select \"tblpengguna_password\" from \"tblpengguna\" where \"tblpengguna_id\" = 'budi.s'"))
+                  .toString(),
+              QStringLiteral("x"))
+        << "an empty password field keeps the stored one";
     EXPECT_TRUE(ticked(w, "bk", 1));
 
     // A new operator under a taken name is refused too, and one without a password.
@@ -253,7 +271,8 @@ TEST_F(OperatorEditorTest, DeletingTakesTheRightsAlongSoANewOperatorOfThatNameSt
     EXPECT_EQ(count(QStringLiteral("tblpengguna"), QStringLiteral("tamu")), 1);
     messages.answer({true});
     press(w, "bthapus");
-    EXPECT_EQ(messages.questions(), (QStringList{QStringLiteral("Yakin menghapus operator?"), QStringLiteral("Yakin menghapus operator?")}));
+    EXPECT_EQ(messages.questions(),
+              (QStringList{QStringLiteral("Yakin menghapus operator?"), QStringLiteral("Yakin menghapus operator?")}));
     EXPECT_EQ(count(QStringLiteral("tblpengguna"), QStringLiteral("tamu")), 0);
     EXPECT_EQ(count(QStringLiteral("tblmenu"), QStringLiteral("tamu")), 0);
     EXPECT_EQ(child<DataGrid>(w, QStringLiteral("cxGrid1DBTableView1"))->rowCountShown(), 1);

@@ -26,7 +26,8 @@ TEST(Passwords, HashesAreArgon2idSaltedAndVerified)
         {hash, hash, PasswordMatch::Wrong},           // the hash itself is not the password
     };
     for (const Case &c : cases)
-        EXPECT_EQ(CheckPassword(c.typed, c.stored), c.expected) << c.typed.toStdString() << " / " << c.stored.toStdString();
+        EXPECT_EQ(CheckPassword(c.typed, c.stored), c.expected)
+            << c.typed.toStdString() << " / " << c.stored.toStdString();
 }
 
 } // namespace

@@ -14,7 +14,8 @@ TEST(RegisterRulesTest, RegistrationIdentifierPadsTheNumberToSevenDigits)
     EXPECT_EQ(RegistrationIdentifier(QStringLiteral("R"), QStringLiteral("4"), QStringLiteral("12345678"),
                                      QStringLiteral("10"), QStringLiteral("12")),
               QStringLiteral("R.4.12345678.10.12"));
-    EXPECT_EQ(AuditIdentifier(QStringLiteral("1"), QStringLiteral("77"), QString(), QString()), QStringLiteral("1.77.."));
+    EXPECT_EQ(AuditIdentifier(QStringLiteral("1"), QStringLiteral("77"), QString(), QString()),
+              QStringLiteral("1.77.."));
 }
 
 TEST(RegisterRulesTest, NumberListTakesDigitsSeparatedByCommasOnly)
@@ -24,18 +25,12 @@ TEST(RegisterRulesTest, NumberListTakesDigitsSeparatedByCommasOnly)
         bool ok;
         QList<qint64> numbers;
     } cases[] = {
-        {"1234", true, {1234}},
-        {"1,2,345", true, {1, 2, 345}},
-        {" 7 , 8 ", true, {7, 8}},
-        {"2147483647", true, {2147483647}},
-        {"2147483648", false, {}},
-        {"1,,2", false, {}},
-        {"1,2,", false, {}},
-        {"1;2", false, {}},
-        {"1) or (1=1", false, {}},
-        {"12a", false, {}},
-        {"-5", false, {}},
-        {"", false, {}},
+        {"1234", true, {1234}},    {"1,2,345", true, {1, 2, 345}},
+        {" 7 , 8 ", true, {7, 8}}, {"2147483647", true, {2147483647}},
+        {"2147483648", false, {}}, {"1,,2", false, {}},
+        {"1,2,", false, {}},       {"1;2", false, {}},
+        {"1) or (1=1", false, {}}, {"12a", false, {}},
+        {"-5", false, {}},         {"", false, {}},
     };
     for (const auto &c : cases) {
         QList<qint64> numbers{99};

@@ -1,13 +1,13 @@
 #include "support/RegisterFixture.h"
 
+#include "app/UformUtama.h"
+#include "office/pendaftaran.h"
+#include "office/rules/RegisterRules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Frame.h"
 #include "services/OpenChildWindow.h"
-#include "office/rules/RegisterRules.h"
 #include "services/ShellState.h"
-#include "app/UformUtama.h"
-#include "office/pendaftaran.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -38,7 +38,9 @@ protected:
     {
         auto *w = qobject_cast<Tfpendaftaran *>(OpenChildWindow(
             QStringLiteral("fpendaftaran"), [] { return new Tfpendaftaran; },
-            [business](platform::ui::WorkWindow *w) { PrepareNewRegistration(static_cast<Tfpendaftaran *>(w), business); }));
+            [business](platform::ui::WorkWindow *w) {
+                PrepareNewRegistration(static_cast<Tfpendaftaran *>(w), business);
+            }));
         EXPECT_NE(w, nullptr);
         return w;
     }
@@ -58,7 +60,8 @@ protected:
     }
     QVariant column(qint64 nopok, const char *field)
     {
-        return scalar(QStringLiteral("select %1 from \"wpr\" where NOPOK = :p0").arg(QString::fromLatin1(field)), {nopok});
+        return scalar(QStringLiteral("select %1 from \"wpr\" where NOPOK = :p0").arg(QString::fromLatin1(field)),
+                      {nopok});
     }
     QStringList audit()
     {
@@ -114,16 +117,25 @@ TEST_F(RegistrationTest, PersonalTaxpayerIsRegisteredWithAuditAndPrintsItsCard)
     const struct {
         const char *field;
         QVariant value;
-    } expected[] = {{"PR", QStringLiteral("P")},     {"GOL", QStringLiteral("1")},
-                    {"PNAMA", QStringLiteral("Ani Wijaya")}, {"PAL", QStringLiteral("Jl. Mawar 5")},
-                    {"PKEC", 2},                     {"PKEL", 1},
-                    {"PBU", QStringLiteral("AIR")},   {"BBU", QStringLiteral("AIR")},
-                    {"FLAT", QStringLiteral("T")},    {"PKOTA", QStringLiteral("KOTA Bentaran")},
+    } expected[] = {{"PR", QStringLiteral("P")},
+                    {"GOL", QStringLiteral("1")},
+                    {"PNAMA", QStringLiteral("Ani Wijaya")},
+                    {"PAL", QStringLiteral("Jl. Mawar 5")},
+                    {"PKEC", 2},
+                    {"PKEL", 1},
+                    {"PBU", QStringLiteral("AIR")},
+                    {"BBU", QStringLiteral("AIR")},
+                    {"FLAT", QStringLiteral("T")},
+                    {"PKOTA", QStringLiteral("KOTA Bentaran")},
                     {"BKOTA", QStringLiteral("KOTA Bentaran")},
-                    {"THKU", 23},                    {"BLKU", 8},
-                    {"HRKU", 17},                    {"THTRI", QVariant()},
-                    {"THENT", 24},                   {"BLENT", 3},
-                    {"HRENT", 5},                    {"STA", QVariant()}};
+                    {"THKU", 23},
+                    {"BLKU", 8},
+                    {"HRKU", 17},
+                    {"THTRI", QVariant()},
+                    {"THENT", 24},
+                    {"BLENT", 3},
+                    {"HRENT", 5},
+                    {"STA", QVariant()}};
     for (const auto &e : expected) {
         const QVariant stored = column(1234, e.field);
         EXPECT_EQ(stored.isNull(), e.value.isNull()) << e.field;
@@ -131,7 +143,8 @@ TEST_F(RegistrationTest, PersonalTaxpayerIsRegisteredWithAuditAndPrintsItsCard)
             EXPECT_EQ(stored.toString(), e.value.toString()) << e.field;
         }
     }
-    EXPECT_EQ(audit(), QStringList{QStringLiteral("Entri data Pendaftaran Berhasil, Nopok :1.1234..|Petugas Satu|Input Data")});
+    EXPECT_EQ(audit(),
+              QStringList{QStringLiteral("Entri data Pendaftaran Berhasil, Nopok :1.1234..|Petugas Satu|Input Data")});
 
     // Stored: back to browsing, the number is read-only and the card can be printed.
     EXPECT_EQ(child<QPushButton>(w, QStringLiteral("btsimpan"))->text(), QStringLiteral("&Baru"));
@@ -186,12 +199,14 @@ TEST_F(RegistrationTest, BusinessTaxpayerKeepsQuotesAndNonLatinLettersAndCopiesI
     EXPECT_EQ(column(77, "PBU").toString(), QStringLiteral("R01")) << "a new row copies the business type to the owner";
     EXPECT_EQ(column(77, "CARA").toString(), QStringLiteral("S"));
     EXPECT_EQ(column(77, "THKU").toInt(), 24);
-    EXPECT_EQ(audit(), QStringList{QStringLiteral("Entri data Pendaftaran Berhasil, Nopok :3.77.1.2|Petugas Satu|Input Data")});
+    EXPECT_EQ(audit(),
+              QStringList{QStringLiteral("Entri data Pendaftaran Berhasil, Nopok :3.77.1.2|Petugas Satu|Input Data")});
 }
 
 TEST_F(RegistrationTest, TakenNumberIsRefusedAndTheTypedRowIsKept)
 {
-    addTaxpayer({1234, QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("Pemilik Lama"), {}, {}, {}, {}, {}, {}});
+    addTaxpayer(
+        {1234, QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("Pemilik Lama"), {}, {}, {}, {}, {}, {}});
     Tfpendaftaran *w = openNew(false);
     type(w, QStringLiteral("eform"), QStringLiteral("1234"));
     leave(w, "eform");
@@ -229,8 +244,9 @@ TEST_F(RegistrationTest, TakenNumberIsRefusedAndTheTypedRowIsKept)
 TEST_F(RegistrationTest, RegisterKeyRefusesASecondRowOfOneNumber)
 {
     addTaxpayer({50, QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("A"), {}, {}, {}, {}, {}, {}});
-    EXPECT_THROW(addTaxpayer({50, QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("B"), {}, {}, {}, {}, {}, {}}),
-                 platform::db::DbError);
+    EXPECT_THROW(
+        addTaxpayer({50, QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("B"), {}, {}, {}, {}, {}, {}}),
+        platform::db::DbError);
     EXPECT_EQ(count(QStringLiteral("wpr")), 1);
 }
 
@@ -245,7 +261,8 @@ TEST_F(RegistrationTest, BadInputIsRefusedWithAMessageAndNothingIsStored)
         {"no number", [](Tfpendaftaran *) {}, QStringLiteral("No. Pokok Masih Kosong...!!!")},
         {"number 0", [](Tfpendaftaran *w) { type(w, QStringLiteral("eform"), QStringLiteral("0")); },
          QStringLiteral("No. Pokok 0 tidak dapat digunakan...!!!")},
-        {"pasted letters", [](Tfpendaftaran *w) { child<QLineEdit>(w, QStringLiteral("eform"))->setText(QStringLiteral("12x")); },
+        {"pasted letters",
+         [](Tfpendaftaran *w) { child<QLineEdit>(w, QStringLiteral("eform"))->setText(QStringLiteral("12x")); },
          QStringLiteral("No. Pokok hanya boleh berisi angka, paling besar 2147483647...!!!")},
         {"number too large", [](Tfpendaftaran *w) { type(w, QStringLiteral("eform"), QStringLiteral("99999999999")); },
          QStringLiteral("No. Pokok hanya boleh berisi angka, paling besar 2147483647...!!!")},
@@ -296,8 +313,16 @@ TEST_F(RegistrationTest, BadInputIsRefusedWithAMessageAndNothingIsStored)
 
 TEST_F(RegistrationTest, ChangeKeepsIncompleteDatesCarriedColumnsAndUnlistedTypes)
 {
-    addTaxpayer({345, QStringLiteral("P"), QStringLiteral("2"), QStringLiteral("Citra"), QStringLiteral("Hotel Lama"), 1, 2,
-                 {}, QStringLiteral("R01"), {}});
+    addTaxpayer({345,
+                 QStringLiteral("P"),
+                 QStringLiteral("2"),
+                 QStringLiteral("Citra"),
+                 QStringLiteral("Hotel Lama"),
+                 1,
+                 2,
+                 {},
+                 QStringLiteral("R01"),
+                 {}});
     exec(QStringLiteral("update \"wpr\" set THKU = 24, BLKU = 0, HRKU = 5, THTRI = 23, BLTRI = 12, HRTRI = 1, "
                         "PNOTBD = 'X-1', KAS = 'K' where NOPOK = 345"));
     Tfpendaftaran *w = openEdit(345);
@@ -329,13 +354,22 @@ TEST_F(RegistrationTest, ChangeKeepsIncompleteDatesCarriedColumnsAndUnlistedType
     EXPECT_EQ(column(345, "THTRI").toInt(), 23);
     EXPECT_EQ(column(345, "PNOTBD").toString(), QStringLiteral("X-1"));
     EXPECT_EQ(column(345, "KAS").toString(), QStringLiteral("K"));
-    EXPECT_EQ(audit(), QStringList{QStringLiteral("Update data Pendaftaran Berhasil, Nopok :2.345.1.2|Petugas Satu|Update Data")});
+    EXPECT_EQ(audit(), QStringList{QStringLiteral(
+                           "Update data Pendaftaran Berhasil, Nopok :2.345.1.2|Petugas Satu|Update Data")});
     EXPECT_TRUE(child<QPushButton>(w, QStringLiteral("btcetak"))->isEnabled());
 }
 
 TEST_F(RegistrationTest, ChangeOfAPersonalTaxpayerNeverCopiesBbuIntoPbu)
 {
-    addTaxpayer({9, QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("Dewi"), {}, {}, {}, QStringLiteral("AIR"), {},
+    addTaxpayer({9,
+                 QStringLiteral("P"),
+                 QStringLiteral("1"),
+                 QStringLiteral("Dewi"),
+                 {},
+                 {},
+                 {},
+                 QStringLiteral("AIR"),
+                 {},
                  QStringLiteral("Y")});
     Tfpendaftaran *w = openEdit(9);
     EXPECT_TRUE(shown(w, "cxGroupBox4"));
@@ -348,8 +382,16 @@ TEST_F(RegistrationTest, ChangeOfAPersonalTaxpayerNeverCopiesBbuIntoPbu)
 
 TEST_F(RegistrationTest, FailedAuditRowStoresNothingAndKeepsWhatWasTyped)
 {
-    addTaxpayer({345, QStringLiteral("P"), QStringLiteral("2"), QStringLiteral("Citra"), QStringLiteral("Hotel Lama"), 1, 2,
-                 {}, QStringLiteral("R01"), {}});
+    addTaxpayer({345,
+                 QStringLiteral("P"),
+                 QStringLiteral("2"),
+                 QStringLiteral("Citra"),
+                 QStringLiteral("Hotel Lama"),
+                 1,
+                 2,
+                 {},
+                 QStringLiteral("R01"),
+                 {}});
     failWritesTo(QStringLiteral("tblhistoriproses"));
     const struct {
         const char *what;

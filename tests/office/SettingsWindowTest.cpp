@@ -1,14 +1,14 @@
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
+#include "app/UformUtama.h"
+#include "office/upengaturan.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/FolderPicker.h"
+#include "platform/ui/Frame.h"
 #include "services/IniFile.h"
 #include "services/Settings.h"
 #include "services/ShellState.h"
-#include "app/UformUtama.h"
-#include "office/upengaturan.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,8 +19,8 @@
 using namespace platform::ui;
 using platform::db::Connection;
 using testsupport::child;
-using testsupport::type;
 using testsupport::press;
+using testsupport::type;
 
 namespace {
 
@@ -116,7 +116,8 @@ TEST_F(SettingsWindowTest, AnotherFolderNameWarnsAndStoresTheDefault)
     auto *dir = child<FolderPicker>(w, QStringLiteral("dir"));
     dir->setPath(folder);
     emit dir->left();
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Direktori yang benar = \"..\\DataAplikasi\\..\nSilahkan dicari kembali...")});
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral("Direktori yang benar = \"..\\DataAplikasi\\..\nSilahkan dicari kembali...")});
     messages.answer({true});
     w->closeWindow();
     EXPECT_EQ(loadConnectionSettings(confIni()).path, QStringLiteral("DataAplikasi\\"));

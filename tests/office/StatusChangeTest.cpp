@@ -1,11 +1,11 @@
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
+#include "office/uubahstatuswp.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Frame.h"
 #include "services/ShellState.h"
-#include "office/uubahstatuswp.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,10 +30,12 @@ protected:
         platform::db::ServerClock::pin(QDateTime(QDate(2016, 3, 10), QTime(9, 30, 0)));
         shellState().OperatorName = QStringLiteral("kolbandir");
         exec(QStringLiteral("INSERT INTO \"tabkec\" (KEC, NMKEC) VALUES (5, 'Barat'), (4, 'Timur')"));
-        exec(QStringLiteral("INSERT INTO \"tabkel\" (KEC, KEL, NMKEL) VALUES (5, 3, 'Sukamaju'), (4, 3, 'Sukamundur')"));
+        exec(
+            QStringLiteral("INSERT INTO \"tabkel\" (KEC, KEL, NMKEL) VALUES (5, 3, 'Sukamaju'), (4, 3, 'Sukamundur')"));
         exec(QStringLiteral("INSERT INTO \"wpr\" (NOPOK, PR, GOL, PNAMA, BNAMA, BAL, BKEC, BKEL, BATEL, BTEL) "
                             "VALUES (1234, 'P', '2', 'Ani', 'Hotel Melati', 'Jl. Mawar 1', 5, 3, '0561', '123456')"));
-        exec(QStringLiteral("INSERT INTO \"wpr\" (NOPOK, PR, GOL, STA, ALSNON, BKEC, BKEL) VALUES (77, 'R', '1', 'N', 'TUTUP', 4, 3)"));
+        exec(QStringLiteral(
+            "INSERT INTO \"wpr\" (NOPOK, PR, GOL, STA, ALSNON, BKEC, BKEL) VALUES (77, 'R', '1', 'N', 'TUTUP', 4, 3)"));
         // Pendaftaran dan Pendataan > Pendaftaran > Ubah Status WP.
         testsupport::grantEveryRight();
         window = testsupport::openFromMenu<Tformubahstatuswp>("pdp1_UbahStatusWP", "formubahstatuswp");
@@ -71,8 +73,10 @@ TEST_F(StatusChangeTest, DeactivatingAndReactivatingAreStoredWithOneAuditRowEach
     press("btsimpan");
 
     EXPECT_EQ(scalar(QStringLiteral("SELECT STA FROM \"wpr\" WHERE NOPOK = 1234")).toString(), QStringLiteral("N"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT ALSNON FROM \"wpr\" WHERE NOPOK = 1234")).toString(), QStringLiteral("TUTUP USAHA"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT BNAMA FROM \"wpr\" WHERE NOPOK = 1234")).toString(), QStringLiteral("Hotel Melati"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ALSNON FROM \"wpr\" WHERE NOPOK = 1234")).toString(),
+              QStringLiteral("TUTUP USAHA"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BNAMA FROM \"wpr\" WHERE NOPOK = 1234")).toString(),
+              QStringLiteral("Hotel Melati"));
     EXPECT_EQ(reason()->toPlainText(), QStringLiteral("TUTUP USAHA"));
     ASSERT_EQ(auditRows(), 1);
     platform::db::Query audit;
@@ -82,7 +86,8 @@ TEST_F(StatusChangeTest, DeactivatingAndReactivatingAreStoredWithOneAuditRowEach
               QStringLiteral("Update Status data Pendaftaran Berhasil, Nopok :2.1234.5.3"));
     EXPECT_EQ(audit.asString(QStringLiteral("tblhistoriproses_pengguna")), QStringLiteral("kolbandir"));
     EXPECT_EQ(audit.asString(QStringLiteral("tblhistoriproses_jenisproses")), QStringLiteral("Input Data"));
-    EXPECT_EQ(audit.asDateTime(QStringLiteral("tblhistoriproses_tglentry")), QDateTime(QDate(2016, 3, 10), QTime(9, 30, 0)));
+    EXPECT_EQ(audit.asDateTime(QStringLiteral("tblhistoriproses_tglentry")),
+              QDateTime(QDate(2016, 3, 10), QTime(9, 30, 0)));
 
     // A second press without a change stores nothing more.
     press("btsimpan");

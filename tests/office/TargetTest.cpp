@@ -1,14 +1,14 @@
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
+#include "app/UformUtama.h"
+#include "office/upilihrekeningtarget.h"
+#include "office/utargetrekening.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
 #include "services/OpenChildWindow.h"
-#include "app/UformUtama.h"
-#include "office/upilihrekeningtarget.h"
-#include "office/utargetrekening.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -53,18 +53,19 @@ protected:
     }
     void target(int org, const QVariantList &ayat, int thpd, qint64 amount)
     {
-        exec(QStringLiteral("INSERT INTO \"tblrektarget\" (URS, PEM, ORG, PRG, KGT, DIN, BID, PEND, PAD, PJK, AYT, JEN, "
-                            "NMREK, THPD, TARGETANGGARAN) VALUES (1, 20, :p0, 1, 0, 0, 0, :p1, :p2, :p3, :p4, :p5, 'T', "
-                            ":p6, :p7)"),
-             QVariantList{org} + ayat + QVariantList{thpd, amount});
+        exec(
+            QStringLiteral("INSERT INTO \"tblrektarget\" (URS, PEM, ORG, PRG, KGT, DIN, BID, PEND, PAD, PJK, AYT, JEN, "
+                           "NMREK, THPD, TARGETANGGARAN) VALUES (1, 20, :p0, 1, 0, 0, 0, :p1, :p2, :p3, :p4, :p5, 'T', "
+                           ":p6, :p7)"),
+            QVariantList{org} + ayat + QVariantList{thpd, amount});
     }
     // The stored amount as exact decimal text ("1500000.75"), "none" without a row.
     QString amount(int org, int ayt, int jen, int thpd)
     {
-        const auto stored = Money::fromVariant(
-            scalar(QStringLiteral("SELECT TARGETANGGARAN FROM \"tblrektarget\" WHERE ORG = :p0 AND PJK = 1 AND AYT = :p1 "
-                                  "AND JEN = :p2 AND THPD = :p3"),
-                   {org, ayt, jen, thpd}));
+        const auto stored = Money::fromVariant(scalar(
+            QStringLiteral("SELECT TARGETANGGARAN FROM \"tblrektarget\" WHERE ORG = :p0 AND PJK = 1 AND AYT = :p1 "
+                           "AND JEN = :p2 AND THPD = :p3"),
+            {org, ayt, jen, thpd}));
         return stored ? stored->toDecimal() : QStringLiteral("none");
     }
     int targets() { return scalar(QStringLiteral("SELECT COUNT(*) FROM \"tblrektarget\"")).toInt(); }
@@ -189,7 +190,8 @@ TEST_F(TargetTest, ANewTargetIsStoredOncePerAccountAndYear)
     EXPECT_EQ(messages.texts().value(0), QStringLiteral("Rekening Belum Dipilih...!!!"));
 
     pickAccount(QStringLiteral("Hotel Bintang"));
-    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxButtonEdit1"))->text(), QStringLiteral("1.20.5.1.0.0.0.4.1.1.1.1.0"));
+    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxButtonEdit1"))->text(),
+              QStringLiteral("1.20.5.1.0.0.0.4.1.1.1.1.0"));
     type("cxDBCurrencyEdit1", QString());
     press(window, "cxButton3");
     EXPECT_EQ(messages.texts().value(1), QStringLiteral("Target Anggaran Masih Kosong...!!!"));
@@ -200,8 +202,9 @@ TEST_F(TargetTest, ANewTargetIsStoredOncePerAccountAndYear)
     EXPECT_EQ(messages.texts().size(), 2);
     EXPECT_FALSE(child<QGroupBox>(window, QStringLiteral("Panel5"))->isVisible());
     EXPECT_EQ(amount(5, 1, 1, 16), QStringLiteral("250000"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT NMREK FROM \"tblrektarget\" WHERE AYT = 1 AND JEN = 1 AND THPD = 16")).toString(),
-              QStringLiteral("Hotel Bintang Lima"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT NMREK FROM \"tblrektarget\" WHERE AYT = 1 AND JEN = 1 AND THPD = 16")).toString(),
+        QStringLiteral("Hotel Bintang Lima"));
     filter(2016, QStringLiteral("Pajak Hotel"), QStringLiteral("Hotel Bintang"));
     EXPECT_EQ(shown(), QStringList{QStringLiteral("5.1.1.1/16=250.000")});
 
@@ -228,7 +231,8 @@ TEST_F(TargetTest, TheTargetPickerOffersTheRegionsOwnTaxesOnly)
     QStringList names;
     for (int r = 0; r < list->rowCountShown(); ++r)
         names << list->cellText(r, 5);
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Pajak Hotel"), QStringLiteral("Hotel Bintang"), QStringLiteral("Pajak Parkir")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Pajak Hotel"), QStringLiteral("Hotel Bintang"),
+                                  QStringLiteral("Pajak Parkir")}));
     press(picker, "cxButton1");
     testsupport::processEvents();
     EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxButtonEdit1"))->text(), QString()) << "Keluar picks nothing";
@@ -255,7 +259,8 @@ const struct TypedTarget {
 
 QString refusalOf(const char *typed)
 {
-    return QStringLiteral("Target Anggaran tidak valid: %1.").arg(Money::parseTyped(QString::fromLatin1(typed), 2).problem);
+    return QStringLiteral("Target Anggaran tidak valid: %1.")
+        .arg(Money::parseTyped(QString::fromLatin1(typed), 2).problem);
 }
 
 TEST_F(TargetTest, AChangedAmountIsStoredExactlyOrRefusedNamingTheField)
@@ -275,7 +280,8 @@ TEST_F(TargetTest, AChangedAmountIsStoredExactlyOrRefusedNamingTheField)
             EXPECT_TRUE(messages.questions().isEmpty()) << "refused before the question";
             EXPECT_EQ(amount(5, 1, 0, 15), before);
             EXPECT_TRUE(child<QGroupBox>(window, QStringLiteral("Panel2"))->isVisible());
-            EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxCurrencyAnggaran"))->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxCurrencyAnggaran"))->text(),
+                      QString::fromLatin1(c.typed));
             continue;
         }
         EXPECT_EQ(amount(5, 1, 0, 15), QString::fromLatin1(c.stored));
@@ -304,13 +310,15 @@ TEST_F(TargetTest, ANewAmountIsStoredExactlyOrRefusedNamingTheField)
             EXPECT_EQ(messages.texts(), QStringList{refusalOf(c.typed)});
             EXPECT_EQ(targets(), before);
             EXPECT_TRUE(child<QGroupBox>(window, QStringLiteral("Panel5"))->isVisible());
-            EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxDBCurrencyEdit1"))->text(), QString::fromLatin1(c.typed));
+            EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxDBCurrencyEdit1"))->text(),
+                      QString::fromLatin1(c.typed));
             continue;
         }
         EXPECT_TRUE(messages.texts().isEmpty());
         EXPECT_EQ(amount(5, 1, 1, year - 2000), QString::fromLatin1(c.stored));
         filter(year, QStringLiteral("Pajak Hotel"), QStringLiteral("Hotel Bintang"));
-        EXPECT_EQ(shown(), QStringList{QStringLiteral("5.1.1.1/%1=%2").arg(year - 2000).arg(QString::fromLatin1(c.shown))});
+        EXPECT_EQ(shown(),
+                  QStringList{QStringLiteral("5.1.1.1/%1=%2").arg(year - 2000).arg(QString::fromLatin1(c.shown))});
     }
 }
 
@@ -325,12 +333,14 @@ TEST_F(TargetTest, AFailingWriteStoresNothingAndKeepsWhatWasTyped)
     press(window, "cxButton3");
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().first().kind, MessageKind::Error);
-    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("injected failure"))) << messages.texts().first().toStdString();
+    EXPECT_TRUE(messages.texts().first().contains(QStringLiteral("injected failure")))
+        << messages.texts().first().toStdString();
     EXPECT_EQ(targets(), 6);
     EXPECT_TRUE(child<QGroupBox>(window, QStringLiteral("Panel5"))->isVisible());
     EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxDBTextEdit1"))->text(), QStringLiteral("Hotel Bintang Lima"));
     EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxDBCurrencyEdit1"))->text(), QStringLiteral("1.500.000,75"));
-    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxButtonEdit1"))->text(), QStringLiteral("1.20.5.1.0.0.0.4.1.1.1.1.0"));
+    EXPECT_EQ(child<QLineEdit>(window, QStringLiteral("cxButtonEdit1"))->text(),
+              QStringLiteral("1.20.5.1.0.0.0.4.1.1.1.1.0"));
 
     // A changed amount.
     messages.clear();
@@ -352,7 +362,8 @@ TEST_F(TargetTest, AChangeOfAGoneTargetIsRefused)
     const QVariantList account{1, 20, 5, 1, 0, 0, 0, 4, 1, 1, 1, 0};
     EXPECT_EQ(ChangeTarget({2015, account, Money::rupiah(5)}), QString());
     EXPECT_EQ(amount(5, 1, 0, 15), QStringLiteral("5"));
-    EXPECT_EQ(ChangeTarget({2017, account, Money::rupiah(6)}), QStringLiteral("Data Target Tidak Ditemukan Lagi...!!!"));
+    EXPECT_EQ(ChangeTarget({2017, account, Money::rupiah(6)}),
+              QStringLiteral("Data Target Tidak Ditemukan Lagi...!!!"));
     EXPECT_EQ(targets(), 6);
 }
 

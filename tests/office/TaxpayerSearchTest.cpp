@@ -1,14 +1,14 @@
 #include "support/RegisterFixture.h"
 
+#include "app/UformUtama.h"
+#include "office/pendaftaran.h"
+#include "office/pendaftarancari.h"
+#include "office/pendaftarangrid.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "services/OpenChildWindow.h"
 #include "services/ReportHost.h"
 #include "services/ShellServices.h"
-#include "app/UformUtama.h"
-#include "office/pendaftaran.h"
-#include "office/pendaftarancari.h"
-#include "office/pendaftarangrid.h"
 #include "services/udatamodul.h"
 
 #include <QFileInfo>
@@ -39,15 +39,46 @@ protected:
         // reference does not know and no district; 2 lives in village 1 of district 2,
         // which district 1 also has.
         addTaxpayer({0, P, g2, QStringLiteral("NOL"), QStringLiteral("NOL"), 1, 1, QStringLiteral("H01"), {}, {}});
-        addTaxpayer({1, P, g1, QStringLiteral("ANI WIJAYA"), QStringLiteral("-"), 1, 1, QStringLiteral("AIR"),
-                     QStringLiteral("AIR"), {}, QStringLiteral("JL MAWAR"), {}, 1, 1});
-        addTaxpayer({2, P, g2, QStringLiteral("BUDI"), QStringLiteral("HOTEL MELATI"), 2, 1, QStringLiteral("H01"), {},
-                     QStringLiteral("Y"), {}, QStringLiteral("JL PANTAI")});
+        addTaxpayer({1,
+                     P,
+                     g1,
+                     QStringLiteral("ANI WIJAYA"),
+                     QStringLiteral("-"),
+                     1,
+                     1,
+                     QStringLiteral("AIR"),
+                     QStringLiteral("AIR"),
+                     {},
+                     QStringLiteral("JL MAWAR"),
+                     {},
+                     1,
+                     1});
+        addTaxpayer({2,
+                     P,
+                     g2,
+                     QStringLiteral("BUDI"),
+                     QStringLiteral("HOTEL MELATI"),
+                     2,
+                     1,
+                     QStringLiteral("H01"),
+                     {},
+                     QStringLiteral("Y"),
+                     {},
+                     QStringLiteral("JL PANTAI")});
         addTaxpayer({345, R, g3, QStringLiteral("CITRA"), QStringLiteral("RM DANI"), 1, 2, QStringLiteral("R01"),
                      QStringLiteral("H01"), QStringLiteral("N"), QStringLiteral("JL MAWAR")});
-        addTaxpayer({500, P, g2, QStringLiteral("EKO"), QStringLiteral("TOKO EKO"), {}, {}, QStringLiteral("ZZZ"), {},
+        addTaxpayer({500,
+                     P,
+                     g2,
+                     QStringLiteral("EKO"),
+                     QStringLiteral("TOKO EKO"),
+                     {},
+                     {},
+                     QStringLiteral("ZZZ"),
+                     {},
                      QStringLiteral("X")});
-        addTaxpayer({150000, P, g2, QStringLiteral("LAIN"), QStringLiteral("LAIN-LAIN"), 2, 1, QStringLiteral("H01"), {}, {}});
+        addTaxpayer(
+            {150000, P, g2, QStringLiteral("LAIN"), QStringLiteral("LAIN-LAIN"), 2, 1, QStringLiteral("H01"), {}, {}});
         testsupport::grantEveryRight();
     }
 
@@ -80,7 +111,10 @@ protected:
         }
         return testsupport::openFromMenu<Tfpendaftarancari>(entry->second, "fpendaftarancari");
     }
-    Tfpendaftarangrid *grid() { return qobject_cast<Tfpendaftarangrid *>(Frame::find(QStringLiteral("fpendaftarangrid"))); }
+    Tfpendaftarangrid *grid()
+    {
+        return qobject_cast<Tfpendaftarangrid *>(Frame::find(QStringLiteral("fpendaftarangrid")));
+    }
     // Searches with the filters the function fills and returns the grid.
     Tfpendaftarangrid *search(const QString &mode, const std::function<void(Tfpendaftarancari *)> &fill = {})
     {
@@ -144,7 +178,9 @@ TEST_F(TaxpayerSearchTest, FiltersFindEachTaxpayerOnceAndNeverNumberZero)
     } cases[] = {
         {"no filter: also an unknown type, 345 once", {}, {500, 1, 345, 2, 150000}},
         {"pasted number list",
-         [](Tfpendaftarancari *w) { child<QLineEdit>(w, QStringLiteral("nomor"))->setText(QStringLiteral("1,2,345,0")); },
+         [](Tfpendaftarancari *w) {
+             child<QLineEdit>(w, QStringLiteral("nomor"))->setText(QStringLiteral("1,2,345,0"));
+         },
          {1, 345, 2}},
         {"one number", set("nomor", QStringLiteral("2")), {2}},
         {"owner name box looks at both names", set("nama", QStringLiteral("ANI")), {1, 345}},
@@ -154,7 +190,9 @@ TEST_F(TaxpayerSearchTest, FiltersFindEachTaxpayerOnceAndNeverNumberZero)
         {"group", pick("lookgol", QStringLiteral("2")), {500, 2, 150000}},
         {"owner district", pick("lookkec", QStringLiteral("Utara")), {1}},
         {"business district", pick("lookkecbu", QStringLiteral("Selatan")), {2, 150000}},
-        {"business village by district and village", pick("lookkelbu", QStringLiteral("Sukamaju (Selatan)")), {2, 150000}},
+        {"business village by district and village",
+         pick("lookkelbu", QStringLiteral("Sukamaju (Selatan)")),
+         {2, 150000}},
         {"the other district's village of one code", pick("lookkelbu", QStringLiteral("Sukamaju (Utara)")), {1}},
         {"owner village", pick("lookkel", QStringLiteral("Sukamaju (Utara)")), {1}},
         {"whole tax kind through either type", pick("lookbu", QStringLiteral("Pajak Hotel")), {345, 2, 150000}},
@@ -288,9 +326,15 @@ TEST_F(TaxpayerSearchTest, SelectionListPrintsTheTickedTaxpayersOnce)
     ASSERT_EQ(m->rowCount(), 5);
     // Taxpayer 2: its village name comes from its own district.
     const int row2 = 3;
-    const QStringList expected{QString(), QStringLiteral("P.2.0000002.2.1"), QStringLiteral("2"), QStringLiteral("2"),
-                               QStringLiteral("Sukamaju"), QStringLiteral("Selatan"), QStringLiteral("HOTEL MELATI"),
-                               QStringLiteral("JL PANTAI"), QStringLiteral("H01")};
+    const QStringList expected{QString(),
+                               QStringLiteral("P.2.0000002.2.1"),
+                               QStringLiteral("2"),
+                               QStringLiteral("2"),
+                               QStringLiteral("Sukamaju"),
+                               QStringLiteral("Selatan"),
+                               QStringLiteral("HOTEL MELATI"),
+                               QStringLiteral("JL PANTAI"),
+                               QStringLiteral("H01")};
     for (int c = 0; c < m->columnCount(); ++c)
         EXPECT_EQ(m->item(row2, c)->text(), expected[c]) << c;
     EXPECT_EQ(m->item(row2, 0)->checkState(), Qt::Unchecked);
@@ -327,11 +371,11 @@ TEST_F(TaxpayerSearchTest, SelectionListPrintsTheTickedTaxpayersOnce)
             // One data card per ticked taxpayer; the business address names its
             // village and district, the village looked up within its own district.
             ASSERT_EQ(shown.pageCount(), 2);
-            for (const QString &line : {QStringLiteral(": R.3.0000345.1.2"), QStringLiteral(": Mekar"),
-                                        QStringLiteral(": Utara")})
+            for (const QString &line :
+                 {QStringLiteral(": R.3.0000345.1.2"), QStringLiteral(": Mekar"), QStringLiteral(": Utara")})
                 EXPECT_TRUE(shown.page(0).contains(line)) << line.toStdString();
-            for (const QString &line : {QStringLiteral(": P.2.0000002.2.1"), QStringLiteral(": Sukamaju"),
-                                        QStringLiteral(": Selatan")})
+            for (const QString &line :
+                 {QStringLiteral(": P.2.0000002.2.1"), QStringLiteral(": Sukamaju"), QStringLiteral(": Selatan")})
                 EXPECT_TRUE(shown.page(1).contains(line)) << line.toStdString();
         }
     }

@@ -87,7 +87,8 @@ TEST_F(DatasetTest, EditOfARowChangedElsewhereFailsAndChangesNothing)
 
 TEST_F(DatasetTest, BoundValuesAreNeverPartOfTheStatement)
 {
-    exec(QStringLiteral("insert into \"tmpwp\" (NOPOK, BNAMA) values (:p0, :p1)"), {1, QStringLiteral("x'); drop table \"tmpwp\"; --")});
+    exec(QStringLiteral("insert into \"tmpwp\" (NOPOK, BNAMA) values (:p0, :p1)"),
+         {1, QStringLiteral("x'); drop table \"tmpwp\"; --")});
     Query q;
     q.setSql(QStringLiteral("select NOPOK from \"tmpwp\" where BNAMA = :nama"));
     q.bind(QStringLiteral("nama"), QStringLiteral("x'); drop table \"tmpwp\"; --"));
@@ -98,8 +99,12 @@ TEST_F(DatasetTest, BoundValuesAreNeverPartOfTheStatement)
 TEST_F(DatasetTest, LikeIsCaseSensitiveOnBothEngines)
 {
     exec(QStringLiteral("insert into \"tmpwp\" (NOPOK, BNAMA) values (:p0, :p1)"), {1, QStringLiteral("Hotel")});
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpwp\" where BNAMA like :p0"), {QStringLiteral("hot%")}).toInt(), 0);
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpwp\" where BNAMA like :p0"), {QStringLiteral("Hot%")}).toInt(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from \"tmpwp\" where BNAMA like :p0"), {QStringLiteral("hot%")}).toInt(),
+        0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("select count(*) from \"tmpwp\" where BNAMA like :p0"), {QStringLiteral("Hot%")}).toInt(),
+        1);
 }
 
 // How a transaction ends, and what each way leaves stored.

@@ -96,7 +96,8 @@ protected:
     }
     QVariant stored(int id, const char *column)
     {
-        return scalar(QStringLiteral("select %1 from \"bindertest\" where ID = :p0").arg(QString::fromLatin1(column)), {id});
+        return scalar(QStringLiteral("select %1 from \"bindertest\" where ID = :p0").arg(QString::fromLatin1(column)),
+                      {id});
     }
     QLineEdit *edit(const char *name) { return child<QLineEdit>(form.get(), QString::fromLatin1(name)); }
     void type(const char *name, const QString &text) { testsupport::type(form.get(), name, text); }
@@ -117,17 +118,20 @@ protected:
 
 TEST_F(FormBinderTest, LoadShowsTheRowAndSaveGivesOnlyWhatTheClerkChanged)
 {
-    exec(QStringLiteral("insert into \"bindertest\" (ID, NAMA, ALASAN, CATATAN, JUMLAH, TGL, THX, BLX, HRX, KODE, JENIS, "
-                        "STA) values (1, 'Ani', 'tutup', 'baris satu', 1500, :p0, 23, 12, 1, 'B02', 'R', NULL)"),
+    exec(QStringLiteral(
+             "insert into \"bindertest\" (ID, NAMA, ALASAN, CATATAN, JUMLAH, TGL, THX, BLX, HRX, KODE, JENIS, "
+             "STA) values (1, 'Ani', 'tutup', 'baris satu', 1500, :p0, 23, 12, 1, 'B02', 'R', NULL)"),
          {QDate(2024, 8, 17)});
     load(1);
     EXPECT_EQ(edit("enama")->text(), QStringLiteral("Ani"));
     EXPECT_EQ(edit("ALASAN")->text(), QStringLiteral("tutup")) << "a control without a name takes its column's";
-    EXPECT_EQ(child<QPlainTextEdit>(form.get(), QStringLiteral("mcatatan"))->toPlainText(), QStringLiteral("baris satu"));
+    EXPECT_EQ(child<QPlainTextEdit>(form.get(), QStringLiteral("mcatatan"))->toPlainText(),
+              QStringLiteral("baris satu"));
     EXPECT_EQ(edit("ejumlah")->text(), QStringLiteral("1500"));
     EXPECT_EQ(edit("dtgl")->text(), QStringLiteral("17/08/2024"));
     EXPECT_EQ(edit("dtglx")->text(), QStringLiteral("01/12/2023"));
-    EXPECT_EQ(child<QComboBox>(form.get(), QStringLiteral("lookkode"))->currentText(), QStringLiteral("B02 - Kode B02"));
+    EXPECT_EQ(child<QComboBox>(form.get(), QStringLiteral("lookkode"))->currentText(),
+              QStringLiteral("B02 - Kode B02"));
     EXPECT_EQ(child<QComboBox>(form.get(), QStringLiteral("cbjenis"))->currentText(), QStringLiteral("R"));
     auto *sta = child<QCheckBox>(form.get(), QStringLiteral("STA"));
     EXPECT_TRUE(sta->isChecked()) << "a status that is neither Y nor N shows ticked";
@@ -144,21 +148,26 @@ TEST_F(FormBinderTest, LoadShowsTheRowAndSaveGivesOnlyWhatTheClerkChanged)
     child<QComboBox>(form.get(), QStringLiteral("cbjenis"))->setCurrentText(QStringLiteral("P"));
     sta->setChecked(false);
     const QVariantMap record = saved();
-    EXPECT_EQ(record.keys(), (QStringList{QStringLiteral("BLX"), QStringLiteral("HRX"), QStringLiteral("ID"),
-                                          QStringLiteral("JENIS"), QStringLiteral("JUMLAH"), QStringLiteral("KODE"),
-                                          QStringLiteral("NAMA"), QStringLiteral("STA"), QStringLiteral("TGL"),
-                                          QStringLiteral("THX")}));
+    EXPECT_EQ(record.keys(),
+              (QStringList{QStringLiteral("BLX"), QStringLiteral("HRX"), QStringLiteral("ID"), QStringLiteral("JENIS"),
+                           QStringLiteral("JUMLAH"), QStringLiteral("KODE"), QStringLiteral("NAMA"),
+                           QStringLiteral("STA"), QStringLiteral("TGL"), QStringLiteral("THX")}));
     EXPECT_TRUE(record[QStringLiteral("NAMA")].isNull()) << "an empty text is NULL";
     store(1, record);
 
     const struct {
         const char *column;
         QVariant value;
-    } expected[] = {{"NAMA", QVariant()},           {"ALASAN", QStringLiteral("tutup")},
-                    {"CATATAN", QStringLiteral("baris satu")}, {"JUMLAH", -20},
-                    {"THX", 24},                    {"BLX", 3},
-                    {"HRX", 5},                     {"KODE", QStringLiteral("A01")},
-                    {"JENIS", QStringLiteral("P")}, {"STA", QStringLiteral("N")}};
+    } expected[] = {{"NAMA", QVariant()},
+                    {"ALASAN", QStringLiteral("tutup")},
+                    {"CATATAN", QStringLiteral("baris satu")},
+                    {"JUMLAH", -20},
+                    {"THX", 24},
+                    {"BLX", 3},
+                    {"HRX", 5},
+                    {"KODE", QStringLiteral("A01")},
+                    {"JENIS", QStringLiteral("P")},
+                    {"STA", QStringLiteral("N")}};
     for (const auto &e : expected) {
         const QVariant v = stored(1, e.column);
         EXPECT_EQ(v.isNull(), e.value.isNull()) << e.column;
@@ -183,7 +192,8 @@ TEST_F(FormBinderTest, RefusedValueIsNamedByItsCaptionFocusedAndNothingIsGiven)
         QString text;
         QString message;
     } cases[] = {
-        {"enama", QStringLiteral("Ani Wijaya1"), QStringLiteral("Nama terlalu panjang, paling banyak 10 karakter...!!!")},
+        {"enama", QStringLiteral("Ani Wijaya1"),
+         QStringLiteral("Nama terlalu panjang, paling banyak 10 karakter...!!!")},
         {"mcatatan", QString(21, QLatin1Char('x')),
          QStringLiteral("Catatan terlalu panjang, paling banyak 20 karakter...!!!")},
         {"ejumlah", QStringLiteral("12a"), QStringLiteral("Jumlah hanya boleh berisi angka...!!!")},
@@ -193,7 +203,7 @@ TEST_F(FormBinderTest, RefusedValueIsNamedByItsCaptionFocusedAndNothingIsGiven)
         {"dtglx", QStringLiteral("besok"), QStringLiteral("Tgl. X tidak valid, isikan seperti 17/08/2024...!!!")},
     };
     for (const auto &c : cases) {
-        load(1); // no such row: an empty form
+        load(1);                               // no such row: an empty form
         type("ALASAN", QStringLiteral("sah")); // a good change before the bad one
         type(c.control, c.text);
         edit("enama")->setFocus();

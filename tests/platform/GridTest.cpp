@@ -15,7 +15,8 @@ class GridTest : public testsupport::DistrictsDataset {};
 TEST_F(GridTest, GridShowsTheRowsAndFollowsTheCurrentRowBothWays)
 {
     DataGrid grid;
-    grid.setQuery(&q, {{QStringLiteral("KEC"), QStringLiteral("Kode")}, {QStringLiteral("NMKEC"), QStringLiteral("Nama ")}});
+    grid.setQuery(
+        &q, {{QStringLiteral("KEC"), QStringLiteral("Kode")}, {QStringLiteral("NMKEC"), QStringLiteral("Nama ")}});
     ASSERT_EQ(grid.rowCountShown(), 3);
     EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Nama "));
     EXPECT_EQ(grid.cellText(2, 1), QStringLiteral("Tengah"));

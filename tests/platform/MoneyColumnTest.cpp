@@ -81,10 +81,10 @@ TEST_F(MoneyColumnTest, AmountsAreStoredAndReadBackExactlyAndShownSo)
             EXPECT_EQ(platform::report::formatValue(read.value(QStringLiteral("RP")), QStringLiteral("#,##0.00")),
                       QString::fromLatin1(c.report));
             // The server compares the stored value with the bound amount.
-            EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"tmpuang\" where RP = :p0"),
-                             {stored[row].toVariant()})
-                          .toInt(),
-                      2);
+            EXPECT_EQ(
+                scalar(QStringLiteral("select count(*) from \"tmpuang\" where RP = :p0"), {stored[row].toVariant()})
+                    .toInt(),
+                2);
         }
     }
 }
@@ -114,7 +114,8 @@ TEST_F(MoneyColumnTest, OrdinaryAmountsReadAsBeforeAndNullIsNoAmount)
     q.edit();
     q.setValue(QStringLiteral("RP"), *Money::fromDecimal(u"0.5"));
     q.post();
-    EXPECT_EQ(Money::fromVariant(scalar(QStringLiteral("select RP from \"tmpuang\" where ID = 3"))), *Money::fromDecimal(u"0.5"));
+    EXPECT_EQ(Money::fromVariant(scalar(QStringLiteral("select RP from \"tmpuang\" where ID = 3"))),
+              *Money::fromDecimal(u"0.5"));
 
     // A value that is no amount is an error, never zero.
     q.first();

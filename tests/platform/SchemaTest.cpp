@@ -33,7 +33,8 @@ TEST_F(SchemaTest, FilesRunInOneSequenceOverEveryRoom)
         const QStringList parts = file.split(QLatin1Char('_'));
         bool ok = false;
         const int number = parts.first().toInt(&ok);
-        EXPECT_TRUE(ok && parts.first().size() == 3 && parts.size() >= 2) << file.toStdString() << ": NNN_<room>_<what>.sql";
+        EXPECT_TRUE(ok && parts.first().size() == 3 && parts.size() >= 2)
+            << file.toStdString() << ": NNN_<room>_<what>.sql";
         EXPECT_GT(number, previous) << file.toStdString() << ": each number once, in order";
         previous = number;
     }
@@ -55,7 +56,8 @@ TEST_F(SchemaTest, ADatabaseOfAnEarlierReleaseKeepsItsRowsAndGetsNothingTwice)
     connectBoth(); // would fail on tables that exist if a file ran again
 
     EXPECT_EQ(recordedFiles(), Schema::files());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT NMKEC FROM \"tabkec\" WHERE KEC = 7")).toString(), QStringLiteral("Kecamatan Lama"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NMKEC FROM \"tabkec\" WHERE KEC = 7")).toString(),
+              QStringLiteral("Kecamatan Lama"));
 }
 
 } // namespace

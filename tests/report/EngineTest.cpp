@@ -81,7 +81,8 @@ TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
       </MasterData>
     </Report>)";
     const auto layout = parseTemplate(xml, QStringLiteral("objek.fr3"), dir.path());
-    TableDataset rows({QStringLiteral("nopok"), QStringLiteral("lunas")}, {{12, QStringLiteral("Y")}, {13, QStringLiteral("N")}});
+    TableDataset rows({QStringLiteral("nopok"), QStringLiteral("lunas")},
+                      {{12, QStringLiteral("Y")}, {13, QStringLiteral("N")}});
     DataContext data;
     data.add(QStringLiteral("frxDBDataset1"), &rows);
     const Document doc = render(layout, data);
@@ -90,8 +91,8 @@ TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
     ASSERT_EQ(doc.pageCount(), 1);
     const auto &items = doc.pages[0].items;
     ASSERT_EQ(items.size(), 14);
-    EXPECT_EQ(items[0].rect, QRectF(20, 12, 20, 10));       // inside the margins
-    EXPECT_EQ(items[7].rect.topLeft(), QPointF(20, 42));   // the second row below the first
+    EXPECT_EQ(items[0].rect, QRectF(20, 12, 20, 10));    // inside the margins
+    EXPECT_EQ(items[7].rect.topLeft(), QPointF(20, 42)); // the second row below the first
     EXPECT_TRUE(items[3].checked);
     EXPECT_FALSE(items[10].checked);
     EXPECT_EQ(items[4].text, QStringLiteral("SSPD-0000012"));
@@ -117,7 +118,8 @@ TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
         render(ean, data);
         ADD_FAILURE() << "no error";
     } catch (const ReportError &e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Template \"ean.fr3\", elemen <BarCode> (baris 2): \"Y\" tidak dapat ditulis sebagai barcode")))
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral(
+            "Template \"ean.fr3\", elemen <BarCode> (baris 2): \"Y\" tidak dapat ditulis sebagai barcode")))
             << e.message().toStdString();
     }
 }

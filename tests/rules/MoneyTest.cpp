@@ -28,13 +28,23 @@ TEST(MoneyTest, RoundsToWholeRupiahHalfEvenAndHalfUp)
     const struct {
         const char *value, *halfEven, *halfUp;
     } cases[] = {
-        {"0.5", "0", "1"},           {"1.5", "2", "2"},         {"2.5", "2", "3"},
-        {"3.5", "4", "4"},           {"1500000.5", "1500000", "1500001"},
-        {"-0.5", "0", "-1"},         {"-1.5", "-2", "-2"},      {"-2.5", "-2", "-3"},
+        {"0.5", "0", "1"},
+        {"1.5", "2", "2"},
+        {"2.5", "2", "3"},
+        {"3.5", "4", "4"},
+        {"1500000.5", "1500000", "1500001"},
+        {"-0.5", "0", "-1"},
+        {"-1.5", "-2", "-2"},
+        {"-2.5", "-2", "-3"},
         // Just below and above the half, at the smallest fraction.
-        {"2.4999", "2", "2"},        {"2.5001", "3", "3"},      {"-2.4999", "-2", "-2"},
-        {"-2.5001", "-3", "-3"},     {"0.0001", "0", "0"},      {"-0.0001", "0", "0"},
-        {"7", "7", "7"},             {"0", "0", "0"},
+        {"2.4999", "2", "2"},
+        {"2.5001", "3", "3"},
+        {"-2.4999", "-2", "-2"},
+        {"-2.5001", "-3", "-3"},
+        {"0.0001", "0", "0"},
+        {"-0.0001", "0", "0"},
+        {"7", "7", "7"},
+        {"0", "0", "0"},
         {"922337203685477.4999", "922337203685477", "922337203685477"},
     };
     for (const auto &c : cases) {
@@ -53,8 +63,8 @@ TEST(MoneyTest, RoundsToDecimals)
         int decimals;
         const char *halfEven, *halfUp;
     } cases[] = {
-        {"1.005", 2, "1", "1.01"},      {"1.015", 2, "1.02", "1.02"},  {"-1.005", 2, "-1", "-1.01"},
-        {"1.0051", 2, "1.01", "1.01"},  {"1.25", 1, "1.2", "1.3"},     {"1.35", 1, "1.4", "1.4"},
+        {"1.005", 2, "1", "1.01"},         {"1.015", 2, "1.02", "1.02"},    {"-1.005", 2, "-1", "-1.01"},
+        {"1.0051", 2, "1.01", "1.01"},     {"1.25", 1, "1.2", "1.3"},       {"1.35", 1, "1.4", "1.4"},
         {"1.2345", 4, "1.2345", "1.2345"}, {"1.2345", 3, "1.234", "1.235"},
     };
     for (const auto &c : cases) {
@@ -116,8 +126,8 @@ TEST(MoneyTest, MonthlyRatesAreMultipliedBeforeTheOneRounding)
         const char *halfEven, *halfUp;
     } cases[] = {
         {"31250", 24, "15000", "15000"},
-        {"3", 25, "2", "2"},   // 50 % of 3 = 1,5
-        {"5", 25, "2", "3"},   // 50 % of 5 = 2,5
+        {"3", 25, "2", "2"}, // 50 % of 3 = 1,5
+        {"5", 25, "2", "3"}, // 50 % of 5 = 2,5
         {"1000000", 1, "20000", "20000"},
         {"900000000000000", 24, "432000000000000", "432000000000000"},
     };
@@ -244,8 +254,8 @@ TEST(MoneyTest, DatabaseValuesAreReadExactly)
 
 TEST(MoneyTest, TypedAmountsAreReadAsTheOfficeWritesThemOrRefused)
 {
-    const QString dots = QStringLiteral(
-        "titik hanya memisahkan ribuan, tiap tiga angka (1.500.000); desimal ditulis di belakang koma");
+    const QString dots =
+        QStringLiteral("titik hanya memisahkan ribuan, tiap tiga angka (1.500.000); desimal ditulis di belakang koma");
     const QString other = QStringLiteral("hanya angka, titik pemisah ribuan dan koma desimal yang boleh diketik");
     const QString sign = QStringLiteral("tanda + atau - tidak boleh diketik");
     const struct {
@@ -291,7 +301,8 @@ TEST(MoneyTest, TypedAmountsAreReadAsTheOfficeWritesThemOrRefused)
         }
     }
     for (const char *blank : {"", "   "})
-        EXPECT_EQ(Money::parseTyped(QString::fromLatin1(blank), 2).kind, TypedAmount::Kind::Empty) << '"' << blank << '"';
+        EXPECT_EQ(Money::parseTyped(QString::fromLatin1(blank), 2).kind, TypedAmount::Kind::Empty)
+            << '"' << blank << '"';
 }
 
 TEST(MoneyTest, DisplaysAsTheOfficeWritesAmounts)

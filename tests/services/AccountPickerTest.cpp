@@ -1,9 +1,9 @@
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
+#include "app/UformUtama.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
-#include "app/UformUtama.h"
 #include "services/udatamodul.h"
 #include "services/upilihrekening.h"
 
@@ -23,12 +23,14 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        exec(QStringLiteral("CREATE TABLE \"tstreturn\" (NOPOK INTEGER NOT NULL PRIMARY KEY, URS INTEGER, PEM INTEGER, "
-                            "ORG INTEGER, PRG INTEGER, KGT INTEGER, DIN INTEGER, BID INTEGER, PEND INTEGER, PAD INTEGER, "
-                            "PJK INTEGER, AYT INTEGER, JEN INTEGER, SUB INTEGER, TARIFPC NUMERIC(9,4), "
-                            "REFJENISREKLAMETARIF_ID VARCHAR(5), REFJENISPOSISI_ID VARCHAR(5), KDRE VARCHAR(1))"));
-        exec(QStringLiteral("INSERT INTO \"tstreturn\" (NOPOK, TARIFPC, REFJENISREKLAMETARIF_ID, REFJENISPOSISI_ID, KDRE) "
-                            "VALUES (1234, 0, 'X', 'X', 'Z')"));
+        exec(QStringLiteral(
+            "CREATE TABLE \"tstreturn\" (NOPOK INTEGER NOT NULL PRIMARY KEY, URS INTEGER, PEM INTEGER, "
+            "ORG INTEGER, PRG INTEGER, KGT INTEGER, DIN INTEGER, BID INTEGER, PEND INTEGER, PAD INTEGER, "
+            "PJK INTEGER, AYT INTEGER, JEN INTEGER, SUB INTEGER, TARIFPC NUMERIC(9,4), "
+            "REFJENISREKLAMETARIF_ID VARCHAR(5), REFJENISPOSISI_ID VARCHAR(5), KDRE VARCHAR(1))"));
+        exec(QStringLiteral(
+            "INSERT INTO \"tstreturn\" (NOPOK, TARIFPC, REFJENISREKLAMETARIF_ID, REFJENISPOSISI_ID, KDRE) "
+            "VALUES (1234, 0, 'X', 'X', 'Z')"));
         // account parts URS..SUB, name, rate, NOPD
         account({1, 20, 5, 1, 0, 0, 0, 4, 1, 1, 1, 0, 0}, QStringLiteral("Pajak Hotel"), 10);
         account({1, 20, 5, 1, 0, 0, 0, 4, 1, 1, 1, 1, 0}, QStringLiteral("Hotel Bintang"), 10);
@@ -66,10 +68,12 @@ TEST_F(AccountPickerTest, PickingWritesTheAccountAndRateIntoTheReturnAndTheCalle
 {
     // The calling window gets the account through the function it passes.
     QStringList picked;
-    Tformpilihrekening *picker = OpenAccountPicker(AccountsLike(QStringLiteral("4.1.1.1.%")), [&](const Query &account) {
-        picked << account.asString(QStringLiteral("NMREK")) << account.asString(QStringLiteral("rekening"));
-        EXPECT_EQ(returnRow()->state(), Query::State::Edit) << "the return row holds the account before the caller hears of it";
-    });
+    Tformpilihrekening *picker =
+        OpenAccountPicker(AccountsLike(QStringLiteral("4.1.1.1.%")), [&](const Query &account) {
+            picked << account.asString(QStringLiteral("NMREK")) << account.asString(QStringLiteral("rekening"));
+            EXPECT_EQ(returnRow()->state(), Query::State::Edit)
+                << "the return row holds the account before the caller hears of it";
+        });
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->windowTitle(), QStringLiteral("PILIH REKENING LALU TEKAN ENTER"));
     EXPECT_FALSE(main->isEnabled()) << "the picker disables the main window";

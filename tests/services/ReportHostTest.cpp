@@ -1,7 +1,8 @@
-#include "support/XlsxCells.h"
 #include "support/Fixtures.h"
 #include "support/PreviewCapture.h"
+#include "support/XlsxCells.h"
 
+#include "app/UformUtama.h"
 #include "platform/db/Transaction.h"
 #include "platform/report/Export.h"
 #include "platform/report/Paint.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Frame.h"
 #include "services/ReportHost.h"
 #include "services/ShellState.h"
-#include "app/UformUtama.h"
 #include "services/reportprintgrid.h"
 
 #include <QDir>
@@ -85,7 +85,8 @@ protected:
         MainWindowTest::SetUp();
         m_home = qgetenv("HOME");
         qputenv("HOME", QFile::encodeName(appPath()));
-        exec(QStringLiteral("create table \"t_cetak\" (NOPOK integer, BNAMA varchar(60), RPSET numeric(15,2), KEC integer)"));
+        exec(QStringLiteral(
+            "create table \"t_cetak\" (NOPOK integer, BNAMA varchar(60), RPSET numeric(15,2), KEC integer)"));
     }
     void TearDown() override
     {
@@ -128,7 +129,8 @@ protected:
             if (row < 0)
                 return;
             main->ZQvreport2->setSql(QStringLiteral("select :w as \"terbilang\" from dual"));
-            main->ZQvreport2->bind(QStringLiteral("w"), words.value(int(main->ZQreport->asInteger(QStringLiteral("NOPOK")))));
+            main->ZQvreport2->bind(QStringLiteral("w"),
+                                   words.value(int(main->ZQreport->asInteger(QStringLiteral("NOPOK")))));
             main->ZQvreport2->open();
         });
     }
@@ -145,9 +147,10 @@ TEST_F(ReportHostTest, EachLetterCarriesItsOwnRowHeaderAndAmountInWords)
              {345, QStringLiteral("Rumah Makan Sari"), 250000, 1},
              {6789, QStringLiteral("Parkir Jaya"), 1500000, 2}});
     writeTemplate(QStringLiteral("tagihan.fr3"), LetterTemplate);
-    followWithWords({{12, QStringLiteral("satu juta dua ratus tiga puluh empat ribu lima ratus enam puluh tujuh rupiah")},
-                     {345, QStringLiteral("dua ratus lima puluh ribu rupiah")},
-                     {6789, QStringLiteral("satu juta lima ratus ribu rupiah")}});
+    followWithWords(
+        {{12, QStringLiteral("satu juta dua ratus tiga puluh empat ribu lima ratus enam puluh tujuh rupiah")},
+         {345, QStringLiteral("dua ratus lima puluh ribu rupiah")},
+         {6789, QStringLiteral("satu juta lima ratus ribu rupiah")}});
     openRows();
     main->ZQreport->moveTo(1);
 
@@ -157,9 +160,12 @@ TEST_F(ReportHostTest, EachLetterCarriesItsOwnRowHeaderAndAmountInWords)
     const auto &doc = previews.last();
     ASSERT_EQ(doc.pageCount(), 3);
     const QString date = QStringLiteral("Tanggal: 5 Maret 2024");
-    EXPECT_EQ(doc.page(0), QStringList({QStringLiteral("SURAT TAGIHAN"), date, QStringLiteral("NPWPD 0000012"),
-                                        QStringLiteral("Hotel Mawar"), QStringLiteral("Rp 1.234.567"),
-                                        QStringLiteral("Terbilang: satu juta dua ratus tiga puluh empat ribu lima ratus enam puluh tujuh rupiah")}));
+    EXPECT_EQ(
+        doc.page(0),
+        QStringList({QStringLiteral("SURAT TAGIHAN"), date, QStringLiteral("NPWPD 0000012"),
+                     QStringLiteral("Hotel Mawar"), QStringLiteral("Rp 1.234.567"),
+                     QStringLiteral(
+                         "Terbilang: satu juta dua ratus tiga puluh empat ribu lima ratus enam puluh tujuh rupiah")}));
     EXPECT_EQ(doc.page(1), QStringList({QStringLiteral("SURAT TAGIHAN"), date, QStringLiteral("NPWPD 0000345"),
                                         QStringLiteral("Rumah Makan Sari"), QStringLiteral("Rp 250.000"),
                                         QStringLiteral("Terbilang: dua ratus lima puluh ribu rupiah")}));
@@ -167,7 +173,8 @@ TEST_F(ReportHostTest, EachLetterCarriesItsOwnRowHeaderAndAmountInWords)
     EXPECT_EQ(doc.page(2).value(5), QStringLiteral("Terbilang: satu juta lima ratus ribu rupiah"));
     // The operator's row and its words are where they were before the print.
     EXPECT_EQ(main->ZQreport->recNo(), 1);
-    EXPECT_EQ(main->ZQvreport2->asString(QStringLiteral("terbilang")), QStringLiteral("dua ratus lima puluh ribu rupiah"));
+    EXPECT_EQ(main->ZQvreport2->asString(QStringLiteral("terbilang")),
+              QStringLiteral("dua ratus lima puluh ribu rupiah"));
 
     // The same letters handed over as one job, without the shared queries.
     ReportJob job{QStringLiteral("tagihan.fr3"),
@@ -178,9 +185,10 @@ TEST_F(ReportHostTest, EachLetterCarriesItsOwnRowHeaderAndAmountInWords)
                   {QStringLiteral("seribu rupiah"), QStringLiteral("dua ribu rupiah")}};
     PrintReport(job);
     ASSERT_EQ(previews.last().pageCount(), 2);
-    EXPECT_EQ(previews.last().page(1), QStringList({QStringLiteral("SURAT TAGIHAN"), QStringLiteral("Tanggal: 31 Desember 2024"),
-                                                    QStringLiteral("NPWPD 0000008"), QStringLiteral("Losmen B"),
-                                                    QStringLiteral("Rp 2.000"), QStringLiteral("Terbilang: dua ribu rupiah")}));
+    EXPECT_EQ(previews.last().page(1),
+              QStringList({QStringLiteral("SURAT TAGIHAN"), QStringLiteral("Tanggal: 31 Desember 2024"),
+                           QStringLiteral("NPWPD 0000008"), QStringLiteral("Losmen B"), QStringLiteral("Rp 2.000"),
+                           QStringLiteral("Terbilang: dua ribu rupiah")}));
 }
 
 TEST_F(ReportHostTest, LongListBreaksPagesNumbersThemAndSumsEachPage)
@@ -200,10 +208,12 @@ TEST_F(ReportHostTest, LongListBreaksPagesNumbersThemAndSumsEachPage)
         SCOPED_TRACE(p);
         EXPECT_EQ(texts.first(), QStringLiteral("DAFTAR WAJIB PAJAK"));
         EXPECT_EQ(texts.contains(QStringLiteral("Per 05/03/2024")), p == 0);
-        EXPECT_EQ(texts.mid(texts.indexOf(QStringLiteral("NO")), 3), QStringList({QStringLiteral("NO"), QStringLiteral("NAMA"), QStringLiteral("JUMLAH")}));
+        EXPECT_EQ(texts.mid(texts.indexOf(QStringLiteral("NO")), 3),
+                  QStringList({QStringLiteral("NO"), QStringLiteral("NAMA"), QStringLiteral("JUMLAH")}));
         // Rows continue in order from page to page; the footer sums this page's rows.
         double pageSum = 0;
-        for (qsizetype i = texts.indexOf(QStringLiteral("JUMLAH")) + 1; i + 2 < texts.size() && texts[i] == QString::number(expectedRow); i += 3) {
+        for (qsizetype i = texts.indexOf(QStringLiteral("JUMLAH")) + 1;
+             i + 2 < texts.size() && texts[i] == QString::number(expectedRow); i += 3) {
             EXPECT_EQ(texts[i + 1], QStringLiteral("WP %1").arg(expectedRow, 3, 10, QLatin1Char('0')));
             EXPECT_EQ(texts[i + 2], id.toString(expectedRow * 1000.0, 'f', 0));
             pageSum += expectedRow * 1000.0;
@@ -235,19 +245,22 @@ TEST_F(ReportHostTest, LongListBreaksPagesNumbersThemAndSumsEachPage)
 
 TEST_F(ReportHostTest, GroupFootersSumTheirRowsAndTheSmallFormatWritesNotaPrn)
 {
-    addRows({{1, QStringLiteral("A"), 1000, 1}, {2, QStringLiteral("B"), 2500, 1}, {3, QStringLiteral("C"), 100, 2},
-             {4, QStringLiteral("D"), 200, 2}, {5, QStringLiteral("E"), 1000000, 2}});
+    addRows({{1, QStringLiteral("A"), 1000, 1},
+             {2, QStringLiteral("B"), 2500, 1},
+             {3, QStringLiteral("C"), 100, 2},
+             {4, QStringLiteral("D"), 200, 2},
+             {5, QStringLiteral("E"), 1000000, 2}});
     writeTemplate(QStringLiteral("kecamatan.fr3"), GroupTemplate);
     openRows();
     const QString written = PrintSmallFormat(QStringLiteral("kecamatan.fr3"));
     ASSERT_EQ(previews.count(), 1);
     EXPECT_EQ(previews.last().page(0),
-              QStringList({QStringLiteral("Kecamatan 1"), QStringLiteral("A"), QStringLiteral("1.000"), QStringLiteral("B"),
-                           QStringLiteral("2.500"), QStringLiteral("Jumlah 2 WP kecamatan 1"), QStringLiteral("3.500"),
-                           QStringLiteral("Kecamatan 2"), QStringLiteral("C"), QStringLiteral("100"), QStringLiteral("D"),
-                           QStringLiteral("200"), QStringLiteral("E"), QStringLiteral("1.000.000"),
-                           QStringLiteral("Jumlah 3 WP kecamatan 2"), QStringLiteral("1.000.300"), QStringLiteral("Total"),
-                           QStringLiteral("1.003.800")}));
+              QStringList({QStringLiteral("Kecamatan 1"), QStringLiteral("A"), QStringLiteral("1.000"),
+                           QStringLiteral("B"), QStringLiteral("2.500"), QStringLiteral("Jumlah 2 WP kecamatan 1"),
+                           QStringLiteral("3.500"), QStringLiteral("Kecamatan 2"), QStringLiteral("C"),
+                           QStringLiteral("100"), QStringLiteral("D"), QStringLiteral("200"), QStringLiteral("E"),
+                           QStringLiteral("1.000.000"), QStringLiteral("Jumlah 3 WP kecamatan 2"),
+                           QStringLiteral("1.000.300"), QStringLiteral("Total"), QStringLiteral("1.003.800")}));
 
     ASSERT_EQ(written, QDir::home().filePath(QStringLiteral("nota.prn")));
     QFile prn(written);
@@ -267,8 +280,8 @@ TEST_F(ReportHostTest, MissingTemplateGivesAnEmptyPreviewAndNamesTheFileInTheSta
     PrintTemplate(QStringLiteral("tidakada.fr3"));
     ASSERT_EQ(previews.count(), 1);
     EXPECT_EQ(previews.last().pageCount(), 0);
-    EXPECT_EQ(main->statusPanelText(1),
-              QStringLiteral("Template tidak ditemukan: ") + shellState().DataPath + QStringLiteral("template/tidakada.fr3"));
+    EXPECT_EQ(main->statusPanelText(1), QStringLiteral("Template tidak ditemukan: ") + shellState().DataPath +
+                                            QStringLiteral("template/tidakada.fr3"));
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
@@ -290,8 +303,10 @@ TEST_F(ReportHostTest, BadTemplatesGiveAMessageNamingTemplateAndElementAndNoDocu
          "elemen <Text> (baris 3): dataset \"frxDBvDataset2\" belum dibuka"},
         {"<Report>\n<Summary height=\"5\">\n<Text format=\"#,##0.0x\">1</Text></Summary></Report>",
          "elemen <Text> (baris 3): format tampilan \"#,##0.0x\" tidak dikenal"},
-        {"<Report>\n<MasterData height=\"5\" dataset=\"rows\"/></Report>", "elemen <MasterData> (baris 2): dataset \"rows\" tidak ada"},
-        {"<Report>\n<Summary height=\"5\">\n<Blink/></Summary></Report>", "elemen <Blink> (baris 3): elemen tidak dikenal di dalam band"},
+        {"<Report>\n<MasterData height=\"5\" dataset=\"rows\"/></Report>",
+         "elemen <MasterData> (baris 2): dataset \"rows\" tidak ada"},
+        {"<Report>\n<Summary height=\"5\">\n<Blink/></Summary></Report>",
+         "elemen <Blink> (baris 3): elemen tidak dikenal di dalam band"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.xml);
@@ -302,13 +317,16 @@ TEST_F(ReportHostTest, BadTemplatesGiveAMessageNamingTemplateAndElementAndNoDocu
         ASSERT_EQ(messages.shown().size(), 1);
         EXPECT_EQ(messages.shown().first().kind, platform::ui::MessageKind::Error);
         EXPECT_TRUE(messages.shown().first().text.startsWith(QStringLiteral("Template \"rusak.fr3\"")));
-        EXPECT_TRUE(messages.shown().first().text.contains(QString::fromLatin1(c.expected))) << messages.shown().first().text.toStdString();
+        EXPECT_TRUE(messages.shown().first().text.contains(QString::fromLatin1(c.expected)))
+            << messages.shown().first().text.toStdString();
     }
 }
 
 TEST_F(ReportHostTest, ResultGridPrintsTheRowsOfAClosedCallerAndExportsWhatIsShown)
 {
-    addRows({{1, QStringLiteral("Hotel A"), 5000, 1}, {2, QStringLiteral("Hotel B"), 75000, 1}, {3, QStringLiteral("Hotel C"), 300, 2}});
+    addRows({{1, QStringLiteral("Hotel A"), 5000, 1},
+             {2, QStringLiteral("Hotel B"), 75000, 1},
+             {3, QStringLiteral("Hotel C"), 300, 2}});
     writeTemplate(QStringLiteral("kecamatan.fr3"), GroupTemplate);
     auto *caller = new platform::ui::WorkWindow(QStringLiteral("fcetaklaporan"), platform::ui::WindowKind::Working);
     platform::ui::Frame::show(caller);
@@ -326,13 +344,15 @@ TEST_F(ReportHostTest, ResultGridPrintsTheRowsOfAClosedCallerAndExportsWhatIsSho
     QStringList headers;
     for (int c = 0; c < 4; ++c)
         headers << view->model()->headerData(c, Qt::Horizontal).toString().toUpper();
-    EXPECT_EQ(headers, QStringList({QStringLiteral("NOPOK"), QStringLiteral("BNAMA"), QStringLiteral("RPSET"), QStringLiteral("KEC")}));
+    EXPECT_EQ(headers, QStringList({QStringLiteral("NOPOK"), QStringLiteral("BNAMA"), QStringLiteral("RPSET"),
+                                    QStringLiteral("KEC")}));
     EXPECT_EQ(child<QLabel>(grid, QStringLiteral("lbljumlahdata"))->text(), QStringLiteral("Jumlah data: 3"));
     EXPECT_FALSE(child<QPushButton>(grid, QStringLiteral("cxButton3"))->isVisible());
 
     QTest::mouseClick(child<QPushButton>(grid, QStringLiteral("btcetak")), Qt::LeftButton);
     ASSERT_EQ(previews.count(), 1);
-    EXPECT_EQ(previews.last().page(0).mid(0, 3), QStringList({QStringLiteral("Kecamatan 1"), QStringLiteral("Hotel A"), QStringLiteral("5.000")}));
+    EXPECT_EQ(previews.last().page(0).mid(0, 3),
+              QStringList({QStringLiteral("Kecamatan 1"), QStringLiteral("Hotel A"), QStringLiteral("5.000")}));
 
     // The export follows the clerk's sort; a second export replaces the file.
     view->sortByColumn(2, Qt::DescendingOrder);
@@ -358,8 +378,8 @@ TEST_F(ReportHostTest, ResultGridPrintsTheRowsOfAClosedCallerAndExportsWhatIsSho
     QTest::mouseClick(child<QPushButton>(grid, QStringLiteral("cxButton5")), Qt::LeftButton);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().first().kind, platform::ui::MessageKind::Error);
-    EXPECT_TRUE(messages.shown().first().text.startsWith(QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")) +
-                                                         QStringLiteral(" tidak dapat ditulis: ")))
+    EXPECT_TRUE(messages.shown().first().text.startsWith(
+        QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")) + QStringLiteral(" tidak dapat ditulis: ")))
         << messages.shown().first().text.toStdString();
     EXPECT_TRUE(platform::ui::Frame::isOpen(QStringLiteral("freportprintgrid")));
 }

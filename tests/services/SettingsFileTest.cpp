@@ -11,7 +11,9 @@ TEST(ScrambleTextTest, ComplementsEveryByteAndUndoesItself)
 {
     EXPECT_EQ(ScrambleText("abc"), QByteArray("\x9e\x9d\x9c"));
     EXPECT_EQ(ScrambleText(QByteArray()), QByteArray());
-    for (const QByteArray &text : {QByteArray("abc"), QByteArray("pass_"), QByteArray("\xc3\xb1" "a b\t"),
+    for (const QByteArray &text : {QByteArray("abc"), QByteArray("pass_"),
+                                   QByteArray("\xc3\xb1"
+                                              "a b\t"),
                                    QByteArray("192.168.1.10:5432")})
         EXPECT_EQ(ScrambleText(ScrambleText(text)), text);
 }

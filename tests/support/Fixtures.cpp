@@ -1,12 +1,12 @@
 #include "Fixtures.h"
 
+#include "app/UformUtama.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Frame.h"
 #include "services/IniFile.h"
 #include "services/Settings.h"
 #include "services/ShellState.h"
-#include "app/UformUtama.h"
 #include "services/udatamodul.h"
 
 #include <QCoreApplication>
@@ -164,7 +164,8 @@ void DbTest::failWritesTo(const QString &table, const QString &operation)
         exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON \"%3\" FOR EACH ROW EXECUTE FUNCTION %1()")
                  .arg(name, operation, table));
     } else {
-        exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON \"%3\" BEGIN SELECT RAISE(ABORT, 'injected failure on %3'); END")
+        exec(QStringLiteral(
+                 "CREATE TRIGGER %1 BEFORE %2 ON \"%3\" BEGIN SELECT RAISE(ABORT, 'injected failure on %3'); END")
                  .arg(name, operation, table));
     }
 }

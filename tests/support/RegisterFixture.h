@@ -22,7 +22,8 @@ protected:
     {
         MainWindowTest::SetUp();
         for (const auto &[kec, name] : {std::pair{1, "Utara"}, std::pair{2, "Selatan"}})
-            exec(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"), {kec, QString::fromLatin1(name)});
+            exec(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (:p0, :p1)"),
+                 {kec, QString::fromLatin1(name)});
         const struct {
             int kec, kel;
             const char *name;
@@ -38,7 +39,8 @@ protected:
                      {"H01", "Hotel Bintang", 2, 1, 1},
                      {"R01", "Rumah Makan", 3, 2, 1}};
         for (const auto &t : types)
-            exec(QStringLiteral("insert into \"tabbdu\" (KDBU, NMBU, GOL, AYAT, JENIS) values (:p0, :p1, :p2, :p3, :p4)"),
+            exec(QStringLiteral(
+                     "insert into \"tabbdu\" (KDBU, NMBU, GOL, AYAT, JENIS) values (:p0, :p1, :p2, :p3, :p4)"),
                  {QString::fromLatin1(t.kdbu), QString::fromLatin1(t.nmbu), t.gol, t.ayat, t.jenis});
     }
 
@@ -54,12 +56,10 @@ protected:
         exec(QStringLiteral("insert into \"wpr\" (NOPOK, PR, GOL, PNAMA, BNAMA, BKEC, BKEL, BBU, PBU, STA, PAL, BAL, "
                             "PKEC, PKEL) values (:p0, :p1, :p2, :p3, :p4, :p5, :p6, :p7, :p8, :p9, :p10, :p11, :p12, "
                             ":p13)"),
-             {t.nopok, t.pr, t.gol, t.pnama, t.bnama, t.bkec, t.bkel, t.bbu, t.pbu, t.sta, t.pal, t.bal, t.pkec, t.pkel});
+             {t.nopok, t.pr, t.gol, t.pnama, t.bnama, t.bkec, t.bkel, t.bbu, t.pbu, t.sta, t.pal, t.bal, t.pkec,
+              t.pkel});
     }
-    int count(const QString &table)
-    {
-        return scalar(QStringLiteral("select count(*) from \"%1\"").arg(table)).toInt();
-    }
+    int count(const QString &table) { return scalar(QStringLiteral("select count(*) from \"%1\"").arg(table)).toInt(); }
 };
 
 } // namespace testsupport

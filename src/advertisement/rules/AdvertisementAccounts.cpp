@@ -6,16 +6,24 @@ IncidentalTariff IncidentalTariffOfJen(int jen)
 {
     IncidentalTariff t;
     switch (jen) {
-    case 77: case 78: case 79:
+    case 77:
+    case 78:
+    case 79:
         t = {QStringLiteral("1"), QStringLiteral("1")};
         break;
-    case 91: case 92: case 93:
+    case 91:
+    case 92:
+    case 93:
         t = {QStringLiteral("1"), QStringLiteral("2")};
         break;
-    case 80: case 81: case 82:
+    case 80:
+    case 81:
+    case 82:
         t = {QStringLiteral("3"), QStringLiteral("2")};
         break;
-    case 94: case 95: case 96:
+    case 94:
+    case 95:
+    case 96:
         t.placement = QStringLiteral("2");
         break;
     default:

@@ -51,7 +51,8 @@ QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params)
     const bool sqlite = params.engine() == Engine::Sqlite;
     QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), qtName);
     if (!db.isValid())
-        throw DbError(QStringLiteral("Driver database %1 tidak tersedia.").arg(sqlite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL")));
+        throw DbError(QStringLiteral("Driver database %1 tidak tersedia.")
+                          .arg(sqlite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL")));
     if (sqlite) {
         if (params.sqliteFile.isEmpty())
             throw DbError(QStringLiteral("Berkas database belum ditentukan."));

@@ -10,7 +10,8 @@ namespace platform::db {
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString &message, const QString &sql = {})
-        : std::runtime_error(message.toStdString()), m_message(message), m_sql(sql) {}
+        : std::runtime_error(message.toStdString()), m_message(message), m_sql(sql)
+    {}
     const QString &message() const { return m_message; }
     const QString &sql() const { return m_sql; }
 

@@ -16,6 +16,9 @@ QString Dialect::castToInteger(Engine engine, const QString &expression)
                                     : QStringLiteral("CAST(%1 AS BIGINT)").arg(expression);
 }
 
-QString Dialect::forUpdate(Engine engine) { return engine == Engine::Sqlite ? QString() : QStringLiteral(" FOR UPDATE"); }
+QString Dialect::forUpdate(Engine engine)
+{
+    return engine == Engine::Sqlite ? QString() : QStringLiteral(" FOR UPDATE");
+}
 
 } // namespace platform::db

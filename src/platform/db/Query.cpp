@@ -288,7 +288,10 @@ bool sameValue(const QVariant &a, const QVariant &b)
 }
 } // namespace
 
-bool Query::locate(const QString &field, const QVariant &value) { return locate(QStringList{field}, QVariantList{value}); }
+bool Query::locate(const QString &field, const QVariant &value)
+{
+    return locate(QStringList{field}, QVariantList{value});
+}
 
 bool Query::locate(const QStringList &fields, const QVariantList &values)
 {
@@ -478,8 +481,8 @@ void Query::post()
         }
         if (columns.isEmpty())
             throw DbError(QStringLiteral("Baris baru belum berisi data."), m_sql);
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), columns.join(QStringLiteral(", ")),
-                                                                   params.join(QStringLiteral(", ")));
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(table), columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
     } else {
         QStringList sets, conditions;
         for (int i = 0; i < m_fields.size(); ++i) {
@@ -494,15 +497,16 @@ void Query::post()
             return;
         }
         conditions = rowConditions(m_editOriginal, bindings);
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoted(table), sets.join(QStringLiteral(", ")),
-                                                             conditions.join(QStringLiteral(" AND ")));
+        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                  .arg(quoted(table), sets.join(QStringLiteral(", ")), conditions.join(QStringLiteral(" AND ")));
     }
     QSqlQuery q = prepared(connection(), sql, bindings);
     if (m_state == State::Edit && q.numRowsAffected() != 1) {
-        throw DbError(q.numRowsAffected() == 0
-                          ? QStringLiteral("Data tidak ditemukan lagi: baris ini telah diubah atau dihapus di tempat lain.")
-                          : QStringLiteral("Perubahan mengenai lebih dari satu baris dan dibatalkan."),
-                      sql);
+        throw DbError(
+            q.numRowsAffected() == 0
+                ? QStringLiteral("Data tidak ditemukan lagi: baris ini telah diubah atau dihapus di tempat lain.")
+                : QStringLiteral("Perubahan mengenai lebih dari satu baris dan dibatalkan."),
+            sql);
     }
     m_state = State::Browse;
     m_editOriginal.clear();
@@ -536,10 +540,12 @@ void Query::deleteRow()
     const QString table = updateTable();
     QVector<QPair<QString, QVariant>> bindings;
     const QStringList conditions = rowConditions(m_rows[m_current], bindings);
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), conditions.join(QStringLiteral(" AND ")));
+    const QString sql =
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), conditions.join(QStringLiteral(" AND ")));
     QSqlQuery q = prepared(connection(), sql, bindings);
     if (q.numRowsAffected() != 1)
-        throw DbError(QStringLiteral("Data tidak ditemukan lagi: baris ini telah diubah atau dihapus di tempat lain."), sql);
+        throw DbError(QStringLiteral("Data tidak ditemukan lagi: baris ini telah diubah atau dihapus di tempat lain."),
+                      sql);
     m_rows.removeAt(m_current);
     if (m_current >= m_rows.size())
         m_current = int(m_rows.size()) - 1;

@@ -34,7 +34,8 @@ void renameFormerFiles(QSqlDatabase &db, QStringList *installed)
         if (!installed->contains(oldName) || installed->contains(newName))
             continue;
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE \"tavelka_schema\" SET \"tavelka_schema_file\" = :n WHERE \"tavelka_schema_file\" = :o"));
+        q.prepare(QStringLiteral(
+            "UPDATE \"tavelka_schema\" SET \"tavelka_schema_file\" = :n WHERE \"tavelka_schema_file\" = :o"));
         q.bindValue(QStringLiteral(":n"), newName);
         q.bindValue(QStringLiteral(":o"), oldName);
         if (!q.exec())
@@ -110,8 +111,9 @@ void Schema::ensureInstalled(QSqlDatabase db)
             for (const QString &statement : statements(text))
                 exec(db, statement, file);
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO \"tavelka_schema\" (\"tavelka_schema_file\", \"tavelka_schema_installed\") "
-                                     "VALUES (:f, CURRENT_TIMESTAMP)"));
+            q.prepare(
+                QStringLiteral("INSERT INTO \"tavelka_schema\" (\"tavelka_schema_file\", \"tavelka_schema_installed\") "
+                               "VALUES (:f, CURRENT_TIMESTAMP)"));
             q.bindValue(QStringLiteral(":f"), file);
             if (!q.exec())
                 throw DbError(q.lastError().text());

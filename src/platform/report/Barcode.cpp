@@ -8,9 +8,12 @@ namespace platform::report {
 int barcodeSymbology(const QString &name)
 {
     static const QHash<QString, int> types = {
-        {QStringLiteral("code128"), BARCODE_CODE128}, {QStringLiteral("code39"), BARCODE_CODE39},
-        {QStringLiteral("ean13"), BARCODE_EANX},      {QStringLiteral("qr"), BARCODE_QRCODE},
-        {QStringLiteral("datamatrix"), BARCODE_DATAMATRIX}, {QStringLiteral("pdf417"), BARCODE_PDF417},
+        {QStringLiteral("code128"), BARCODE_CODE128},
+        {QStringLiteral("code39"), BARCODE_CODE39},
+        {QStringLiteral("ean13"), BARCODE_EANX},
+        {QStringLiteral("qr"), BARCODE_QRCODE},
+        {QStringLiteral("datamatrix"), BARCODE_DATAMATRIX},
+        {QStringLiteral("pdf417"), BARCODE_PDF417},
     };
     return types.value(name.toLower(), 0);
 }

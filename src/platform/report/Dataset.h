@@ -22,7 +22,7 @@ public:
     virtual bool isOpen() const = 0;
     virtual int rowCount() const = 0;
     virtual int fieldIndex(const QString &field) const = 0; // -1 when there is none
-    virtual QVariant value(int field) const = 0;             // at the current row
+    virtual QVariant value(int field) const = 0;            // at the current row
     virtual int currentRow() const = 0;
     virtual void moveTo(int row) = 0;
 };

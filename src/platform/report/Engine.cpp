@@ -110,7 +110,8 @@ private:
             b.dataset = dataset(f.dataset, f.element, f.line);
             b.column = b.dataset->fieldIndex(f.field);
             if (b.column < 0)
-                fail(f.element, f.line, QStringLiteral("field \"%1\" tidak ada pada dataset \"%2\"").arg(f.field, f.dataset));
+                fail(f.element, f.line,
+                     QStringLiteral("field \"%1\" tidak ada pada dataset \"%2\"").arg(f.field, f.dataset));
             m_bound.append(b);
         }
         if (const Band *master = m_t.band(BandKind::MasterData))
@@ -261,7 +262,8 @@ private:
                 auto modules = std::make_shared<BarcodeModules>(encodeBarcode(item.symbology, pi.text));
                 if (!modules->error.isEmpty())
                     fail(QStringLiteral("BarCode"), item.line,
-                         QStringLiteral("\"%1\" tidak dapat ditulis sebagai barcode jenis ini: %2").arg(pi.text, modules->error));
+                         QStringLiteral("\"%1\" tidak dapat ditulis sebagai barcode jenis ini: %2")
+                             .arg(pi.text, modules->error));
                 pi.barcode = std::move(modules);
                 break;
             }

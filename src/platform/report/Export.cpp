@@ -27,15 +27,20 @@ public:
     }
     void text(int row, int col, const QString &s, bool bold = false)
     {
-        worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(col), s.toUtf8().constData(), bold ? m_bold : nullptr);
+        worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(col), s.toUtf8().constData(),
+                               bold ? m_bold : nullptr);
     }
-    void number(int row, int col, double v) { worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(col), v, nullptr); }
+    void number(int row, int col, double v)
+    {
+        worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(col), v, nullptr);
+    }
     void close()
     {
         const lxw_error rc = workbook_close(m_book);
         m_book = nullptr;
         if (rc != LXW_NO_ERROR)
-            throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(m_path, QString::fromUtf8(lxw_strerror(rc))));
+            throw ReportError(
+                QStringLiteral("%1 tidak dapat ditulis: %2").arg(m_path, QString::fromUtf8(lxw_strerror(rc))));
     }
 
 private:
@@ -122,7 +127,8 @@ QString toFixedWidthText(const Document &doc)
             const Item &src = *it.source;
             if (src.kind == Item::Kind::Line && qAbs(it.rect.height()) < 0.5) {
                 const int row = qRound(it.rect.top() / line);
-                put(row, qRound(it.rect.left() / cell), QString(qMax(1, qRound(it.rect.width() / cell)), QLatin1Char('-')));
+                put(row, qRound(it.rect.left() / cell),
+                    QString(qMax(1, qRound(it.rect.width() / cell)), QLatin1Char('-')));
                 continue;
             }
             if (src.kind != Item::Kind::Text || it.text.isEmpty())

@@ -15,7 +15,10 @@ const QLocale &indonesian()
     return locale;
 }
 
-bool isNumberFormat(const QString &f) { return f.startsWith(QLatin1String("#,##0")) || f.startsWith(QLatin1String("#.##0")); }
+bool isNumberFormat(const QString &f)
+{
+    return f.startsWith(QLatin1String("#,##0")) || f.startsWith(QLatin1String("#.##0"));
+}
 
 bool isPadFormat(const QString &f)
 {
@@ -56,7 +59,7 @@ QString plain(const QVariant &v)
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         return dt.time() == QTime(0, 0) ? dt.date().toString(QStringLiteral("dd/MM/yyyy"))
-                                         : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
     default:
         return v.toString();

@@ -99,7 +99,8 @@ void PreviewDialog::showPage(int page)
 
 void PreviewDialog::refresh()
 {
-    m_pageLabel->setText(QStringLiteral("Halaman %1 dari %2").arg(m_doc.pageCount() ? m_page + 1 : 0).arg(m_doc.pageCount()));
+    m_pageLabel->setText(
+        QStringLiteral("Halaman %1 dari %2").arg(m_doc.pageCount() ? m_page + 1 : 0).arg(m_doc.pageCount()));
     if (m_doc.pageCount() == 0) {
         QImage blank = pageImage(m_doc, -1, 96 * m_zoom);
         m_image->setPixmap(QPixmap::fromImage(blank));

@@ -38,7 +38,8 @@ QVector<const Band *> Template::bandsOf(BandKind kind) const
 
 ReportError elementError(const QString &templateName, const QString &element, int line, const QString &what)
 {
-    return ReportError(QStringLiteral("Template \"%1\", elemen <%2> (baris %3): %4").arg(templateName, element).arg(line).arg(what));
+    return ReportError(
+        QStringLiteral("Template \"%1\", elemen <%2> (baris %3): %4").arg(templateName, element).arg(line).arg(what));
 }
 
 namespace {
@@ -46,10 +47,14 @@ namespace {
 const QHash<QString, BandKind> &bandNames()
 {
     static const QHash<QString, BandKind> names = {
-        {QStringLiteral("ReportTitle"), BandKind::ReportTitle}, {QStringLiteral("PageHeader"), BandKind::PageHeader},
-        {QStringLiteral("ColumnHeader"), BandKind::ColumnHeader}, {QStringLiteral("GroupHeader"), BandKind::GroupHeader},
-        {QStringLiteral("MasterData"), BandKind::MasterData},   {QStringLiteral("GroupFooter"), BandKind::GroupFooter},
-        {QStringLiteral("Summary"), BandKind::Summary},         {QStringLiteral("PageFooter"), BandKind::PageFooter},
+        {QStringLiteral("ReportTitle"), BandKind::ReportTitle},
+        {QStringLiteral("PageHeader"), BandKind::PageHeader},
+        {QStringLiteral("ColumnHeader"), BandKind::ColumnHeader},
+        {QStringLiteral("GroupHeader"), BandKind::GroupHeader},
+        {QStringLiteral("MasterData"), BandKind::MasterData},
+        {QStringLiteral("GroupFooter"), BandKind::GroupFooter},
+        {QStringLiteral("Summary"), BandKind::Summary},
+        {QStringLiteral("PageFooter"), BandKind::PageFooter},
     };
     return names;
 }
@@ -57,8 +62,8 @@ const QHash<QString, BandKind> &bandNames()
 const QHash<QString, Item::Kind> &itemNames()
 {
     static const QHash<QString, Item::Kind> names = {
-        {QStringLiteral("Text"), Item::Kind::Text},       {QStringLiteral("Line"), Item::Kind::Line},
-        {QStringLiteral("Frame"), Item::Kind::Frame},     {QStringLiteral("Picture"), Item::Kind::Picture},
+        {QStringLiteral("Text"), Item::Kind::Text},         {QStringLiteral("Line"), Item::Kind::Line},
+        {QStringLiteral("Frame"), Item::Kind::Frame},       {QStringLiteral("Picture"), Item::Kind::Picture},
         {QStringLiteral("CheckBox"), Item::Kind::CheckBox}, {QStringLiteral("BarCode"), Item::Kind::BarCode},
     };
     return names;
@@ -68,8 +73,8 @@ const QHash<QString, Item::Kind> &itemNames()
 const QHash<QString, QSizeF> &paperSizes()
 {
     static const QHash<QString, QSizeF> sizes = {
-        {QStringLiteral("a4"), {210, 297}},     {QStringLiteral("a5"), {148, 210}},
-        {QStringLiteral("a3"), {297, 420}},     {QStringLiteral("letter"), {215.9, 279.4}},
+        {QStringLiteral("a4"), {210, 297}},        {QStringLiteral("a5"), {148, 210}},
+        {QStringLiteral("a3"), {297, 420}},        {QStringLiteral("letter"), {215.9, 279.4}},
         {QStringLiteral("legal"), {215.9, 355.6}}, {QStringLiteral("f4"), {215, 330}},
         {QStringLiteral("folio"), {215, 330}},
     };
@@ -104,7 +109,8 @@ public:
         if (m_t->bandsOf(BandKind::MasterData).size() > 1)
             throw ReportError(QStringLiteral("Template \"%1\": hanya boleh ada satu band <MasterData>").arg(m_t->name));
         if (m_t->bandsOf(BandKind::GroupFooter).size() > m_t->bandsOf(BandKind::GroupHeader).size())
-            throw ReportError(QStringLiteral("Template \"%1\": ada <GroupFooter> tanpa pasangan <GroupHeader>").arg(m_t->name));
+            throw ReportError(
+                QStringLiteral("Template \"%1\": ada <GroupFooter> tanpa pasangan <GroupHeader>").arg(m_t->name));
         return m_t;
     }
 
@@ -173,7 +179,8 @@ private:
         p.margins = QMarginsF(number(QStringLiteral("left"), 10), number(QStringLiteral("top"), 10),
                               number(QStringLiteral("right"), 10), number(QStringLiteral("bottom"), 10));
         const QSizeF size = p.size();
-        if (p.margins.left() + p.margins.right() >= size.width() || p.margins.top() + p.margins.bottom() >= size.height())
+        if (p.margins.left() + p.margins.right() >= size.width() ||
+            p.margins.top() + p.margins.bottom() >= size.height())
             error(QStringLiteral("margin terlalu besar, tidak ada ruang tersisa pada halaman"));
         m_xml.skipCurrentElement();
     }
@@ -227,12 +234,14 @@ private:
 
         int align = 0;
         const QString h = attr(QStringLiteral("align"), QStringLiteral("left")).toLower();
-        align |= h == QLatin1String("right")    ? Qt::AlignRight
-                 : h == QLatin1String("center") ? Qt::AlignHCenter
+        align |= h == QLatin1String("right")     ? Qt::AlignRight
+                 : h == QLatin1String("center")  ? Qt::AlignHCenter
                  : h == QLatin1String("justify") ? Qt::AlignJustify
                                                  : Qt::AlignLeft;
         const QString v = attr(QStringLiteral("valign"), QStringLiteral("top")).toLower();
-        align |= v == QLatin1String("bottom") ? Qt::AlignBottom : v == QLatin1String("center") ? Qt::AlignVCenter : Qt::AlignTop;
+        align |= v == QLatin1String("bottom")   ? Qt::AlignBottom
+                 : v == QLatin1String("center") ? Qt::AlignVCenter
+                                                : Qt::AlignTop;
         it.alignment = align;
 
         switch (it.kind) {
@@ -378,7 +387,8 @@ std::shared_ptr<const Template> loadTemplate(const QString &path)
     QFile f(path);
     const QFileInfo info(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw ReportError(QStringLiteral("Template \"%1\" tidak dapat dibaca: %2").arg(info.fileName(), f.errorString()));
+        throw ReportError(
+            QStringLiteral("Template \"%1\" tidak dapat dibaca: %2").arg(info.fileName(), f.errorString()));
     return parseTemplate(f.readAll(), info.fileName(), info.absolutePath());
 }
 

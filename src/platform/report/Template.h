@@ -27,9 +27,9 @@ struct Expr {
     enum class Kind { Literal, Field, Page, TotalPages, Line, Date, Time, Sum, Count };
     Kind kind = Kind::Literal;
     QString literal;
-    int ref = -1;      // Field, Sum: index into Template::fields
-    int slot = -1;     // Sum, Count: the aggregate slot
-    QString format;    // display format written after "|" inside the brackets
+    int ref = -1;   // Field, Sum: index into Template::fields
+    int slot = -1;  // Sum, Count: the aggregate slot
+    QString format; // display format written after "|" inside the brackets
 };
 
 // A text with expressions, as written in the template.
@@ -50,7 +50,7 @@ struct FieldRef {
 struct Item {
     enum class Kind { Text, Line, Frame, Picture, CheckBox, BarCode };
     Kind kind = Kind::Text;
-    QRectF rect; // millimetres, relative to the band's top left corner
+    QRectF rect;   // millimetres, relative to the band's top left corner
     TextExpr text; // the text, the check box's condition, the bar code's data
     QString format;
     QString fontFamily;
@@ -65,12 +65,21 @@ struct Item {
     int line = 0;
 };
 
-enum class BandKind { ReportTitle, PageHeader, ColumnHeader, GroupHeader, MasterData, GroupFooter, Summary, PageFooter };
+enum class BandKind {
+    ReportTitle,
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    MasterData,
+    GroupFooter,
+    Summary,
+    PageFooter
+};
 
 struct Band {
     BandKind kind = BandKind::MasterData;
-    double height = 0; // millimetres
-    QString dataset;   // MasterData: the dataset whose rows it prints
+    double height = 0;  // millimetres
+    QString dataset;    // MasterData: the dataset whose rows it prints
     TextExpr condition; // GroupHeader: a new group starts when its value changes
     bool startNewPage = false;
     bool printOnFirstPage = true; // PageHeader

@@ -127,7 +127,8 @@ QVariant FormBinder::read(const Binding &b, QString *refusal) const
         if (b.letters == Letters::Upper)
             t = t.toUpper();
         if (b.maxLength > 0 && t.size() > b.maxLength)
-            *refusal = QStringLiteral("%1 terlalu panjang, paling banyak %2 karakter...!!!").arg(b.caption).arg(b.maxLength);
+            *refusal =
+                QStringLiteral("%1 terlalu panjang, paling banyak %2 karakter...!!!").arg(b.caption).arg(b.maxLength);
         return textOrNull(t);
     }
     case Kind::Number: {

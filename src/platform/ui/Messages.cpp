@@ -23,8 +23,7 @@ bool Messages::dispatch(MessageKind kind, const QString &text)
     QWidget *parent = QApplication::activeWindow();
     const QString title = QApplication::applicationDisplayName();
     switch (kind) {
-    case MessageKind::Plain:
-    {
+    case MessageKind::Plain: {
         QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
         box.exec();
         return true;
