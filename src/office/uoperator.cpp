@@ -1,6 +1,7 @@
 #include "office/uoperator.h"
 
 #include "office/Operators.h"
+#include "services/ShellState.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
@@ -294,7 +295,10 @@ void Tformoperator::deleteOperator()
     const QString id = currentId();
     if (id.isEmpty())
         return;
-    DeleteOperator(id);
+    if (const QString refused = DeleteOperator(id, shellState().OperatorId); !refused.isEmpty()) {
+        Messages::warning(refused);
+        return;
+    }
     zqoperator->refresh();
     showCurrentRow();
     loadRights();
@@ -309,5 +313,8 @@ void Tformoperator::saveRights()
     const QString id = currentId();
     if (id.isEmpty())
         return;
-    SaveGrants(id, checkedGrants());
+    if (const QString refused = SaveGrants(id, checkedGrants()); !refused.isEmpty()) {
+        Messages::warning(refused);
+        loadRights();
+    }
 }
