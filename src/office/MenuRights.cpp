@@ -141,9 +141,30 @@ QList<Grant> LoadGrants(const QString &operatorId)
     return grants;
 }
 
-void SaveGrants(const QString &operatorId, const QList<Grant> &grants)
+bool ReachesOperatorEditor(const QList<Grant> &grants)
+{
+    return grants.contains(Grant(AdminGroupCode(), 0)) && EntriesEnabledBy(grants).contains(QStringLiteral("ad1"));
+}
+
+bool IsLastOperatorEditor(const QString &operatorId)
+{
+    if (!ReachesOperatorEditor(LoadGrants(operatorId)))
+        return false;
+    Query q = loginQuery();
+    q.setSql(QStringLiteral("select distinct \"tblpengguna_id\" from \"tblmenu\" where \"tblpengguna_id\" <> :id"));
+    q.bind(QStringLiteral("id"), operatorId);
+    q.open();
+    for (; !q.eof(); q.next())
+        if (ReachesOperatorEditor(LoadGrants(q.asString(QStringLiteral("tblpengguna_id")))))
+            return false;
+    return true;
+}
+
+QString SaveGrants(const QString &operatorId, const QList<Grant> &grants)
 {
     platform::db::Transaction tx(Connection::login());
+    if (!ReachesOperatorEditor(grants) && IsLastOperatorEditor(operatorId))
+        return QStringLiteral("Hak menu Operator tidak dapat dicabut dari satu-satunya operator yang memilikinya...!!!");
     Query del = loginQuery();
     del.setSql(QStringLiteral("delete from \"tblmenu\" where \"tblpengguna_id\" = :id"));
     del.bind(QStringLiteral("id"), operatorId);
@@ -158,6 +179,7 @@ void SaveGrants(const QString &operatorId, const QList<Grant> &grants)
         ins.execSql();
     }
     tx.commit();
+    return QString();
 }
 
 void ApplyMenuRights(const QString &operatorId)

@@ -40,7 +40,15 @@ QStringList EntriesEnabledBy(const QList<Grant> &grants);
 // storage order, items ascending. Throws DbError.
 QList<Grant> LoadGrants(const QString &operatorId);
 // Replaces an operator's grants, in one transaction on ZConnection1. Throws DbError.
-void SaveGrants(const QString &operatorId, const QList<Grant> &grants);
+// Replaces the operator's rights rows. Refuses (the message for the clerk) to
+// take the operator editor from the last operator who can open it; empty when stored.
+QString SaveGrants(const QString &operatorId, const QList<Grant> &grants);
+
+// True when the rights open the operator editor: the "Admin" menu and its "Operator" entry.
+bool ReachesOperatorEditor(const QList<Grant> &grants);
+// True when no operator but `operatorId` can open the operator editor (and he can).
+// Run it inside the transaction of the change it guards.
+bool IsLastOperatorEditor(const QString &operatorId);
 
 // Enables the main-menu entries that the operator's rights grant; disables nothing.
 void ApplyMenuRights(const QString &operatorId);

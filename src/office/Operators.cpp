@@ -1,5 +1,6 @@
 #include "office/Operators.h"
 
+#include "office/MenuRights.h"
 #include "office/Passwords.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -74,6 +75,8 @@ QString SaveOperator(const OperatorInput &input, const QString &originalId)
     platform::db::Transaction tx(Connection::login());
     if (input.id != originalId && operatorExists(input.id))
         return QStringLiteral("User \"%1\" sudah dipakai operator lain.").arg(input.id);
+    if (!adding && input.id != originalId && IsLastOperatorEditor(originalId))
+        return QStringLiteral("User operator ini tidak dapat diubah: hanya dia yang berhak membuka menu Operator...!!!");
 
     Query q = loginQuery();
     if (adding) {
@@ -118,9 +121,13 @@ QString SaveOperator(const OperatorInput &input, const QString &originalId)
     return {};
 }
 
-void DeleteOperator(const QString &id)
+QString DeleteOperator(const QString &id, const QString &loggedInId)
 {
+    if (id == loggedInId)
+        return QStringLiteral("Operator yang sedang login tidak dapat dihapus...!!!");
     platform::db::Transaction tx(Connection::login());
+    if (IsLastOperatorEditor(id))
+        return QStringLiteral("Operator ini tidak dapat dihapus: hanya dia yang berhak membuka menu Operator...!!!");
     Query q = loginQuery();
     q.setSql(QStringLiteral("delete from \"tblmenu\" where \"tblpengguna_id\" = :id"));
     q.bind(QStringLiteral("id"), id);
@@ -129,4 +136,5 @@ void DeleteOperator(const QString &id)
     q.bind(QStringLiteral("id"), id);
     q.execSql();
     tx.commit();
+    return QString();
 }

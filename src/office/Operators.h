@@ -27,7 +27,10 @@ struct OperatorInput {
 
 // Adds an operator (originalId empty) or changes one; a changed login name
 // takes the operator's rights rows with it. Returns a message for the clerk
-// when the input is refused, or an empty text when it was stored.
+// when the input is refused, or an empty text when it was stored. The login
+// name of the last operator who can open the operator editor stays as it is.
 QString SaveOperator(const OperatorInput &input, const QString &originalId);
-// Deletes the operator and his rights rows.
-void DeleteOperator(const QString &id);
+// Deletes the operator and his rights rows. Refuses (the message for the
+// clerk) the operator who is logged in (`loggedInId`) and the last one who can
+// open the operator editor, so the office never locks itself out; empty when deleted.
+QString DeleteOperator(const QString &id, const QString &loggedInId);

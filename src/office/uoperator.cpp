@@ -1,6 +1,7 @@
 #include "office/uoperator.h"
 
 #include "office/Operators.h"
+#include "services/ShellState.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
@@ -291,7 +292,10 @@ void Tformoperator::deleteOperator()
     const QString id = currentId();
     if (id.isEmpty())
         return;
-    DeleteOperator(id);
+    if (const QString refused = DeleteOperator(id, shellState().OperatorId); !refused.isEmpty()) {
+        Messages::warning(refused);
+        return;
+    }
     zqoperator->refresh();
     showCurrentRow();
     loadRights();
@@ -306,5 +310,8 @@ void Tformoperator::saveRights()
     const QString id = currentId();
     if (id.isEmpty())
         return;
-    SaveGrants(id, checkedGrants());
+    if (const QString refused = SaveGrants(id, checkedGrants()); !refused.isEmpty()) {
+        Messages::warning(refused);
+        loadRights();
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
+#include "services/ShellState.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -287,6 +288,54 @@ TEST_F(OperatorEditorTest, DeletingTakesTheRightsAlongSoANewOperatorOfThatNameSt
         EXPECT_TRUE(w->checkedGrants().isEmpty()) << id;
         press(w, "cxButton5");
     }
+}
+
+TEST_F(OperatorEditorTest, NoOperatorCanLockTheOfficeOutOfTheOperatorEditor)
+{
+    // Budi is the only one left who can open "Operator" (the "Admin" menu and its first item).
+    exec(QStringLiteral("delete from \"tblmenu\" where \"tblpengguna_id\" = 'admin'"));
+    addOperator(QStringLiteral("budi"), QStringLiteral("Budi"), {QStringLiteral("admin.0"), QStringLiteral("admin.1")});
+    addOperator(QStringLiteral("sari"), QStringLiteral("Sari"), {QStringLiteral("admin.0"), QStringLiteral("admin.2")});
+    shellState().OperatorId = QStringLiteral("sari");
+    Tformoperator *w = open();
+    const QStringList budisRights{QStringLiteral("admin.0"), QStringLiteral("admin.1")};
+
+    // The operator who is logged in.
+    pick(w, QStringLiteral("sari"));
+    messages.answer({true});
+    press(w, "bthapus");
+    EXPECT_EQ(count(QStringLiteral("tblpengguna"), QStringLiteral("sari")), 1);
+
+    // The last one who can open the editor: not deleted, not renamed, the right not taken away.
+    pick(w, QStringLiteral("budi"));
+    messages.answer({true});
+    press(w, "bthapus");
+    press(w, "btubah");
+    type(w, "cxDBTextEdit3", QStringLiteral("budi.s"));
+    press(w, "btsimpan");
+    press(w, "cxButton5");
+    pick(w, QStringLiteral("budi"));
+    tick(w, "admin", 1);
+    press(w, "btupdate");
+    EXPECT_TRUE(ticked(w, "admin", 1)) << "the refused ticks are shown as stored";
+
+    const QStringList warnings = messages.texts().filter(QStringLiteral("!!!"));
+    ASSERT_EQ(warnings.size(), 4) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(warnings[0], QStringLiteral("Operator yang sedang login tidak dapat dihapus...!!!"));
+    EXPECT_TRUE(warnings[1].contains(QStringLiteral("tidak dapat dihapus")));
+    EXPECT_TRUE(warnings[2].contains(QStringLiteral("tidak dapat diubah")));
+    EXPECT_TRUE(warnings[3].contains(QStringLiteral("tidak dapat dicabut")));
+    EXPECT_EQ(count(QStringLiteral("tblpengguna"), QStringLiteral("budi")), 1);
+    EXPECT_EQ(storedGrants(QStringLiteral("budi")), budisRights);
+
+    // Once Sari can open the editor as well, Budi may go.
+    pick(w, QStringLiteral("sari"));
+    tick(w, "admin", 1);
+    press(w, "btupdate");
+    pick(w, QStringLiteral("budi"));
+    messages.answer({true});
+    press(w, "bthapus");
+    EXPECT_EQ(count(QStringLiteral("tblpengguna"), QStringLiteral("budi")), 0);
 }
 
 } // namespace
