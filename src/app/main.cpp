@@ -4,12 +4,18 @@
 #include "services/Program.h"
 #include "services/Settings.h"
 #include "services/ShellState.h"
+#include "app/ReferenceCommand.h"
 #include "services/udatamodul.h"
+#include "office/ReferenceLoad.h"
 
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // --load-reference <file>: replaces the reference tables, without a display.
+    if (IsReferenceCommand(argc, argv))
+        return RunReferenceCommand(argc, argv);
+
     Program app(argc, argv);
     InitialiseShellFolders(QCoreApplication::applicationDirPath());
     InstallSettingsConnectionProvider();
@@ -19,12 +25,16 @@ int main(int argc, char *argv[])
         try {
             platform::db::Connection::record().connect();
             std::puts("Skema database terpasang.");
+            if (InstallStarterReferenceIfNew()) // a new database receives the starter reference set
+                std::puts("Tabel referensi awal terpasang.");
             return 0;
         } catch (const platform::db::DbError &e) {
             std::fprintf(stderr, "%s\n", e.message().toLocal8Bit().constData());
             return 1;
         }
     }
+
+    PrepareEmbeddedDatabase(); // a new embedded database receives the starter reference set
 
     Tformutama formutama;
     formutama.showMaximized();

@@ -1,0 +1,81 @@
+#include "app/ReferenceCommand.h"
+
+#include "app/UformUtama.h"
+#include "office/ReferenceLoad.h"
+#include "office/rules/ReferenceFile.h"
+#include "platform/db/BoundStatement.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "services/Settings.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const char *const Option = "--load-reference";
+
+void print(std::FILE *to, const QString &text) { std::fprintf(to, "%s\n", text.toLocal8Bit().constData()); }
+} // namespace
+
+bool IsReferenceCommand(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], Option) == 0)
+            return true;
+    return false;
+}
+
+int RunReferenceCommand(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    InitialiseShellFolders(QCoreApplication::applicationDirPath());
+    InstallSettingsConnectionProvider();
+
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype at = arguments.indexOf(QString::fromLatin1(Option));
+    const QString file = arguments.value(at + 1);
+    if (file.isEmpty() || file.startsWith(QStringLiteral("--"))) {
+        print(stderr, QStringLiteral("Pemakaian: tavelka --load-reference <berkas>"));
+        return 2;
+    }
+    int status = 0;
+    try {
+        const QString refusal = LoadReferenceFile(file);
+        if (!refusal.isEmpty()) {
+            print(stderr, refusal);
+            print(stderr, QStringLiteral("Berkas referensi ditolak; tidak ada yang dimuat."));
+            status = 1;
+        } else {
+            QStringList counts;
+            for (const referencefile::Table &table : referencefile::Tables())
+                counts << QStringLiteral("%1 %2 baris")
+                              .arg(table.name)
+                              .arg(platform::db::BoundStatement(
+                                       QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table.name))
+                                       .scalar()
+                                       .toLongLong());
+            print(stdout,
+                  QStringLiteral("Tabel referensi diganti dari %1: %2.").arg(file, counts.join(QStringLiteral(", "))));
+        }
+    } catch (const platform::db::DbError &e) {
+        print(stderr, e.message());
+        print(stderr, QStringLiteral("Tidak ada yang dimuat."));
+        status = 1;
+    }
+    platform::db::Connection::closeAll();
+    return status;
+}
+
+void PrepareEmbeddedDatabase()
+{
+    if (!loadConnectionSettings().host.trimmed().isEmpty())
+        return;
+    try {
+        InstallStarterReferenceIfNew();
+    } catch (const platform::db::DbError &e) {
+        print(stderr, e.message());
+    }
+    platform::db::Connection::record().disconnect();
+}

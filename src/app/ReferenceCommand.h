@@ -1,0 +1,19 @@
+#pragma once
+
+// The program's actions on the reference tables outside its windows.
+
+// True when the command line asks for `--load-reference`: the program then
+// runs RunReferenceCommand instead of its windows.
+bool IsReferenceCommand(int argc, char **argv);
+
+// `tavelka --load-reference <file>`: replaces the accounts and business types
+// of the database that conf.ini names with the file's rows, without a display.
+// Prints what it loaded, or every problem of a refused file, and returns the
+// exit status: 0 loaded, 1 refused or failed (nothing loaded), 2 no file given.
+int RunReferenceCommand(int argc, char **argv);
+
+// At the program's start, with no server in the settings: opens the embedded
+// database once, so that a new one receives its tables and the starter set,
+// and closes it again. A server database receives the set from
+// `tavelka --init-db`. A failure is left for the login to show.
+void PrepareEmbeddedDatabase();
