@@ -1,12 +1,12 @@
+#include "app/ReferenceCommand.h"
 #include "app/UformUtama.h"
+#include "office/ReferenceLoad.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "services/Program.h"
 #include "services/Settings.h"
 #include "services/ShellState.h"
-#include "app/ReferenceCommand.h"
 #include "services/udatamodul.h"
-#include "office/ReferenceLoad.h"
 
 #include <cstdio>
 

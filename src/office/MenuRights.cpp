@@ -164,7 +164,8 @@ QString SaveGrants(const QString &operatorId, const QList<Grant> &grants)
 {
     platform::db::Transaction tx(Connection::login());
     if (!ReachesOperatorEditor(grants) && IsLastOperatorEditor(operatorId))
-        return QStringLiteral("Hak menu Operator tidak dapat dicabut dari satu-satunya operator yang memilikinya...!!!");
+        return QStringLiteral(
+            "Hak menu Operator tidak dapat dicabut dari satu-satunya operator yang memilikinya...!!!");
     Query del = loginQuery();
     del.setSql(QStringLiteral("delete from \"tblmenu\" where \"tblpengguna_id\" = :id"));
     del.bind(QStringLiteral("id"), operatorId);

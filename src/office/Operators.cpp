@@ -76,7 +76,8 @@ QString SaveOperator(const OperatorInput &input, const QString &originalId)
     if (input.id != originalId && operatorExists(input.id))
         return QStringLiteral("User \"%1\" sudah dipakai operator lain.").arg(input.id);
     if (!adding && input.id != originalId && IsLastOperatorEditor(originalId))
-        return QStringLiteral("User operator ini tidak dapat diubah: hanya dia yang berhak membuka menu Operator...!!!");
+        return QStringLiteral(
+            "User operator ini tidak dapat diubah: hanya dia yang berhak membuka menu Operator...!!!");
 
     Query q = loginQuery();
     if (adding) {

@@ -1,12 +1,12 @@
 #include "office/uoperator.h"
 
 #include "office/Operators.h"
-#include "services/ShellState.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
+#include "services/ShellState.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
