@@ -1,6 +1,7 @@
 #include "app/UformUtama.h"
 
 #include "app/MainMenu.h"
+#include "app/WindowRegistry.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WorkWindow.h"
 #include "services/Settings.h"
@@ -171,6 +172,15 @@ void Tformutama::disableRightsControlledEntries()
 }
 
 void Tformutama::applyAvailability() { MainMenu::applyAvailability(this); }
+
+platform::ui::WorkWindow *Tformutama::openWindow(const QString &className, OpenOptions options)
+{
+    const auto create = WindowRegistry::window(className);
+    if (!create)
+        return nullptr;
+    // A window's Name is its class name without the leading "T".
+    return OpenChildWindow(className.mid(1), create, {}, options);
+}
 
 void Tformutama::enterLoggedInState()
 {

@@ -39,6 +39,7 @@ public:
     void enterLoggedInState() override;
     // Logging out: closes every working window and returns to the login state.
     void logout() override;
+    platform::ui::WorkWindow *openWindow(const QString &className, OpenOptions options = {}) override;
 
 protected:
     void showEvent(QShowEvent *event) override;

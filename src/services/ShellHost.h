@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/OpenChildWindow.h"
+
 #include <QColor>
 #include <QString>
 
@@ -28,6 +30,10 @@ public:
     // The state change of a successful login, and logging out.
     virtual void enterLoggedInState() = 0;
     virtual void logout() = 0;
+    // Opens (or finds) a window of a registered class as the menu would, for a
+    // window that opens one of another room (the return search reopening an
+    // entry window): nullptr when this program has no such window.
+    virtual platform::ui::WorkWindow *openWindow(const QString &className, OpenOptions options = {}) = 0;
 
     // Report datasets: rows, one-row header, amount in words.
     platform::db::Query *ZQreport = nullptr;

@@ -5,6 +5,7 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/WorkWindow.h"
+#include "services/ShellHost.h"
 #include "services/ShellState.h"
 
 #include <QAction>
@@ -73,6 +74,18 @@ TEST_F(MainWindowTest, LogoutClosesEveryWindowAndReturnsToTheLoginState)
     EXPECT_TRUE(main->navigationItem(QStringLiteral("Logout"))->isHidden());
     EXPECT_TRUE(shellState().OperatorId.isEmpty());
     EXPECT_TRUE(shellState().OperatorName.isEmpty());
+}
+
+TEST_F(MainWindowTest, OpensARegisteredWindowByItsClassForAnotherRoom)
+{
+    ShellHost *host = ShellHost::instance();
+    ASSERT_EQ(host, main);
+    WorkWindow *w = host->openWindow(QStringLiteral("Tformkecamatankelurahan"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("formkecamatankelurahan"));
+    EXPECT_EQ(Frame::find(QStringLiteral("formkecamatankelurahan")), w);
+    EXPECT_EQ(host->openWindow(QStringLiteral("Tformkecamatankelurahan")), w) << "an open window is reused";
+    EXPECT_EQ(host->openWindow(QStringLiteral("TFormBelumAda")), nullptr);
 }
 
 } // namespace
