@@ -18,4 +18,9 @@ QString Dialect::castToInteger(Engine engine, const QString &expression)
 
 QString Dialect::forUpdate(Engine engine) { return engine == Engine::Sqlite ? QString() : QStringLiteral(" FOR UPDATE"); }
 
+QString Dialect::beginWrite(Engine engine)
+{
+    return engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+}
+
 } // namespace platform::db
