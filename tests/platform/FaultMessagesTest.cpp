@@ -1,14 +1,14 @@
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
+#include "app/UformUtama.h"
+#include "office/ulogin.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 #include "services/Settings.h"
-#include "app/UformUtama.h"
-#include "office/ulogin.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,11 +17,11 @@
 #include <QPushButton>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <netinet/in.h>
 #include <optional>
-#include <sys/socket.h>
-#include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace platform::db;
@@ -136,6 +136,7 @@ TEST_F(FaultMessagesTest, EachConnectionFaultIsOneBoxNamingTheFileOrTheServer)
     ASSERT_NE(closed.port(), 0);
     ASSERT_NE(silent.port(), 0);
 
+    // A data folder that cannot be made: its parent is a file.
     QFile notAFolder(appPath() + QStringLiteral("berkas"));
     ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
@@ -156,26 +157,41 @@ TEST_F(FaultMessagesTest, EachConnectionFaultIsOneBoxNamingTheFileOrTheServer)
         QStringList says;
     };
     const Case cases[] = {
-        {"missing folder", {}, appPath() + QStringLiteral("berkas/DataAplikasi"), {},
+        {"missing folder",
+         {},
+         appPath() + QStringLiteral("berkas/DataAplikasi"),
+         {},
          {native(appPath() + QStringLiteral("berkas/DataAplikasi/tavelka.db")), QStringLiteral("tidak ditemukan"),
           QStringLiteral("folder %1 tidak ada").arg(native(appPath() + QStringLiteral("berkas/DataAplikasi")))}},
-        {"unwritable folder", {}, readOnlyFolder, readOnlyFolder,
+        {"unwritable folder",
+         {},
+         readOnlyFolder,
+         readOnlyFolder,
          {native(readOnlyFolder + QStringLiteral("/tavelka.db")),
           QStringLiteral("folder %1 tidak dapat ditulis").arg(native(readOnlyFolder))}},
-        {"unwritable file", {}, appPath() + QStringLiteral("bacasaja"), readOnlyFile,
+        {"unwritable file",
+         {},
+         appPath() + QStringLiteral("bacasaja"),
+         readOnlyFile,
          {native(readOnlyFile), QStringLiteral("tidak dapat ditulis: berkas hanya-baca")}},
-        {"refused port", QStringLiteral("127.0.0.1:%1").arg(closed.port()), {}, {},
+        {"refused port",
+         QStringLiteral("127.0.0.1:%1").arg(closed.port()),
+         {},
+         {},
          {QStringLiteral("Server database 127.0.0.1 menolak koneksi pada port %1").arg(closed.port())}},
-        {"server that does not answer", QStringLiteral("127.0.0.1:%1").arg(silent.port()), {}, {},
+        {"server that does not answer",
+         QStringLiteral("127.0.0.1:%1").arg(silent.port()),
+         {},
+         {},
          {QStringLiteral("Server database 127.0.0.1 (port %1) tidak dapat dihubungi").arg(silent.port())}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         settle(c.host, c.folder);
-        std::optional<Unwritable> lock;
+        std::optional<Unwritable> readOnly;
         if (!c.unwritable.isEmpty()) {
-            lock.emplace(c.unwritable);
-            if (!lock->holds()) {
+            readOnly.emplace(c.unwritable);
+            if (!readOnly->holds()) {
                 std::printf("skipped \"%s\": this system lets the test write everywhere\n", c.what);
                 continue;
             }
@@ -184,7 +200,8 @@ TEST_F(FaultMessagesTest, EachConnectionFaultIsOneBoxNamingTheFileOrTheServer)
         ASSERT_EQ(shown.size(), 1) << QStringList(messages.texts()).join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(shown[0].kind, MessageKind::Error);
         for (const QString &part : c.says)
-            EXPECT_TRUE(shown[0].text.contains(part)) << shown[0].text.toStdString() << "\n  lacks: " << part.toStdString();
+            EXPECT_TRUE(shown[0].text.contains(part))
+                << shown[0].text.toStdString() << "\n  lacks: " << part.toStdString();
         EXPECT_FALSE(Connection::login().isConnected());
         EXPECT_FALSE(Connection::record().isConnected());
     }
@@ -199,7 +216,8 @@ TEST_F(FaultMessagesTest, AServerSessionEndedByTheServerReconnectsOnceOutsideATr
     const auto session = [] { return BoundStatement(QStringLiteral("SELECT pg_backend_pid()")).scalar().toLongLong(); };
     // The server ends conn_record's session (as a restart does); ZConnection1 asks it to.
     const auto endSession = [](qint64 pid) {
-        BoundStatement(QStringLiteral("SELECT pg_terminate_backend(:p0)"), {pid}).scalar(QString::fromLatin1(Connection::Login));
+        BoundStatement(QStringLiteral("SELECT pg_terminate_backend(:p0)"), {pid})
+            .scalar(QString::fromLatin1(Connection::Login));
     };
 
     const qint64 first = session();

@@ -42,8 +42,8 @@ int runPeer()
     const int holdMs = qEnvironmentVariableIntValue("TAVELKA_PEER_HOLD_MS");
     QString result;
     try {
-        result = saveNewKey(qEnvironmentVariable("TAVELKA_PEER_KEY").toLongLong(), qEnvironmentVariable("TAVELKA_PEER_NAME"),
-                            [holdMs] {
+        result = saveNewKey(qEnvironmentVariable("TAVELKA_PEER_KEY").toLongLong(),
+                            qEnvironmentVariable("TAVELKA_PEER_NAME"), [holdMs] {
                                 say(Holding);
                                 QThread::msleep(holdMs);
                             });
@@ -85,7 +85,8 @@ QString saveNewKey(qint64 key, const QString &name, const std::function<void()> 
         return RunOperation([&] {
             if (keyTaken(key))
                 return clash;
-            BoundStatement(QStringLiteral("INSERT INTO \"tmpkunci\" (KUNCI, NAMA) VALUES (:p0, :p1)"), {key, name}).exec();
+            BoundStatement(QStringLiteral("INSERT INTO \"tmpkunci\" (KUNCI, NAMA) VALUES (:p0, :p1)"), {key, name})
+                .exec();
             if (beforeCommit)
                 beforeCommit();
             return QString();

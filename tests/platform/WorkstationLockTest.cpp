@@ -31,7 +31,10 @@ protected:
     }
     QString databaseFile() const { return QDir::toNativeSeparators(Connection::record().params().sqliteFile); }
     int rows() { return scalar(QStringLiteral("SELECT COUNT(*) FROM \"tmpkunci\"")).toInt(); }
-    QString nameOf(int key) { return scalar(QStringLiteral("SELECT NAMA FROM \"tmpkunci\" WHERE KUNCI = :p0"), {key}).toString(); }
+    QString nameOf(int key)
+    {
+        return scalar(QStringLiteral("SELECT NAMA FROM \"tmpkunci\" WHERE KUNCI = :p0"), {key}).toString();
+    }
 };
 
 TEST_F(WorkstationLockTest, ASaveWaitsWhileAnotherWorkstationWritesAndThenSucceeds)

@@ -12,8 +12,8 @@ TEST(SettingsFilePermissionsTest, TheSettingsFileIsWrittenForItsOwnerAlone)
     QTemporaryDir dir;
     const QString file = dir.path() + QStringLiteral("/conf.ini");
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-    const ConnectionSettings s{QStringLiteral("10.0.0.5"), QStringLiteral("pajakdb"), QStringLiteral("kasir"),
-                               QStringLiteral("rahasia"), {}};
+    const ConnectionSettings s{
+        QStringLiteral("10.0.0.5"), QStringLiteral("pajakdb"), QStringLiteral("kasir"), QStringLiteral("rahasia"), {}};
 
     ASSERT_EQ(saveConnectionSettings(s, file), QString());
     EXPECT_EQ(QFile::permissions(file) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
