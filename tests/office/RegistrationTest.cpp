@@ -1,10 +1,12 @@
 #include "support/RegisterFixture.h"
+#include "support/SecondWorkstation.h"
 
 #include "app/UformUtama.h"
 #include "office/pendaftaran.h"
 #include "office/rules/RegisterRules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Frame.h"
 #include "services/OpenChildWindow.h"
 #include "services/ShellState.h"
@@ -248,6 +250,41 @@ TEST_F(RegistrationTest, RegisterKeyRefusesASecondRowOfOneNumber)
         addTaxpayer({50, QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("B"), {}, {}, {}, {}, {}, {}}),
         platform::db::DbError);
     EXPECT_EQ(count(QStringLiteral("wpr")), 1);
+}
+
+// The second workstation's save of a new taxpayer: the registration's own
+// operation, its transaction held open before it commits.
+[[maybe_unused]] const bool registrationJob = secondworkstation::registerJob(
+    QStringLiteral("registration"), [](qint64 nopok, const QString &name, const std::function<void()> &beforeCommit) {
+        platform::db::Transaction held(platform::db::Connection::record());
+        Registration r;
+        r.nopok = nopok;
+        r.values = {{QStringLiteral("PR"), QStringLiteral("P")},
+                    {QStringLiteral("GOL"), QStringLiteral("1")},
+                    {QStringLiteral("PNAMA"), name}};
+        const QString refusal = SaveRegistration(r);
+        if (!refusal.isEmpty())
+            return refusal;
+        beforeCommit();
+        held.commit();
+        return QString();
+    });
+
+TEST_F(RegistrationTest, TwoWorkstationsRegisteringOneNumberStoreOneRow)
+{
+    // Another program has checked the number and inserted its row, not yet committed.
+    secondworkstation::Peer peer(appPath(), 4711, QStringLiteral("Lain"), 1000, QStringLiteral("registration"));
+    ASSERT_TRUE(peer.waitUntilHolding());
+    Registration r;
+    r.nopok = 4711;
+    r.values = {{QStringLiteral("PR"), QStringLiteral("P")},
+                {QStringLiteral("GOL"), QStringLiteral("1")},
+                {QStringLiteral("PNAMA"), QStringLiteral("Kami")}};
+    EXPECT_EQ(SaveRegistration(r), QStringLiteral("Nopok sudah pernah digunakan...!!"));
+    EXPECT_EQ(peer.result(), QStringLiteral("stored"));
+    EXPECT_EQ(count(QStringLiteral("wpr")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PNAMA FROM \"wpr\" WHERE NOPOK = 4711")).toString(),
+              QStringLiteral("Lain"));
 }
 
 TEST_F(RegistrationTest, BadInputIsRefusedWithAMessageAndNothingIsStored)

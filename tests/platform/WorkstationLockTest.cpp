@@ -1,5 +1,5 @@
-#include "SecondWorkstation.h"
 #include "support/Fixtures.h"
+#include "support/SecondWorkstation.h"
 
 #include "platform/db/DbError.h"
 

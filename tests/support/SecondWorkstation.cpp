@@ -1,4 +1,4 @@
-#include "SecondWorkstation.h"
+#include "support/SecondWorkstation.h"
 
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Connection.h"
@@ -11,6 +11,7 @@
 #include <QThread>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 
 using platform::db::BoundStatement;
 using platform::db::Connection;
@@ -25,6 +26,12 @@ constexpr const char *Result = "PEER result: ";
 bool keyTaken(qint64 key)
 {
     return BoundStatement(QStringLiteral("SELECT 1 FROM \"tmpkunci\" WHERE KUNCI = :p0"), {key}).exists();
+}
+
+std::map<QString, Job> &jobs()
+{
+    static std::map<QString, Job> table;
+    return table;
 }
 
 void say(const QByteArray &line)
@@ -42,11 +49,13 @@ int runPeer()
     const int holdMs = qEnvironmentVariableIntValue("TAVELKA_PEER_HOLD_MS");
     QString result;
     try {
-        result = saveNewKey(qEnvironmentVariable("TAVELKA_PEER_KEY").toLongLong(),
-                            qEnvironmentVariable("TAVELKA_PEER_NAME"), [holdMs] {
-                                say(Holding);
-                                QThread::msleep(holdMs);
-                            });
+        const auto job = jobs().find(qEnvironmentVariable("TAVELKA_PEER_JOB"));
+        const Job save = job != jobs().end() ? job->second : saveNewKey;
+        result = save(qEnvironmentVariable("TAVELKA_PEER_KEY").toLongLong(), qEnvironmentVariable("TAVELKA_PEER_NAME"),
+                      [holdMs] {
+                          say(Holding);
+                          QThread::msleep(holdMs);
+                      });
         if (result.isEmpty())
             result = QStringLiteral("stored");
     } catch (const DbError &e) {
@@ -73,6 +82,12 @@ public:
 [[maybe_unused]] ::testing::Environment *const peerMode = ::testing::AddGlobalTestEnvironment(new PeerMode);
 } // namespace
 
+bool registerJob(const QString &jobName, Job job)
+{
+    jobs()[jobName] = std::move(job);
+    return true;
+}
+
 void createKeyTable()
 {
     BoundStatement(QStringLiteral("CREATE TABLE \"tmpkunci\" (KUNCI INTEGER PRIMARY KEY, NAMA VARCHAR(20))")).exec();
@@ -98,9 +113,10 @@ QString saveNewKey(qint64 key, const QString &name, const std::function<void()> 
     }
 }
 
-Peer::Peer(const QString &appPath, qint64 key, const QString &name, int holdMs)
+Peer::Peer(const QString &appPath, qint64 key, const QString &name, int holdMs, const QString &jobName)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TAVELKA_PEER_JOB"), jobName);
     env.insert(QStringLiteral("TAVELKA_PEER"), QStringLiteral("1"));
     env.insert(QStringLiteral("TAVELKA_PEER_APP"), appPath);
     env.insert(QStringLiteral("TAVELKA_PEER_KEY"), QString::number(key));

@@ -9,6 +9,13 @@
 // saved twice at once.
 namespace secondworkstation {
 
+// What the second workstation saves: a key and a name, `beforeCommit` run
+// with its transaction still open; "" when stored, else the refusal. Without
+// a job name the peer saves into the key table (saveNewKey).
+using Job = std::function<QString(qint64 key, const QString &name, const std::function<void()> &beforeCommit)>;
+// Registers a job by name (at static initialisation of a test file); returns true.
+bool registerJob(const QString &jobName, Job job);
+
 // The small table the two workstations save into: a key and a name.
 void createKeyTable();
 
@@ -24,7 +31,7 @@ QString saveNewKey(qint64 key, const QString &name, const std::function<void()> 
 // holds its transaction open `holdMs` after the insert, then commits and ends.
 class Peer {
 public:
-    Peer(const QString &appPath, qint64 key, const QString &name, int holdMs);
+    Peer(const QString &appPath, qint64 key, const QString &name, int holdMs, const QString &jobName = {});
     ~Peer();
     // Waits until the peer holds its open transaction; false when it ended or failed first.
     bool waitUntilHolding();
