@@ -158,7 +158,7 @@ TEST_F(RegistrationTest, PersonalTaxpayerIsRegisteredWithAuditAndPrintsItsCard)
     ASSERT_EQ(previews.count(), 1);
     const QStringList card = previews.last().page(0);
     EXPECT_EQ(previews.last().pageCount(), 1);
-    EXPECT_TRUE(card.contains(QStringLiteral(": P.1.0001234.."))) << "the registration identifier";
+    EXPECT_TRUE(card.contains(QStringLiteral(": P.1.0001234.0.0"))) << "the registration identifier";
     EXPECT_TRUE(card.contains(QStringLiteral(": Ani Wijaya")));
 
     // "&Baru" starts the next taxpayer.
