@@ -56,6 +56,14 @@ template <class Map, class Value> Value replace(Map &map, const QString &name, V
 
 Factory window(const QString &className) { return find(tables().windows, className); }
 
+QStringList windowClasses()
+{
+    QStringList names;
+    for (const auto &[name, factory] : tables().windows)
+        names << name;
+    return names;
+}
+
 Prepare prepare(const QString &className) { return find(tables().preparations, className); }
 
 Command command(const QString &name) { return find(tables().commands, name); }

@@ -16,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace registerrules;
 using platform::ui::Frame;
@@ -346,6 +348,25 @@ TEST_F(RegistrationTest, BadInputIsRefusedWithAMessageAndNothingIsStored)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("No. Pemilik hanya boleh berisi angka...!!!")});
     EXPECT_EQ(count(QStringLiteral("wpr")), 0);
     EXPECT_TRUE(audit().isEmpty());
+}
+
+TEST_F(RegistrationTest, OnAnOfficeScreenTheRefusedFieldIsScrolledIntoViewAndFocused)
+{
+    main->showNormal();
+    main->setGeometry(0, 0, 1366, 768);
+    Tfpendaftaran *w = openNew(false);
+    testsupport::processEvents();
+    auto *scroll = child<QScrollArea>(w, QStringLiteral("ScrollBox1"));
+    type(w, QStringLiteral("eform"), QStringLiteral("5"));
+    type(w, QStringLiteral("cxDateEdittglkukuh"), QStringLiteral("31/02/2024"));
+    scroll->verticalScrollBar()->setValue(0);
+    messages.clear();
+    press(w, QStringLiteral("btsimpan"));
+    ASSERT_EQ(messages.texts().size(), 1);
+    QWidget *field = child<QWidget>(w, QStringLiteral("cxDateEdittglkukuh"));
+    EXPECT_EQ(w->focusWidget(), field);
+    const QRect shown(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << "the field the message names is in view";
 }
 
 TEST_F(RegistrationTest, ChangeKeepsIncompleteDatesCarriedColumnsAndUnlistedTypes)
