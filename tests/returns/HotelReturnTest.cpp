@@ -8,11 +8,7 @@ using testsupport::type;
 
 namespace {
 
-const QString Exists = QStringLiteral("SPT Sudah pernah Diinputkan....");
-const QString Change = QStringLiteral("APAKAH DATA AKAN DIUBAH?");
-const QString Replace = QStringLiteral("APAKAH DATA AKAN DIHAPUS?");
-const QString SaveIt = QStringLiteral("APAKAH DATA AKAN Di SAVE?");
-const QString Locked = QStringLiteral("Data Tidak Dapat Diubah, Karena Sudah dalam Proses Selanjutnya...!!!");
+using namespace testsupport::returntexts;
 
 class HotelReturnTest : public testsupport::ReturnTest {
 protected:
@@ -222,8 +218,7 @@ TEST_F(HotelReturnTest, AProcessedReturnIsRefusedAndNothingTypedAfterwardsIsSave
     press(w, "btsimpan");
     EXPECT_EQ(shown(w, "btsimpan"), QStringLiteral("&Simpan"));
     press(w, "btsimpan");
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Data SPT belum diproses, tekan tombol Proses terlebih dahulu...!!!")});
+    EXPECT_EQ(messages.texts(), QStringList{NotStarted});
     EXPECT_EQ(storedColumns("sptht", 1001, "NOSPT,PAJAK,NOSKP"), QStringLiteral("LAMA|200000|0"));
     EXPECT_TRUE(audit().isEmpty());
 }
@@ -345,8 +340,7 @@ TEST_F(HotelReturnTest, BadInputIsRefusedWithAMessageAndStoresNothing)
     EXPECT_EQ(shown(w, "btsimpan"), QStringLiteral("&Simpan"));
     messages.clear();
     press(w, "btsimpan");
-    EXPECT_EQ(messages.texts(),
-              QStringList{QStringLiteral("Data SPT belum diproses, tekan tombol Proses terlebih dahulu...!!!")});
+    EXPECT_EQ(messages.texts(), QStringList{NotStarted});
     EXPECT_EQ(count("sptht"), 0);
 }
 

@@ -18,6 +18,17 @@
 
 namespace testsupport {
 
+// What the return entry windows say.
+namespace returntexts {
+inline const QString Exists = QStringLiteral("SPT Sudah pernah Diinputkan....");
+inline const QString Change = QStringLiteral("APAKAH DATA AKAN DIUBAH?");
+inline const QString Replace = QStringLiteral("APAKAH DATA AKAN DIHAPUS?");
+inline const QString SaveIt = QStringLiteral("APAKAH DATA AKAN Di SAVE?");
+inline const QString Locked = QStringLiteral("Data Tidak Dapat Diubah, Karena Sudah dalam Proses Selanjutnya...!!!");
+inline const QString NotStarted = QStringLiteral("Data SPT belum diproses, tekan tombol Proses terlebih dahulu...!!!");
+inline const QString NotFound = QStringLiteral("Data SPT tidak ditemukan lagi, mungkin telah dihapus...!!!");
+} // namespace returntexts
+
 // The main window with the starter accounts and business types, the server's
 // today pinned to 20 June 2024 and a clerk logged in with every right.
 // Business types of the starter set used here: HTL1 hotel 10 %, RM1
