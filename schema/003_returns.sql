@@ -29,11 +29,13 @@
 
 -- The common layout. It holds no rows: every return table is made from it
 -- (CREATE TABLE ... AS SELECT * FROM "sptlayout" WHERE 1 = 0) and adds its own
--- columns and key, so the tables of every tax share one set of columns.
+-- columns and its key, so the tables of every tax share one set of columns. A
+-- copy takes the columns and their types, not constraints: a table's key is
+-- its unique index.
 CREATE TABLE "sptlayout" (
     -- key and identity
-    THP INTEGER NOT NULL, BLP INTEGER NOT NULL, HRP INTEGER, KE INTEGER,
-    PR VARCHAR(1), GOL INTEGER, NOPOK INTEGER NOT NULL, KEC INTEGER, KEL INTEGER,
+    THP INTEGER, BLP INTEGER, HRP INTEGER, KE INTEGER,
+    PR VARCHAR(1), GOL INTEGER, NOPOK INTEGER, KEC INTEGER, KEL INTEGER,
     URS INTEGER, PEM INTEGER, ORG INTEGER, PRG INTEGER, KGT INTEGER, DIN INTEGER, BID INTEGER,
     PEND INTEGER, PAD INTEGER, PJK INTEGER, AYT INTEGER, JEN INTEGER, SUB INTEGER,
     BU NUMERIC(18,2),

@@ -75,8 +75,6 @@ public:
 
     QString loadReturnForEdit(const ReturnKey &key) override;
 
-    const ReturnKind &kind() const { return m_kind; }
-
     // "Proses": finds the taxpayer and starts the return of the period, or
     // reopens the stored one.
     void proses();
