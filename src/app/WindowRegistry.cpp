@@ -1,6 +1,7 @@
 #include "app/WindowRegistry.h"
 
 #include "office/OfficeWindows.h"
+#include "payments/PaymentsWindows.h"
 #include "services/ServicesWindows.h"
 
 #include <map>
@@ -20,7 +21,7 @@ Tables &tables()
 {
     static Tables t = [] {
         Tables all;
-        for (const WindowCatalog &catalog : {services::windows(), office::windows()}) {
+        for (const WindowCatalog &catalog : {services::windows(), office::windows(), payments::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)
