@@ -2,6 +2,7 @@
 
 #include "office/OfficeWindows.h"
 #include "payments/PaymentsWindows.h"
+#include "returns/ReturnsWindows.h"
 #include "services/ServicesWindows.h"
 
 #include <map>
@@ -21,7 +22,8 @@ Tables &tables()
 {
     static Tables t = [] {
         Tables all;
-        for (const WindowCatalog &catalog : {services::windows(), office::windows(), payments::windows()}) {
+        for (const WindowCatalog &catalog :
+             {services::windows(), office::windows(), returns::windows(), payments::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)
@@ -56,6 +58,14 @@ template <class Map, class Value> Value replace(Map &map, const QString &name, V
 } // namespace
 
 Factory window(const QString &className) { return find(tables().windows, className); }
+
+QStringList windowClasses()
+{
+    QStringList names;
+    for (const auto &[name, factory] : tables().windows)
+        names << name;
+    return names;
+}
 
 Prepare prepare(const QString &className) { return find(tables().preparations, className); }
 

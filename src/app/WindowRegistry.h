@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +21,8 @@ using Command = std::function<void()>;
 
 // The factory of a window class; empty when that window is not built.
 Factory window(const QString &className);
+// Every registered window class, in name order.
+QStringList windowClasses();
 // The preparation step of a window class; empty when it has none.
 Prepare prepare(const QString &className);
 // A registered command ("SettingReport"); empty when none is registered.

@@ -243,12 +243,15 @@ Tfpendaftaran::Tfpendaftaran(QWidget *parent)
     for (QWidget *w :
          std::initializer_list<QWidget *>{pilihan, perorangan, badan, m_pribadi.group, m_badan.group, cxGroupBox5})
         column->addWidget(w);
-    column->addLayout(buttonRow({btsimpan, btcetak, btkeluar}));
     column->addStretch();
     m_scroll->setWidget(content);
+    // The buttons stay below the form, reachable however far it scrolls.
     auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setContentsMargins(0, 0, 0, 6);
     outer->addWidget(m_scroll);
+    auto *buttons = buttonRow({btsimpan, btcetak, btkeluar});
+    buttons->setContentsMargins(9, 0, 9, 0);
+    outer->addLayout(buttons);
 
     // The columns of the row, in the order a row is loaded (the district
     // before its village, the group before the business types it offers).
@@ -466,7 +469,7 @@ bool Tfpendaftaran::validate()
 {
     auto refuse = [](QWidget *w, const QString &message) {
         Messages::warning(message);
-        w->setFocus();
+        platform::ui::focusField(w);
         return false;
     };
     if (cxDBComboBox5->currentText().isEmpty())

@@ -170,6 +170,7 @@ void Tfpendaftarangrid::fillSelection()
         items[Npwp]->setText(identifierOfRow(*view, row));
         m_selection->appendRow(items);
     }
+    platform::ui::fitColumnsToContents(cxGrid1TableView1);
 }
 
 void Tfpendaftarangrid::updateEmptyText()

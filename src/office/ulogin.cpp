@@ -118,12 +118,12 @@ void Tformlogin::login()
     try {
         ConnectDatabase();
         Connection::login().ensureConnected();
-    } catch (...) {
-        // Reported below by the state of the connection.
+    } catch (const platform::db::DbError &e) {
+        // One box for the failure: what cannot be reached (the database file
+        // or the server), with the driver's text as its detail.
+        Messages::error(e.message(), e.detail());
+        return;
     }
-    if (!Connection::login().isConnected())
-        ShowWarning(QStringLiteral("Nampaknya ada masalah dengan koneksi server\n") +
-                    QStringLiteral("mungkin kesalahan perangkat jaringan atau pengaturan koneksi"));
 
     if (edituser->text().isEmpty()) {
         edituser->setFocus();

@@ -136,6 +136,9 @@ bool WriteIniValue(const QString &path, const QString &section, const QString &k
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    // The file holds the server password, merely scrambled: for its owner's
+    // eyes only (where the file system keeps permissions at all).
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     for (const QByteArray &line : lines) {
         f.write(line);
         f.write("\r\n");

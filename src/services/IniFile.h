@@ -11,8 +11,8 @@
 QByteArray ReadIniValue(const QString &path, const QString &section, const QString &key,
                         const QByteArray &defaultValue = {});
 // Writes the value (replacing the file as a whole, so a failure leaves the old
-// file intact). False when the file could not be written, or when the value
-// holds a line break, which no ini line can carry.
+// file intact); the file written is readable and writable by its owner alone. False when the file could not be written,
+// or when the value holds a line break, which no ini line can carry.
 bool WriteIniValue(const QString &path, const QString &section, const QString &key, const QByteArray &value);
 // Every byte c becomes 255 - c; applying it twice gives the bytes back.
 QByteArray ScrambleText(const QByteArray &text);

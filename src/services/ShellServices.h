@@ -19,6 +19,7 @@ bool IsFormOpen(const QString &name);
 // Closes every open window but the main window and the one named.
 void CloseOtherForms(const QString &keep);
 // Connects both connections with the settings file's values and writes the
-// connection and server-date texts into the status bar. Throws DbError with the
-// driver's message; on failure neither connection stays half-connected.
+// connection and server-date texts into the status bar. Throws DbError naming
+// the database file or the server and what is wrong with it (the driver's text
+// as its detail); on failure neither connection stays half-connected.
 void ConnectDatabase();

@@ -9,7 +9,9 @@
 #include "services/ShellState.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QListWidgetItem>
 
 using namespace platform::ui;
@@ -86,6 +88,17 @@ TEST_F(MainWindowTest, OpensARegisteredWindowByItsClassForAnotherRoom)
     EXPECT_EQ(Frame::find(QStringLiteral("formkecamatankelurahan")), w);
     EXPECT_EQ(host->openWindow(QStringLiteral("Tformkecamatankelurahan")), w) << "an open window is reused";
     EXPECT_EQ(host->openWindow(QStringLiteral("TFormBelumAda")), nullptr);
+}
+
+TEST_F(MainWindowTest, TheProgramAndItsWindowsCarryItsOwnIcon)
+{
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_GE(icon.availableSizes().size(), 4) << "drawn for the sizes a desktop asks";
+    EXPECT_EQ(main->windowIcon().cacheKey(), icon.cacheKey());
+    WorkWindow *w = main->openWindow(QStringLiteral("Tformkecamatankelurahan"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 } // namespace

@@ -159,18 +159,16 @@ TEST_F(LoginTest, F1F12AndEscEnableTheSettingsEntry)
     EXPECT_TRUE(loggedIn());
 }
 
-TEST_F(LoginTest, AnUnreachableServerWarnsAndReportsTheDriversError)
+TEST_F(LoginTest, AnUnreachableServerIsReportedOnceNamingTheServer)
 {
     ConnectionSettings s{QStringLiteral("127.0.0.1:1"), QStringLiteral("db"), QStringLiteral("u"), QStringLiteral("p"),
                          QString()};
     ASSERT_EQ(saveConnectionSettings(s, confIni()), QString());
     QPointer<Tformlogin> w = login(QStringLiteral("admin"), QStringLiteral("tavelka"));
-    ASSERT_EQ(messages.shown().size(), 2);
-    EXPECT_EQ(messages.shown()[0].kind, MessageKind::Warning);
-    EXPECT_EQ(messages.shown()[0].text, QStringLiteral("Nampaknya ada masalah dengan koneksi server\n"
-                                                       "mungkin kesalahan perangkat jaringan atau pengaturan koneksi"));
-    EXPECT_EQ(messages.shown()[1].kind, MessageKind::Plain);
-    EXPECT_FALSE(messages.shown()[1].text.isEmpty());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(messages.shown()[0].text.contains(QStringLiteral("127.0.0.1")))
+        << messages.shown()[0].text.toStdString();
     EXPECT_FALSE(w.isNull());
     EXPECT_FALSE(loggedIn());
 }

@@ -14,6 +14,10 @@ TEST(RegisterRulesTest, RegistrationIdentifierPadsTheNumberToSevenDigits)
     EXPECT_EQ(RegistrationIdentifier(QStringLiteral("R"), QStringLiteral("4"), QStringLiteral("12345678"),
                                      QStringLiteral("10"), QStringLiteral("12")),
               QStringLiteral("R.4.12345678.10.12"));
+    // A district or village never set reads as 0, as one registered with 0.
+    EXPECT_EQ(
+        RegistrationIdentifier(QStringLiteral("P"), QStringLiteral("1"), QStringLiteral("1234"), QString(), QString()),
+        QStringLiteral("P.1.0001234.0.0"));
     EXPECT_EQ(AuditIdentifier(QStringLiteral("1"), QStringLiteral("77"), QString(), QString()),
               QStringLiteral("1.77.."));
 }

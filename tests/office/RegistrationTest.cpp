@@ -1,10 +1,12 @@
 #include "support/RegisterFixture.h"
+#include "support/SecondWorkstation.h"
 
 #include "app/UformUtama.h"
 #include "office/pendaftaran.h"
 #include "office/rules/RegisterRules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/Frame.h"
 #include "services/OpenChildWindow.h"
 #include "services/ShellState.h"
@@ -14,6 +16,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace registerrules;
 using platform::ui::Frame;
@@ -156,7 +160,7 @@ TEST_F(RegistrationTest, PersonalTaxpayerIsRegisteredWithAuditAndPrintsItsCard)
     ASSERT_EQ(previews.count(), 1);
     const QStringList card = previews.last().page(0);
     EXPECT_EQ(previews.last().pageCount(), 1);
-    EXPECT_TRUE(card.contains(QStringLiteral(": P.1.0001234.."))) << "the registration identifier";
+    EXPECT_TRUE(card.contains(QStringLiteral(": P.1.0001234.0.0"))) << "the registration identifier";
     EXPECT_TRUE(card.contains(QStringLiteral(": Ani Wijaya")));
 
     // "&Baru" starts the next taxpayer.
@@ -250,6 +254,41 @@ TEST_F(RegistrationTest, RegisterKeyRefusesASecondRowOfOneNumber)
     EXPECT_EQ(count(QStringLiteral("wpr")), 1);
 }
 
+// The second workstation's save of a new taxpayer: the registration's own
+// operation, its transaction held open before it commits.
+[[maybe_unused]] const bool registrationJob = secondworkstation::registerJob(
+    QStringLiteral("registration"), [](qint64 nopok, const QString &name, const std::function<void()> &beforeCommit) {
+        platform::db::Transaction held(platform::db::Connection::record());
+        Registration r;
+        r.nopok = nopok;
+        r.values = {{QStringLiteral("PR"), QStringLiteral("P")},
+                    {QStringLiteral("GOL"), QStringLiteral("1")},
+                    {QStringLiteral("PNAMA"), name}};
+        const QString refusal = SaveRegistration(r);
+        if (!refusal.isEmpty())
+            return refusal;
+        beforeCommit();
+        held.commit();
+        return QString();
+    });
+
+TEST_F(RegistrationTest, TwoWorkstationsRegisteringOneNumberStoreOneRow)
+{
+    // Another program has checked the number and inserted its row, not yet committed.
+    secondworkstation::Peer peer(appPath(), 4711, QStringLiteral("Lain"), 1000, QStringLiteral("registration"));
+    ASSERT_TRUE(peer.waitUntilHolding());
+    Registration r;
+    r.nopok = 4711;
+    r.values = {{QStringLiteral("PR"), QStringLiteral("P")},
+                {QStringLiteral("GOL"), QStringLiteral("1")},
+                {QStringLiteral("PNAMA"), QStringLiteral("Kami")}};
+    EXPECT_EQ(SaveRegistration(r), QStringLiteral("Nopok sudah pernah digunakan...!!"));
+    EXPECT_EQ(peer.result(), QStringLiteral("stored"));
+    EXPECT_EQ(count(QStringLiteral("wpr")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PNAMA FROM \"wpr\" WHERE NOPOK = 4711")).toString(),
+              QStringLiteral("Lain"));
+}
+
 TEST_F(RegistrationTest, BadInputIsRefusedWithAMessageAndNothingIsStored)
 {
     const QString longName = QString(101, QLatin1Char('A'));
@@ -309,6 +348,25 @@ TEST_F(RegistrationTest, BadInputIsRefusedWithAMessageAndNothingIsStored)
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("No. Pemilik hanya boleh berisi angka...!!!")});
     EXPECT_EQ(count(QStringLiteral("wpr")), 0);
     EXPECT_TRUE(audit().isEmpty());
+}
+
+TEST_F(RegistrationTest, OnAnOfficeScreenTheRefusedFieldIsScrolledIntoViewAndFocused)
+{
+    main->showNormal();
+    main->setGeometry(0, 0, 1366, 768);
+    Tfpendaftaran *w = openNew(false);
+    testsupport::processEvents();
+    auto *scroll = child<QScrollArea>(w, QStringLiteral("ScrollBox1"));
+    type(w, QStringLiteral("eform"), QStringLiteral("5"));
+    type(w, QStringLiteral("cxDateEdittglkukuh"), QStringLiteral("31/02/2024"));
+    scroll->verticalScrollBar()->setValue(0);
+    messages.clear();
+    press(w, QStringLiteral("btsimpan"));
+    ASSERT_EQ(messages.texts().size(), 1);
+    QWidget *field = child<QWidget>(w, QStringLiteral("cxDateEdittglkukuh"));
+    EXPECT_EQ(w->focusWidget(), field);
+    const QRect shown(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << "the field the message names is in view";
 }
 
 TEST_F(RegistrationTest, ChangeKeepsIncompleteDatesCarriedColumnsAndUnlistedTypes)

@@ -302,6 +302,10 @@ TEST_F(TaxpayerSearchTest, BoundListPrintsTheSearchResult)
         ASSERT_NE(g, nullptr);
         press(g, QString::fromLatin1(p.button));
         EXPECT_EQ(reportNumbers(), (QList<qint64>{500, 2, 150000})) << p.mode << p.button;
+        // Taxpayer 500 has no district and village: they read as 0, as in the grid.
+        ASSERT_EQ(previews.count(), 1);
+        EXPECT_TRUE(previews.last().page(0).join(QLatin1Char('|')).contains(QStringLiteral("P.2.0000500.0.0")))
+            << p.mode << p.button;
         EXPECT_EQ(printed(), QString::fromLatin1(p.templateName));
         if (QString::fromLatin1(p.mode) == QStringLiteral("4")) {
             EXPECT_TRUE(main->ZQreport->hasField(QStringLiteral("PNAMA")));
@@ -337,6 +341,17 @@ TEST_F(TaxpayerSearchTest, SelectionListPrintsTheTickedTaxpayersOnce)
                                QStringLiteral("H01")};
     for (int c = 0; c < m->columnCount(); ++c)
         EXPECT_EQ(m->item(row2, c)->text(), expected[c]) << c;
+    // A taxpayer without district and village reads them as 0.
+    QStringList identifiers;
+    for (int r = 0; r < m->rowCount(); ++r)
+        identifiers << m->item(r, 1)->text();
+    EXPECT_TRUE(identifiers.contains(QStringLiteral("P.2.0000500.0.0")))
+        << identifiers.join(QLatin1Char(' ')).toStdString();
+    // The identifier and the names are read whole, not cut to a fixed width.
+    auto *view = child<QTableView>(g, QStringLiteral("cxGrid1TableView1"));
+    const QFontMetrics metrics(view->font());
+    EXPECT_GE(view->columnWidth(1), metrics.horizontalAdvance(QStringLiteral("P.2.0000002.2.1")));
+    EXPECT_GE(view->columnWidth(6), metrics.horizontalAdvance(QStringLiteral("HOTEL MELATI")));
     EXPECT_EQ(m->item(row2, 0)->checkState(), Qt::Unchecked);
 
     for (const char *button : {"btcetak", "btcari", "cxButton1"}) {

@@ -34,6 +34,8 @@ TEST(ReportFormat, DisplayFormats)
         {1500000.0, "", "1500000"},
         {QDate(2024, 1, 2), "", "02/01/2024"},
         {QVariant(), "#,##0", ""},
+        {QVariant(), "0", "0"},
+        {QVariant(), "0000000", "0000000"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(formatValue(c.value, QString::fromLatin1(c.format)), QString::fromLatin1(c.expected)) << c.format;

@@ -9,7 +9,9 @@ namespace registerrules {
 QString RegistrationIdentifier(const QString &pr, const QString &gol, const QString &nopok, const QString &bkec,
                                const QString &bkel)
 {
-    return QStringList{pr, gol, PadZero(nopok, 7), bkec, bkel}.join(QLatin1Char('.'));
+    // A district or village never set reads as 0, as one registered with 0.
+    const auto part = [](const QString &code) { return code.isEmpty() ? QStringLiteral("0") : code; };
+    return QStringList{pr, gol, PadZero(nopok, 7), part(bkec), part(bkel)}.join(QLatin1Char('.'));
 }
 
 QString AuditIdentifier(const QString &gol, const QString &nopok, const QString &bkec, const QString &bkel)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "DbError.h"
+
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <functional>
 
@@ -18,6 +21,9 @@ struct ConnectionParams {
     QString user;
     QString password;
     QString sqliteFile;
+    // How long a statement on the embedded file waits for another
+    // workstation's write to end before it fails, in milliseconds.
+    int busyTimeoutMs = 10000;
 
     Engine engine() const { return host.trimmed().isEmpty() ? Engine::Sqlite : Engine::Postgres; }
     QString hostName() const;
@@ -54,11 +60,38 @@ public:
     void connect();
     void disconnect();
     bool isConnected() const;
-    // Connects when not connected (the lazy connect of a dataset).
+    // Connects when not connected (the lazy connect of a dataset); within a
+    // transaction whose connection was lost it throws DbError instead.
     void ensureConnected();
 
     Engine engine() const { return m_params.engine(); }
     QSqlDatabase database() const;
+
+    // A failed statement of this connection as the DbError the clerk reads
+    // (describeFailure below).
+    DbError failure(const QSqlError &error, const QString &sql = {}) const;
+
+    // Runs the attempt (a statement that throws DbError on failure). When it
+    // fails because the server connection was lost (the server restarted or
+    // ended this session) and no transaction is open, connects again and runs
+    // it once more. Inside a transaction it never does: the transaction's
+    // earlier writes went with the old session, and a retry would store only
+    // the rest.
+    template <class Attempt> auto retryIfLost(Attempt attempt) -> decltype(attempt())
+    {
+        ensureConnected(); // a connect that fails is not tried twice
+        try {
+            return attempt();
+        } catch (const DbError &) {
+            if (!reconnectIfLost())
+                throw;
+        }
+        return attempt();
+    }
+    // After a failed statement of a connected connection: true when the
+    // connection was lost and has been opened again (never inside a
+    // transaction). A server still unreachable throws the connect's DbError.
+    bool reconnectIfLost();
 
     // Transaction nesting; used by Transaction only.
     int transactionDepth() const { return m_txDepth; }
@@ -74,9 +107,20 @@ private:
 };
 
 // Opens a QSqlDatabase under the given Qt connection name with the engine's
-// per-connection settings; throws DbError. Used by Connection and by the
-// throwaway connection of the settings window's test.
+// per-connection settings; throws DbError (describeFailure). An embedded file
+// must be writable: a file that opens only for reading is refused here, not at
+// the first save. Used by Connection and by the throwaway connection of the
+// settings window's test.
 QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params);
 void closeDatabase(const QString &qtName);
+
+// A failure of opening or of a statement as the clerk reads it. An embedded
+// file that is missing, unwritable or locked, a server that refuses or cannot
+// be reached and a server connection that was lost get an Indonesian message
+// naming the file or the host, with the driver's text as the detail. Any other
+// failure (a refused value, a wrong statement) keeps the driver's text as the
+// message.
+DbError describeFailure(const ConnectionParams &params, const QSqlError &error, const QString &sql = {},
+                        bool opening = false);
 
 } // namespace platform::db

@@ -21,4 +21,9 @@ QString Dialect::forUpdate(Engine engine)
     return engine == Engine::Sqlite ? QString() : QStringLiteral(" FOR UPDATE");
 }
 
+QString Dialect::beginWrite(Engine engine)
+{
+    return engine == Engine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+}
+
 } // namespace platform::db

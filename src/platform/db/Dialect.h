@@ -17,6 +17,11 @@ struct Dialect {
     static QString castToInteger(Engine engine, const QString &expression);
     // The suffix that locks the selected rows until the transaction ends.
     static QString forUpdate(Engine engine);
+    // The statement that begins a transaction that writes. On the embedded
+    // file it takes the write lock at once, so a second workstation's save
+    // waits at its begin (the busy timeout) until the first one commits,
+    // instead of reading first and failing when it comes to write.
+    static QString beginWrite(Engine engine);
 };
 
 } // namespace platform::db

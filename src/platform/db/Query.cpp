@@ -93,7 +93,7 @@ void Query::bind(const QString &name, const QVariant &value)
 }
 
 namespace {
-QSqlQuery prepared(Connection &conn, const QString &sql, const QVector<QPair<QString, QVariant>> &bindings)
+QSqlQuery preparedOnce(Connection &conn, const QString &sql, const QVector<QPair<QString, QVariant>> &bindings)
 {
     conn.ensureConnected();
     QSqlQuery q(conn.database());
@@ -103,15 +103,15 @@ QSqlQuery prepared(Connection &conn, const QString &sql, const QVector<QPair<QSt
     if (bindings.isEmpty()) {
         // Statements without values (DDL among them, which cannot be prepared on the server).
         if (!q.exec(sql))
-            throw DbError(q.lastError().text(), sql);
+            throw conn.failure(q.lastError(), sql);
         return q;
     }
     if (!q.prepare(sql))
-        throw DbError(q.lastError().text(), sql);
+        throw conn.failure(q.lastError(), sql);
     for (const auto &[name, value] : bindings)
         q.bindValue(name, value);
     if (!q.exec())
-        throw DbError(q.lastError().text(), sql);
+        throw conn.failure(q.lastError(), sql);
     return q;
 }
 
@@ -137,6 +137,13 @@ QVariant numericValue(const QString &text)
     if (QString::number(binary, 'f', QLocale::FloatingPointShortest) == exact)
         return binary;
     return exact;
+}
+
+// A server that restarted since the last statement: connect again and run it
+// once more (never inside a transaction).
+QSqlQuery prepared(Connection &conn, const QString &sql, const QVector<QPair<QString, QVariant>> &bindings)
+{
+    return conn.retryIfLost([&] { return preparedOnce(conn, sql, bindings); });
 }
 } // namespace
 

@@ -1,8 +1,10 @@
 #include "Transaction.h"
 
 #include "DbError.h"
+#include "Dialect.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace platform::db {
 
@@ -12,9 +14,13 @@ Transaction::Transaction(Connection &connection) : m_conn(connection)
 {
     m_conn.ensureConnected();
     if (m_conn.m_txDepth == 0) {
-        QSqlDatabase db = m_conn.database();
-        if (!db.transaction())
-            throw DbError(db.lastError().text());
+        // Nothing is written yet, so a begin on a lost server connection may
+        // connect again and begin there.
+        m_conn.retryIfLost([this] {
+            QSqlQuery begin(m_conn.database());
+            if (!begin.exec(Dialect::beginWrite(m_conn.engine())))
+                throw m_conn.failure(begin.lastError());
+        });
         m_outer = true;
         m_conn.m_rollbackOnly = false;
     }
@@ -40,13 +46,14 @@ void Transaction::commit()
         rollback();
         throw DbError(QStringLiteral("Transaksi dibatalkan: sebagian pekerjaan gagal."));
     }
+    m_conn.ensureConnected(); // a lost session has nothing left to commit
     QSqlDatabase db = m_conn.database();
     m_done = true;
     --m_conn.m_txDepth;
     if (!db.commit()) {
-        const QString message = db.lastError().text();
+        const DbError failure = m_conn.failure(db.lastError());
         db.rollback();
-        throw DbError(message);
+        throw failure;
     }
 }
 

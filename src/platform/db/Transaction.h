@@ -4,8 +4,11 @@
 
 namespace platform::db {
 
-// A unit of work on one connection: begun on construction, rolled back by the
-// destructor unless commit() was called. A transaction opened while another is
+// A unit of work that writes, on one connection: begun on construction, rolled
+// back by the destructor unless commit() was called. On the embedded file the
+// begin takes the write lock, waiting while another workstation writes (the
+// connection's busy timeout); a lock that outlasts the wait throws DbError
+// before anything is written. A transaction opened while another is
 // active on the same connection joins it: only the outermost one commits, and an
 // inner one that ends without commit makes the outer commit fail.
 class Transaction {

@@ -106,8 +106,9 @@ QDate toDate(const QVariant &v)
 
 QString formatValue(const QVariant &v, const QString &f)
 {
+    // A zero-padded number reads an empty value as 0 (a district code never set).
     if (v.isNull())
-        return QString();
+        return isPadFormat(f) ? QString(f.size(), QLatin1Char('0')) : QString();
     if (f.isEmpty())
         return plain(v);
     if (f.startsWith(QLatin1String("date:"))) {

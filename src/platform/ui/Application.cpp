@@ -5,16 +5,16 @@
 
 namespace platform::ui {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) { Messages::installButtonTexts(); }
 
-void Application::showUncaught(const QString &message) { Messages::error(message); }
+void Application::showUncaught(const QString &message, const QString &detail) { Messages::error(message, detail); }
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const platform::db::DbError &e) {
-        showUncaught(e.message());
+        showUncaught(e.message(), e.detail());
     } catch (const std::exception &e) {
         showUncaught(QString::fromUtf8(e.what()));
     }

@@ -6,14 +6,15 @@ namespace platform::ui {
 
 // The program's application object. A database error (or any other exception)
 // that leaves an event handler uncaught is shown in the standard error box
-// instead of ending the program.
+// instead of ending the program: one box per failure, the message with the
+// driver's text as its detail, buttons in Indonesian.
 class Application : public QApplication {
 public:
     Application(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 
-    // The text of the standard error box for an uncaught failure.
-    static void showUncaught(const QString &message);
+    // The standard error box for an uncaught failure.
+    static void showUncaught(const QString &message, const QString &detail = {});
 };
 
 } // namespace platform::ui

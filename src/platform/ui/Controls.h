@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -59,6 +60,16 @@ inline QHBoxLayout *buttonRow(std::initializer_list<QWidget *> buttons)
     for (QWidget *b : buttons)
         row->addWidget(b);
     return row;
+}
+
+// Puts the keyboard on the field a message named: scrolled into view inside
+// every scroll area around it, then focused.
+inline void focusField(QWidget *field)
+{
+    for (QWidget *w = field->parentWidget(); w; w = w->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(w))
+            scroll->ensureWidgetVisible(field);
+    field->setFocus();
 }
 
 } // namespace platform::ui

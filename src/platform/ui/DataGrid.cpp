@@ -163,8 +163,22 @@ void DataGrid::setQuery(platform::db::Query *query, const QVector<GridColumn> &c
     m_model->setQuery(query, columns);
     if (query) {
         connect(query, &platform::db::Query::currentRowChanged, this, &DataGrid::followDataset);
-        connect(query, &platform::db::Query::opened, this, [this] { followDataset(this->query()->recNo()); });
+        connect(query, &platform::db::Query::opened, this, [this] {
+            followDataset(this->query()->recNo());
+            fitColumnsToContents(this);
+        });
     }
+}
+
+void fitColumnsToContents(QTableView *view)
+{
+    view->horizontalHeader()->setResizeContentsPrecision(200);
+    view->setTextElideMode(Qt::ElideRight);
+    view->resizeColumnsToContents();
+    const int widest = qMax(view->viewport()->width(), 200);
+    for (int c = 0; c < view->horizontalHeader()->count(); ++c)
+        if (view->columnWidth(c) > widest)
+            view->setColumnWidth(c, widest);
 }
 
 void DataGrid::followDataset(int row)

@@ -85,6 +85,11 @@ private:
 };
 
 // Formats an amount the way the office writes amounts: 1.234.567 or 1.234.567,50.
+// Gives every column of the view the width of its header and content (the
+// first rows, for speed), no wider than the view: a text too wide for the
+// window ends in an ellipsis, anything else is read whole.
+void fitColumnsToContents(QTableView *view);
+
 QString formatMoney(const Money &value, int decimals = 0);
 
 } // namespace platform::ui

@@ -1,5 +1,6 @@
 #include "FormBinder.h"
 
+#include "Controls.h"
 #include "DateBox.h"
 #include "LookupCombo.h"
 #include "Messages.h"
@@ -178,7 +179,7 @@ bool FormBinder::save(QVariantMap *record) const
         const QVariant v = read(b, &refusal);
         if (!refusal.isEmpty()) {
             Messages::warning(refusal);
-            b.control->setFocus();
+            focusField(b.control);
             return false;
         }
         if (same(v, b.loaded))

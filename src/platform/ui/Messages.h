@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace platform::ui {
 
@@ -17,7 +21,9 @@ public:
     static void show(const QString &text);
     static void information(const QString &text);
     static void warning(const QString &text);
-    static void error(const QString &text);
+    // An error box; a detail (the driver's own text under the office's words)
+    // is there to unfold under the message.
+    static void error(const QString &text, const QString &detail = {});
     // A Yes/No question; true for Yes.
     static bool ask(const QString &text);
 
@@ -27,8 +33,16 @@ public:
     // Returns the responder it replaces.
     static Responder setResponder(Responder responder);
 
+    // The real box of a kind, as shown when no responder is installed.
+    static std::unique_ptr<QMessageBox> box(MessageKind kind, const QString &text, const QString &detail = {},
+                                            QWidget *parent = nullptr);
+    // Qt ships no Indonesian texts for its buttons: this gives every box and
+    // button row of the program "Ya", "Tidak", "OK" and "Batal" (and the
+    // detail button its Indonesian caption). The application object installs it once.
+    static void installButtonTexts();
+
 private:
-    static bool dispatch(MessageKind kind, const QString &text);
+    static bool dispatch(MessageKind kind, const QString &text, const QString &detail = {});
 };
 
 } // namespace platform::ui

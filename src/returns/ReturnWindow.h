@@ -1,0 +1,163 @@
+#pragma once
+
+#include "platform/ui/FormBinder.h"
+#include "platform/ui/WorkWindow.h"
+#include "returns/rules/ReturnKinds.h"
+#include "rules/Money.h"
+#include "services/ReturnEntry.h"
+
+#include <QDate>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+namespace platform::db {
+class Query;
+}
+namespace platform::ui {
+class AmountEdit;
+class DateBox;
+} // namespace platform::ui
+
+// The tax account of a taxpayer's business type: the account row (NMREK,
+// "rekening", the thirteen parts, PCT) of the register row's BBU, opened in
+// `account`; empty when the business type has none. With `ownerTypeToo` the
+// owner's type (PBU) serves when the business's own type has no account.
+void FindTaxAccount(platform::db::Query &account, const platform::db::Query &taxpayer, bool ownerTypeToo = false);
+
+namespace returns {
+
+struct ReturnSave;
+
+// Where a member of the family departs from the others.
+struct ReturnWindowStyle {
+    const char *name;      // the window's Name
+    QString caption;       // its title bar
+    QString prosesCaption; // the caption of its "Proses" button
+    // What "Proses" does when it finds the period's missing-return placeholder:
+    // asks whether to replace it ("APAKAH DATA AKAN DIHAPUS?", on No the
+    // placeholder is offered for change), or replaces it without a question
+    // (and tells the clerk after the save that the reminder is gone).
+    enum class Placeholder { Ask, Replace, ReplaceAndTell } placeholder = Placeholder::Ask;
+    bool reliefEditable = false;    // the clerk types the relief percentage
+    bool lockedRowShown = false;    // a processed return is shown, read only, instead of hidden
+    bool accountOfOwnerToo = false; // the owner's business type serves when the business's has no account
+    const char *focusAfterNew = "edbomsetbulanan";
+    const char *focusAfterReopen = "cxDateSPT";
+};
+
+// The monthly return entry windows (hotel, restaurant, parking,
+// entertainment, swiftlet nests) are one family: this base holds the
+// taxpayer look-up, the period, the lock on processed returns, the
+// missing-return placeholder, the computation of tax and late interest, the
+// save with its audit row and the loading for edit. A member gives its tax
+// (ReturnKind), its departures (ReturnWindowStyle) and its own fields.
+//
+// The return being entered is the data module's shared return row
+// (dm()->ZQpendataan): "Proses" appends a new one or reopens the stored one,
+// the account picker writes the chosen account and rate into it. The window
+// never posts it: "&Simpan" hands the clerk's values to SaveReturn.
+class ReturnWindow : public platform::ui::WorkWindow, public ReturnEntry {
+    Q_OBJECT
+    Q_INTERFACES(ReturnEntry)
+public:
+    ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &style, QWidget *parent = nullptr);
+    ~ReturnWindow() override;
+
+    QString loadReturnForEdit(const ReturnKey &key) override;
+
+    // "Proses": finds the taxpayer and starts the return of the period, or
+    // reopens the stored one.
+    void proses();
+    // "&Baru" / "&Simpan".
+    void baruSimpan();
+    // The ellipsis of the account field: the account picker of the tax.
+    void pilihRekening();
+
+protected:
+    // A field of the member's own, beside the return number; bind it with binder().
+    void addOwnField(const QString &label, QWidget *field);
+    platform::ui::FormBinder &binder() { return m_binder; }
+    void showEvent(QShowEvent *event) override;
+    void aboutToClose() override;
+
+private:
+    enum class Entry { None, New, Edit };
+
+    platform::db::Query *row() const;
+    QDate period() const; // the first day of the period picked
+    std::optional<ReturnKey> pickedKey();
+    // Starts a new return; `replacing` the period's placeholder on save.
+    void startNew(const ReturnKey &key, bool replacing);
+    // Offers the stored row (the current row of row()) for change.
+    void offerStored();
+    // Shows the stored row for change; the row is current in row().
+    void startEdit();
+    void showLocked();
+    // Shows the stored row in the controls.
+    void showStored();
+    void showAccount(const QString &name, const QString &code);
+    // The account that "Proses" found for the taxpayer, into the return row.
+    void takeFoundAccount();
+    // Forgets the return being entered (nothing is stored).
+    void abandon();
+    void clearWindow();
+    void setInputsEnabled(bool enabled);
+    void updateState();
+    void focus(const char *name);
+    void openRegisterRow(qint64 nopok);
+
+    // The computation: the amounts shown follow the inputs; the save computes
+    // them again from what it stores.
+    struct Inputs {
+        std::optional<Money> monthly, daily, turnover; // turnover: monthly, or daily times days
+        std::optional<int> days, relief;
+        QDate received;
+    };
+    // Reads the inputs; with `tell` a value that does not fit is refused with
+    // a message (false), else it is left out.
+    bool readInputs(Inputs &in, bool tell);
+    void recompute();
+    void turnoverLeft(platform::ui::AmountEdit *edit);
+    void lastDayLeft();
+    void simpan();
+    bool collect(ReturnSave &save);
+
+    const ReturnKind &m_kind;
+    const ReturnWindowStyle m_style;
+    Entry m_entry = Entry::None;
+    bool m_replacesPlaceholder = false;
+    ReturnKey m_key;
+    std::optional<Money> m_shownMonthly, m_shownDaily;
+    bool m_inputsEnabled = false;
+    bool m_computing = false;
+    bool m_periodSet = false;
+
+    platform::db::Query *zqdataview, *Zqtabbdu;
+    QScrollArea *m_scroll;
+    QLabel *lblnamaform, *lblrekening, *LblSptnama, *LblSptalamat;
+    QLineEdit *enopok, *cxButtonEdit1, *cxDBTextEdit1, *ejumlahhari, *edbkeringanan;
+    QDateEdit *datetahun, *datebulan, *datehari;
+    QCheckBox *cxhari;
+    QPushButton *cxButton1, *btsimpan, *btkeluar;
+    QToolButton *btrekening;
+    platform::ui::DateBox *cxDateSPT, *cxDatetglomzawal, *cxDatetglomzberakhir, *cxDateterimaspt, *cxDatebatasspt,
+        *cxDateentryspt;
+    platform::ui::AmountEdit *edbomsetharian, *edbomsetbulanan, *cxDBCurrencyEdit1, *edbbungaspt, *cxedtpajak;
+    QComboBox *cxDBComboBox3, *cxDBComboBox4, *cxDBComboBox5, *cxDBComboBox6;
+    QGroupBox *cxGroupBox1, *cxGroupBox4;
+    QFormLayout *m_taxpayerForm;
+    QList<QWidget *> m_ownFields;
+    platform::ui::FormBinder m_binder;
+};
+
+} // namespace returns

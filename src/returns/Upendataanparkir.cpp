@@ -1,0 +1,6 @@
+#include "returns/Upendataanparkir.h"
+
+TFormPendataanparkir::TFormPendataanparkir(QWidget *parent)
+    : ReturnWindow(returns::ParkingReturns(),
+                   {"FormPendataanparkir", QStringLiteral("Pendataan Parkir"), QStringLiteral("  &Proses  >>")}, parent)
+{}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <functional>
+
+// Two workstations on one database, for the tests of waiting and of keys
+// saved twice at once.
+namespace secondworkstation {
+
+// What the second workstation saves: a key and a name, `beforeCommit` run
+// with its transaction still open; "" when stored, else the refusal. Without
+// a job name the peer saves into the key table (saveNewKey).
+using Job = std::function<QString(qint64 key, const QString &name, const std::function<void()> &beforeCommit)>;
+// Registers a job by name (at static initialisation of a test file); returns true.
+bool registerJob(const QString &jobName, Job job);
+
+// The small table the two workstations save into: a key and a name.
+void createKeyTable();
+
+// The save of a new key as the register saves a new taxpayer: the check and
+// the insert in one transaction. A key found at the check, or refused by the
+// table's key because another workstation stored it meanwhile, is the refusal
+// "Nopok sudah pernah digunakan...!!". `beforeCommit` runs after the insert,
+// with the transaction still open. Throws DbError on any other fault.
+QString saveNewKey(qint64 key, const QString &name, const std::function<void()> &beforeCommit = {});
+
+// This test program started once more, as a second workstation on the
+// database of the program folder `appPath`: it saves the key with saveNewKey,
+// holds its transaction open `holdMs` after the insert, then commits and ends.
+class Peer {
+public:
+    Peer(const QString &appPath, qint64 key, const QString &name, int holdMs, const QString &jobName = {});
+    ~Peer();
+    // Waits until the peer holds its open transaction; false when it ended or failed first.
+    bool waitUntilHolding();
+    // Waits for the end: "stored", the refusal, or the fault.
+    QString result();
+
+private:
+    bool waitForLine(const QByteArray &prefix, QByteArray *rest);
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace secondworkstation
