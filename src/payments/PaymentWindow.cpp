@@ -32,6 +32,7 @@ using platform::db::Query;
 using platform::ui::AmountEdit;
 using platform::ui::buttonRow;
 using platform::ui::DateBox;
+using platform::ui::focusField;
 using platform::ui::Messages;
 using platform::ui::named;
 using platform::ui::namedButton;
@@ -434,7 +435,7 @@ bool PaymentWindow::recompute()
     QDate date;
     if (!cxDateEdit1->readDate(&date) || !date.isValid()) {
         Messages::warning(QStringLiteral("%1 tidak valid...!!!").arg(m_setup.penaltyDateCaption));
-        cxDateEdit1->setFocus();
+        focusField(cxDateEdit1);
         return false;
     }
     const std::optional<Charges> charges = chargesOf(m_basis, *returnRow(), date);
@@ -505,12 +506,12 @@ bool PaymentWindow::readDate(DateBox *box, const QString &caption, const QString
 {
     if (!box->readDate(date)) {
         Messages::warning(QStringLiteral("%1 tidak valid...!!!").arg(caption));
-        box->setFocus();
+        focusField(box);
         return false;
     }
     if (!date->isValid()) {
         Messages::warning(missing);
-        box->setFocus();
+        focusField(box);
         return false;
     }
     return true;
@@ -522,7 +523,7 @@ void PaymentWindow::simpan()
         return;
     if (slipEdit()->text().trimmed().isEmpty()) {
         Messages::warning(refusal::NoSlipNumber);
-        slipEdit()->setFocus();
+        focusField(slipEdit());
         return;
     }
     QVariantMap typed;
@@ -547,7 +548,7 @@ void PaymentWindow::simpan()
         return;
     if (!received) {
         Messages::warning(NoAmount);
-        jumlahdisetor->setFocus();
+        focusField(jumlahdisetor);
         return;
     }
     p.paid = *received;

@@ -232,7 +232,7 @@ TEST_F(CounterPaymentTest, TaxBillIsPaidWithItsOwnInterestAndMarkedAsABill)
 {
     QVariantMap bill{{QStringLiteral("NOSKP"), QVariant()},
                      {QStringLiteral("BUSPT"), 10000},
-                     {QStringLiteral("NOSTP"), QStringLiteral("STP-3")},
+                     {QStringLiteral("NOSTP"), 3},
                      {QStringLiteral("BUSTP"), 30000},
                      {QStringLiteral("RPSTP"), 1530000}};
     setDate(bill, QStringLiteral("STP"), QDate(2024, 4, 5));
@@ -241,7 +241,7 @@ TEST_F(CounterPaymentTest, TaxBillIsPaidWithItsOwnInterestAndMarkedAsABill)
     search(w, QStringLiteral("24"), QStringLiteral("03"), QStringLiteral("STPD"));
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(text(w, "cxDateSTPD"), QStringLiteral("05/04/2024"));
-    EXPECT_EQ(text(w, "cxDBTextEdit2"), QStringLiteral("STP-3"));
+    EXPECT_EQ(text(w, "cxDBTextEdit2"), QStringLiteral("3"));
     EXPECT_EQ(text(w, "cxrpbunga"), QStringLiteral("30.000"));
     EXPECT_EQ(text(w, "cxrpdenda"), QStringLiteral("0"));
     EXPECT_EQ(text(w, "cxrptotalsetoran"), QStringLiteral("1.530.000"));

@@ -48,7 +48,7 @@ protected:
                         {QStringLiteral("BUSPT"), 0},
                         {QStringLiteral("RPSKP"), 1500000},
                         {QStringLiteral("RPSSKP"), 1500000},
-                        {QStringLiteral("NOSKP"), QStringLiteral("17")},
+                        {QStringLiteral("NOSKP"), 17},
                         {QStringLiteral("NOUSKP"), 17},
                         {QStringLiteral("NOSPT"), QStringLiteral("K-031")},
                         {QStringLiteral("CARA"), QStringLiteral("O")}};
@@ -66,7 +66,7 @@ protected:
         insert(table, row);
     }
     // March 2024 paid on 11 April (slip "LAMA-01"), then given an underpayment
-    // assessment "KB-5" of 2 January, due on 10 January: RPKB 1,000,000, its
+    // assessment number 5 of 2 January, due on 10 January: RPKB 1,000,000, its
     // increase NAKB 250,000, interest BUKB 20,000, principal PAJAKP 1,000,000;
     // and an underpayment of another account of the taxpayer's same month,
     // already ordered and booked, which does not count for this one.
@@ -75,7 +75,7 @@ protected:
         QVariantMap row{{QStringLiteral("RPSSP"), 1500000},
                         {QStringLiteral("NOSSP"), QStringLiteral("LAMA-01")},
                         {QStringLiteral("TPSET"), QStringLiteral("K")},
-                        {QStringLiteral("NOKB"), QStringLiteral("KB-5")},
+                        {QStringLiteral("NOKB"), 5},
                         {QStringLiteral("RPKB"), 1000000},
                         {QStringLiteral("NAKB"), 250000},
                         {QStringLiteral("BUKB"), 20000},

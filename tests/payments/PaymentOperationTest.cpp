@@ -2,13 +2,8 @@
 
 #include "payments/PaymentOperation.h"
 #include "platform/db/Connection.h"
-
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <chrono>
-#include <future>
-#include <thread>
+#include "platform/db/Transaction.h"
+#include "support/SecondWorkstation.h"
 
 using testsupport::press;
 using testsupport::type;
@@ -97,7 +92,7 @@ TEST_F(PaymentOperationTest, TwoWorkstationsPayingOneRowMakeOnePayment)
     EXPECT_EQ(audit().size(), 1);
     EXPECT_EQ(previews.count(), 0);
     // Likewise for an underpayment assessment, paid by its own columns.
-    exec(QStringLiteral("UPDATE \"sptibt\" SET NOKB = 'KB-1', RPKB = 100000, PAJAKP = 100000, THBKB = 24, "
+    exec(QStringLiteral("UPDATE \"sptibt\" SET NOKB = 1, RPKB = 100000, PAJAKP = 100000, THBKB = 24, "
                         "BLBKB = 4, HRBKB = 20"));
     payments::Payment kb = counterPayment(QStringLiteral("KB-B"));
     kb.basis = payments::Basis::Skpdkb;
@@ -108,50 +103,44 @@ TEST_F(PaymentOperationTest, TwoWorkstationsPayingOneRowMakeOnePayment)
     EXPECT_EQ(count(QStringLiteral("setbpd")), 2);
 }
 
-TEST_F(PaymentOperationTest, TwoConnectionsAtTheSameMomentOnTheServerMakeOnePayment)
+// The second workstation's payment of March 2024 at the counter: the payment's
+// own operation, its transaction held open before it commits.
+[[maybe_unused]] const bool paymentJob = secondworkstation::registerJob(
+    QStringLiteral("payment"), [](qint64 nopok, const QString &slip, const std::function<void()> &beforeCommit) {
+        platform::db::Transaction held(platform::db::Connection::record());
+        payments::Payment p;
+        p.row = {QStringLiteral("sptibt"), nopok, 24, 3, 0};
+        p.basis = payments::Basis::Skpd;
+        p.slipNumber = slip;
+        p.slipEntryDate = p.receiptDate = p.penaltyDate = QDate(2024, 4, 15);
+        p.paid = Money::rupiah(1530000);
+        const QString refusal = payments::PayReturn(p);
+        if (!refusal.isEmpty())
+            return refusal;
+        beforeCommit();
+        held.commit();
+        return QString();
+    });
+
+TEST_F(PaymentOperationTest, TwoWorkstationsSavingAtTheSameMomentMakeOnePayment)
 {
-    if (!onPostgres())
-        GTEST_SKIP() << "the server's row locks: PostgreSQL only";
     addReturn();
     auto *w = openCounter();
     search(w, QStringLiteral("24"), QStringLiteral("03"));
     type(w, "cxDBMaskEdit1", QStringLiteral("SSPD-A"));
     type(w, "jumlahdisetor", QStringLiteral("1.530.000"));
-
-    // The other workstation, on its own connection: it marks the row paid and
-    // holds its transaction open a moment before it writes its order and commits.
-    const platform::db::ConnectionParams params = platform::db::Connection::record().params();
-    std::promise<void> marked;
-    std::future<void> markedFuture = marked.get_future();
-    QString otherError;
-    std::thread other([&] {
-        {
-            QSqlDatabase db = platform::db::openDatabase(QStringLiteral("workstation2"), params);
-            QSqlQuery q(db);
-            db.transaction();
-            const bool ok =
-                q.exec(QStringLiteral("UPDATE \"sptibt\" SET RPSSP = 1500000, NOSSP = 'SSPD-B' WHERE NOPOK = 1234 "
-                                      "AND THP = 24 AND BLP = 3 AND COALESCE(RPSSP, 0) <= 0")) &&
-                q.numRowsAffected() == 1;
-            marked.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(600));
-            if (!ok ||
-                !q.exec(QStringLiteral("INSERT INTO \"setbpd\" (NOPOK, THP, BLP, NOSSP) VALUES "
-                                       "(1234, 24, 3, 'SSPD-B')")) ||
-                !db.commit())
-                otherError = q.lastError().text() + QStringLiteral(" / failed");
-        }
-        platform::db::closeDatabase(QStringLiteral("workstation2"));
-    });
-    markedFuture.wait();
-    // This save waits for the other transaction, then finds the row paid.
+    // Another program has marked the row paid and written its order, not yet committed.
+    secondworkstation::Peer peer(appPath(), Nopok, QStringLiteral("SSPD-B"), 1000, QStringLiteral("payment"));
+    ASSERT_TRUE(peer.waitUntilHolding());
+    // This save waits for the other one, then finds the row paid.
     press(w, "btsimpan");
-    other.join();
-    EXPECT_EQ(otherError, QString());
+    EXPECT_EQ(peer.result(), QStringLiteral("stored"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Data SSPD sudah pernah di inputkan...!!!")});
     EXPECT_EQ(count(QStringLiteral("setbpd")), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NOSSP FROM \"setbpd\"")).toString(), QStringLiteral("SSPD-B"));
     EXPECT_EQ(column("NOSSP").toString(), QStringLiteral("SSPD-B"));
-    EXPECT_TRUE(audit().isEmpty());
+    EXPECT_EQ(audit().size(), 1);
+    EXPECT_EQ(previews.count(), 0);
 }
 
 } // namespace
