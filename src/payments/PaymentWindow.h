@@ -59,11 +59,6 @@ public:
     void cetak();
     void keluar();
 
-    // True while the row of the last search can be paid.
-    bool isOpenForPayment() const { return m_open; }
-    // What the window shows of the last search: the charges and the row's key.
-    const Charges &shownCharges() const { return m_charges; }
-
 protected:
     PaymentWindow(const QString &name, const PaymentWindowSetup &setup, QWidget *parent = nullptr);
 
@@ -80,7 +75,6 @@ protected:
 
     // The server's date of the last search (or of the window's opening).
     QDate today() const { return m_today; }
-    const PaymentWindowSetup &setup() const { return m_setup; }
     // The return row of the last search.
     platform::db::Query *returnRow() const;
 
