@@ -1,6 +1,7 @@
 #include "app/WindowRegistry.h"
 
 #include "office/OfficeWindows.h"
+#include "payments/PaymentsWindows.h"
 #include "returns/ReturnsWindows.h"
 #include "services/ServicesWindows.h"
 
@@ -21,7 +22,8 @@ Tables &tables()
 {
     static Tables t = [] {
         Tables all;
-        for (const WindowCatalog &catalog : {services::windows(), office::windows(), returns::windows()}) {
+        for (const WindowCatalog &catalog :
+             {services::windows(), office::windows(), returns::windows(), payments::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "payments/PaymentOperation.h"
+#include "platform/ui/FormBinder.h"
+#include "platform/ui/WorkWindow.h"
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace platform::db {
+class Query;
+}
+namespace platform::ui {
+class AmountEdit;
+class DateBox;
+} // namespace platform::ui
+
+namespace payments {
+
+// What sets one payment window built on the base apart from another.
+struct PaymentWindowSetup {
+    Channel channel = Channel::Counter;
+    QString caption;            // the window's caption
+    QString paidCaption;        // Label42: shown over the data of a document already paid
+    QString penaltyDateCaption; // the caption of the penalty date cxDateEdit1
+    QString slipTemplate;       // the payment slip
+    QString dutySlipTemplate;   // the slip of the land and building acquisition duty (AYT 11)
+    QString auxiliaryColumn;    // the return column that cxDBCurrencyEdit7 shows
+};
+
+// The base of the payment windows. The menu writes the return table into
+// `lblnmtabel`, the basis into `cxComboBox1` and the title into `lblnamaform`
+// (and shows or hides the day controls `cxhari`, `datehari`, `Label15`).
+//
+// The clerk types the period and the taxpayer number and presses "Enter >>"
+// (cari): the return row is found in the table (in the data module's
+// ZQpenyetoran), the register row and the account are shown, a paid document
+// is shown as paid and refused, otherwise the charges of the basis are shown
+// (chargesOf) and the row is open for payment. Refusals leave nothing open.
+// "&Simpan" (simpan) checks what the clerk typed (the slip number of the
+// basis, the slip entry date, the receipt date, the penalty date, the amount
+// received), stores the payment (store: PayReturn) and prints the slip; a
+// refusal for a field keeps the row open for the clerk to mend it. A window
+// adds its channel and captions (PaymentWindowSetup) and, where it differs,
+// overrides the hooks below.
+class PaymentWindow : public platform::ui::WorkWindow {
+    Q_OBJECT
+public:
+    ~PaymentWindow() override;
+
+    // "Enter >>" (also Enter in `enopok`), "&Simpan", "&Cetak SSPD Pajak", "&Keluar".
+    void cari();
+    void simpan();
+    void cetak();
+    void keluar();
+
+protected:
+    PaymentWindow(const QString &name, const PaymentWindowSetup &setup, QWidget *parent = nullptr);
+
+    // The date the penalty is counted to, written into cxDateEdit1 by each
+    // search; the clerk may pick another. The base gives the server's today.
+    virtual QDate defaultPenaltyDate() const;
+    // The charges of the row for the basis, counted to the penalty date;
+    // nothing when they cannot be computed (a due date missing).
+    virtual std::optional<Charges> chargesOf(Basis basis, const platform::db::Query &row, const QDate &penaltyDate);
+    // Stores the payment; the refusal, empty when stored.
+    virtual QString store(const Payment &payment, BookedPayment *booked);
+
+    void showEvent(QShowEvent *event) override;
+
+    // The server's date of the last search (or of the window's opening).
+    QDate today() const { return m_today; }
+    // The return row of the last search.
+    platform::db::Query *returnRow() const;
+
+    // Search group "Validasi Penyetoran".
+    QLabel *lblnamaform, *lblnmtabel, *Label15;
+    QLineEdit *datetahun, *datebulan, *datehari, *enopok;
+    QCheckBox *cxhari;
+    QComboBox *cxComboBox1;
+    QPushButton *cxButton1;
+    // Payment group.
+    QGroupBox *cxGroupBox2;
+    QLabel *cxDBLabel1, *cxDBLabel2, *lblrekening, *Label42;
+    QLineEdit *cxButtonEdit1, *cxDBTextEdit1, *cxDBTextEdit2, *cxDBTextEdit3;
+    QLineEdit *cxDBMaskEdit1, *cxDBMaskEdit2, *cxDBMaskEdit3;
+    platform::ui::DateBox *dateentryspt, *datebatasspt, *cxDateSTPD, *cxDateKB;
+    platform::ui::DateBox *cxDateEdit1, *cxDateEdit2, *cxDateEdit3;
+    platform::ui::AmountEdit *cxDBCurrencyEdit1, *cxDBCurrencyEdit2, *cxDBCurrencyEdit3, *cxDBCurrencyEdit4,
+        *cxDBCurrencyEdit5, *cxDBCurrencyEdit6, *cxDBCurrencyEdit7, *cxDBCurrencyEdit8, *cxDBCurrencyEdit10;
+    platform::ui::AmountEdit *cxrpbunga, *cxrpdenda, *cxrptotalsetoran;
+    // "Jumlah Disetor": the amount the clerk received, which must be the total.
+    platform::ui::AmountEdit *jumlahdisetor;
+    QComboBox *cxDBComboBox1, *cxComboBox2;
+    QPushButton *btsimpan, *btkeluar, *btcetak;
+
+private:
+    // The key typed in the search group; nothing (after a message) when it is incomplete.
+    std::optional<ReturnKey> typedKey();
+    // Shows the charges in the payment group.
+    void showCharges(const Charges &charges);
+    // Recomputes for the penalty date in cxDateEdit1; false (after a message) when it cannot.
+    bool recompute();
+    // Shows the row as paid: what was booked for it, "paid" over it, nothing editable.
+    void showPaid(const QString &message);
+    // Ends the search with a message: nothing shown, nothing open.
+    void refuse(const QString &message);
+    void setEditable(bool open);
+    void updateSave();
+    // A required date typed in a box; false (after a message) when empty or no date.
+    bool readDate(platform::ui::DateBox *box, const QString &caption, const QString &missing, QDate *date);
+    void printSlip();
+    QLineEdit *slipEdit() const;
+
+    PaymentWindowSetup m_setup;
+    platform::ui::FormBinder m_binder;
+    platform::db::Query *m_ownRow;
+    platform::db::Query *ZQpenyetoranview;
+    QDate m_today;
+    ReturnKey m_key;
+    Basis m_basis = Basis::Sptpd;
+    int m_ayt = 0;
+    QString m_accountName;
+    QString m_slipNumber;
+    Charges m_charges;
+    bool m_found = false;       // the last search showed a row (to pay or paid)
+    bool m_open = false;        // the row can be paid
+    bool m_turnoverLow = false; // a restaurant return below the turnover floor
+};
+
+} // namespace payments
