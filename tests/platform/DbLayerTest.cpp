@@ -157,6 +157,24 @@ TEST_F(DatasetTest, ATransactionKeepsItsWritesOnlyWhenCommittedWhole)
     }
 }
 
+TEST_F(DatasetTest, ANullReadBackIsWrittenAsNull)
+{
+    exec(QStringLiteral("CREATE TABLE \"tmpnol\" (NOPOK INTEGER NOT NULL, KEC INTEGER, RPSET NUMERIC(18,2))"));
+    exec(QStringLiteral("INSERT INTO \"tmpnol\" (NOPOK) VALUES (1)"));
+    Query read;
+    read.setSql(QStringLiteral("SELECT * FROM \"tmpnol\" WHERE NOPOK = 1"));
+    read.open();
+    // Copied into a second row as a window copies a row: NULL stays NULL, never 0.
+    Query copy;
+    copy.setSql(QStringLiteral("INSERT INTO \"tmpnol\" (NOPOK, KEC, RPSET) VALUES (2, :kec, :rp)"));
+    copy.bind(QStringLiteral("kec"), read.value(QStringLiteral("KEC")));
+    copy.bind(QStringLiteral("rp"), read.value(QStringLiteral("RPSET")));
+    copy.execSql();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"tmpnol\" WHERE NOPOK = 2 AND KEC IS NULL AND RPSET IS NULL"))
+                  .toInt(),
+              1);
+}
+
 TEST_F(DatasetTest, ServerClockComesFromTheServerOrThePin)
 {
     const QDateTime server = ServerClock::now(Connection::record());

@@ -34,6 +34,9 @@ void Query::setSql(const QString &sql)
 
 QVariant Query::toBindable(const QVariant &value)
 {
+    // A NULL read back (a server driver types it: a NULL integer) stays NULL.
+    if (value.isNull())
+        return QVariant();
     switch (value.typeId()) {
     case QMetaType::QString:
         return value.toString().isEmpty() ? QVariant() : value;
