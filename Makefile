@@ -1,11 +1,12 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
+# `make bench` times the main road on office-sized databases (docs/performance.md).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # Where `make run` keeps the program with its settings and data: outside the
 # build folder, so `make clean` and a rebuild never touch an office's database.
 RUN ?= run
 
-.PHONY: run test build program setup clean
+.PHONY: run test bench build program setup clean
 
 setup:
 	./scripts/setup.sh
@@ -31,6 +32,11 @@ run: program
 
 test: build
 	./scripts/test.sh $(BUILD)
+
+# Not part of `make test`: generates the databases once (kept in bench-data/),
+# then times every operation on SQLite and on a throwaway PostgreSQL server.
+bench: build
+	./scripts/bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -48,7 +48,19 @@ const QString Reason = QStringLiteral("COALESCE(\"wpr\".ALSNON, '-') AS ALSNON")
 
 QString wpr(const char *column) { return QStringLiteral("\"wpr\".") + QString::fromLatin1(column); }
 
-QStringList selectColumns(const QString &mode)
+// What the grid shows of each taxpayer: the selection list of mode "1" the
+// names of village and district, the bound grid their codes; both the
+// registration identifier's parts.
+QStringList shownColumns(const QString &mode)
+{
+    QStringList cols{wpr("PR"), wpr("GOL"), wpr("NOPOK")};
+    if (mode == QStringLiteral("1"))
+        cols << VillageName << DistrictName;
+    cols << wpr("BKEL") << wpr("BKEC") << wpr("BNAMA") << wpr("BAL") << wpr("BBU");
+    return cols;
+}
+
+QStringList printedColumns(const QString &mode)
 {
     QStringList cols;
     if (mode == QStringLiteral("1") || mode == QStringLiteral("3")) {
@@ -72,7 +84,7 @@ QStringList selectColumns(const QString &mode)
 
 } // namespace
 
-BoundStatement BuildTaxpayerSearch(const TaxpayerFilter &f, const QString &mode)
+TaxpayerSearch BuildTaxpayerSearch(const TaxpayerFilter &f, const QString &mode)
 {
     BoundStatement st;
     QString where = QStringLiteral(" where \"wpr\".NOPOK <> 0 ");
@@ -131,10 +143,12 @@ BoundStatement BuildTaxpayerSearch(const TaxpayerFilter &f, const QString &mode)
         where += QStringLiteral(" and \"wpr\".BAL like %1 ").arg(value(like(f.businessAddress)));
 
     // Taxpayers without a district first on both engines.
-    st.sql = QStringLiteral("SELECT ") + selectColumns(mode).join(QStringLiteral(", ")) +
-             QStringLiteral(" FROM \"wpr\" ") + where +
-             QStringLiteral(" order by COALESCE(\"wpr\".BKEC, -1), \"wpr\".NOPOK");
-    return st;
+    const QString rest = QStringLiteral(" FROM \"wpr\" ") + where +
+                         QStringLiteral(" order by COALESCE(\"wpr\".BKEC, -1), \"wpr\".NOPOK");
+    TaxpayerSearch search{st, st};
+    search.shown.sql = QStringLiteral("SELECT ") + shownColumns(mode).join(QStringLiteral(", ")) + rest;
+    search.printed.sql = QStringLiteral("SELECT ") + printedColumns(mode).join(QStringLiteral(", ")) + rest;
+    return search;
 }
 
 namespace {
@@ -304,9 +318,9 @@ bool Tfpendaftarancari::cari()
     if (!readFilter(&filter))
         return false;
     const QString mode = lblpenanda->text().trimmed().isEmpty() ? QStringLiteral("0") : lblpenanda->text().trimmed();
-    const BoundStatement search = BuildTaxpayerSearch(filter, mode);
+    const TaxpayerSearch search = BuildTaxpayerSearch(filter, mode);
     Query *view = dm()->Qpendaftaranview;
-    search.applyTo(*view);
+    search.shown.applyTo(*view);
     view->open();
 
     auto *grid = qobject_cast<Tfpendaftarangrid *>(platform::ui::Frame::find(QStringLiteral("fpendaftarangrid")));
@@ -315,7 +329,7 @@ bool Tfpendaftarancari::cari()
         connect(grid, &Tfpendaftarangrid::searchAgain, grid, &OpenTaxpayerSearch);
         platform::ui::Frame::show(grid);
     }
-    grid->showResult(mode, search);
+    grid->showResult(mode, search.printed);
     platform::ui::Frame::bringToFront(grid);
     closeWindow();
     return true;

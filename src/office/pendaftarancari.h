@@ -19,9 +19,6 @@ namespace platform::ui {
 class LookupCombo;
 }
 
-// An SQL text with its values, kept so that a list can be selected again
-// (the register list print selects what the search found).
-
 // What the clerk filled into the taxpayer search; every filter is optional.
 struct TaxpayerFilter {
     QList<qint64> numbers;
@@ -38,9 +35,16 @@ struct TaxpayerFilter {
     enum class Status { Any, Active, Inactive } status = Status::Any;
 };
 
-// The search over the register for a mode of the result grid ("0" to "4").
-// Taxpayer 0 is never listed; each taxpayer is listed once.
-platform::db::BoundStatement BuildTaxpayerSearch(const TaxpayerFilter &filter, const QString &mode);
+// The search over the register for a mode of the result grid ("0" to "4"):
+// the same taxpayers in the same order twice, `shown` with the columns the
+// grid shows and `printed` with every column the register's prints use (a
+// whole register of tens of thousands is read for the grid in a fraction of
+// the time its every column takes). Taxpayer 0 is never listed; each
+// taxpayer is listed once.
+struct TaxpayerSearch {
+    platform::db::BoundStatement shown, printed;
+};
+TaxpayerSearch BuildTaxpayerSearch(const TaxpayerFilter &filter, const QString &mode);
 
 // The taxpayer search: a filter dialog over the register. "&Cari" selects the
 // taxpayers into the data module's Qpendaftaranview, opens the result grid in

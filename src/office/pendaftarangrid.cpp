@@ -125,9 +125,9 @@ QString Tfpendaftarangrid::mode() const { return lblpenanda->text(); }
 
 bool Tfpendaftarangrid::selectionShown() const { return cxGrid1->currentWidget() == cxGrid1TableView1; }
 
-void Tfpendaftarangrid::showResult(const QString &mode, const platform::db::BoundStatement &search)
+void Tfpendaftarangrid::showResult(const QString &mode, const platform::db::BoundStatement &printed)
 {
-    m_search = search;
+    m_search = printed;
     btcari->hide();
     m_selection->removeRows(0, m_selection->rowCount());
     if (mode == QStringLiteral("1")) {

@@ -23,8 +23,9 @@ class Tfpendaftarangrid : public platform::ui::WorkWindow {
 public:
     explicit Tfpendaftarangrid(QWidget *parent = nullptr);
 
-    // The search's settings for its mode; `search` is what it selected.
-    void showResult(const QString &mode, const platform::db::BoundStatement &search);
+    // The search's settings for its mode; `printed` selects what it found
+    // with every column the prints use.
+    void showResult(const QString &mode, const platform::db::BoundStatement &printed);
 
     // The numbers of the ticked taxpayers, in grid order.
     QList<qint64> tickedNumbers() const;

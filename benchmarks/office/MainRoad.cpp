@@ -1,0 +1,627 @@
+#include "office/MainRoad.h"
+
+#include "app/ReferenceCommand.h"
+#include "app/UformUtama.h"
+#include "office/BareSql.h"
+#include "office/pendaftarancari.h"
+#include "platform/db/BoundStatement.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WorkWindow.h"
+#include "services/Program.h"
+#include "services/ReturnEntry.h"
+#include "services/Settings.h"
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
+#include "services/udatamodul.h"
+#include "support/ProgramFolder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using platform::db::BoundStatement;
+using platform::db::Connection;
+using platform::ui::Frame;
+using platform::ui::MessageKind;
+using platform::ui::Messages;
+using platform::ui::WorkWindow;
+
+namespace bench {
+
+namespace {
+
+// ---- what a clerk does, by the names of menu entries and controls
+
+// Lets the window system do what it has queued: layouts, paints, deferred deletes.
+void settle()
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+template <class T> T *control(QWidget *window, const char *name)
+{
+    T *found = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
+    if (!found)
+        throw Failed(QStringLiteral("no control %1").arg(QLatin1String(name)));
+    return found;
+}
+
+// Types the text into a field and leaves it, as Enter or Tab does.
+void type(QWidget *window, const char *name, const QString &text)
+{
+    auto *edit = control<QLineEdit>(window, name);
+    edit->setText(text);
+    emit edit->editingFinished();
+}
+
+void press(QWidget *window, const char *name) { control<QAbstractButton>(window, name)->click(); }
+
+WorkWindow *window(const char *name) { return Frame::find(QString::fromLatin1(name)); }
+
+// Chooses the main window's menu entry and returns the window it opened.
+WorkWindow *choose(const char *entry, const char *windowName)
+{
+    QAction *action = Tformutama::instance() ? Tformutama::instance()->menuEntry(QString::fromLatin1(entry)) : nullptr;
+    if (!action || !action->isEnabled())
+        throw Failed(QStringLiteral("the menu entry %1 cannot be chosen").arg(QLatin1String(entry)));
+    action->trigger();
+    settle();
+    WorkWindow *w = window(windowName);
+    if (!w)
+        throw Failed(QStringLiteral("%1 opened no window %2").arg(QLatin1String(entry), QLatin1String(windowName)));
+    return w;
+}
+
+void closeIfOpen(const char *name)
+{
+    if (WorkWindow *w = window(name))
+        w->closeWindow();
+    settle();
+}
+
+// The boxes the windows showed: questions are answered "Ya"; anything else a
+// clerk would have to read means the operation did not go through.
+class Boxes {
+public:
+    Boxes()
+    {
+        m_previous = Messages::setResponder([this](MessageKind kind, const QString &text) {
+            if (kind != MessageKind::Question)
+                m_shown << text;
+            return true;
+        });
+    }
+    ~Boxes() { Messages::setResponder(m_previous); }
+    void clear() { m_shown.clear(); }
+    // Throws Failed naming the first box shown since the last clear.
+    void expectNone(const QString &what) const
+    {
+        if (!m_shown.isEmpty())
+            throw Failed(QStringLiteral("%1: \"%2\"").arg(what, m_shown.first()));
+    }
+
+private:
+    QStringList m_shown;
+    Messages::Responder m_previous;
+};
+
+qint64 number(const QVariant &v) { return v.toLongLong(); }
+
+// A return row's key as the windows take it.
+struct Key {
+    qint64 nopok = 0;
+    int thp = 0, blp = 0;
+};
+
+QVector<Key> keys(const QString &sql, const QVariantList &values = {})
+{
+    platform::db::Query q;
+    BoundStatement(sql, values).applyTo(q);
+    q.open();
+    QVector<Key> found;
+    for (; !q.eof(); q.next())
+        found.append({q.asInteger(QStringLiteral("NOPOK")), int(q.asInteger(QStringLiteral("THP"))),
+                      int(q.asInteger(QStringLiteral("BLP")))});
+    return found;
+}
+
+// The stored columns (those not NULL) of the one row the statement finds;
+// Failed when there is none.
+using Columns = QVector<QPair<QString, QVariant>>;
+Columns storedRow(const QString &sql, const QVariantList &values, const QString &missing)
+{
+    platform::db::Query row;
+    BoundStatement(sql, values).applyTo(row);
+    row.open();
+    if (row.isEmpty())
+        throw Failed(missing);
+    Columns stored;
+    for (const QString &f : row.fieldNames())
+        if (!row.isNull(f))
+            stored.append({f, row.value(f)});
+    return stored;
+}
+
+// The bare insert of such a row.
+void insertBare(const BareSql &bare, const QString &table, const Columns &row)
+{
+    QStringList columns, places;
+    QVariantList values;
+    for (const auto &[field, value] : row) {
+        columns << field;
+        places << QStringLiteral("?");
+        values << value;
+    }
+    bare.run(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                 .arg(table, columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
+             values);
+}
+
+// The audit row of an operation, stamped with the server's time in the insert itself.
+void auditBare(const BareSql &bare, const QString &kind)
+{
+    bare.run(QStringLiteral("INSERT INTO \"tblhistoriproses\" (\"tblhistoriproses_keterangan\", "
+                            "\"tblhistoriproses_tglentry\", \"tblhistoriproses_pengguna\", "
+                            "\"tblhistoriproses_jenisproses\") VALUES (?, CURRENT_TIMESTAMP, ?, ?)"),
+             {QStringLiteral("bench"), QStringLiteral("Administrator"), kind});
+}
+
+QString serverNowSql(const BareSql &bare)
+{
+    return platform::db::Dialect::serverNowSql(bare.onServer() ? platform::db::Engine::Postgres
+                                                               : platform::db::Engine::Sqlite);
+}
+
+// ---- the start-up probe, timed from this process
+
+Operation startToLogin(const MainRoadOptions &o, BareSql &bare)
+{
+    Operation op;
+    op.name = QStringLiteral("start to the login window");
+    op.runs = o.startRuns;
+    op.run = [o] {
+        QProcess probe;
+        probe.setProgram(o.program);
+        probe.setArguments({QStringLiteral("--start-probe"), QStringLiteral("--folder"), o.folder});
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start();
+        if (!probe.waitForReadyRead(30000) || !probe.readLine().startsWith("login window shown"))
+            throw Failed(QStringLiteral("the program did not come to the login window"));
+        // Timed to here; the probe ends on its own.
+        probe.waitForFinished(30000);
+    };
+    if (!bare.onServer()) {
+        // On the embedded file the start opens it and checks the schema and
+        // the reference set; on the server the start sends nothing.
+        op.bare = [&bare] {
+            BareSql::connectOnce(bare.folder(), QStringLiteral("bench_start"));
+            bare.run(QStringLiteral("SELECT \"tavelka_schema_file\" FROM \"tavelka_schema\""));
+            bare.run(QStringLiteral("SELECT COUNT(*) FROM \"tblrek\""));
+            bare.run(QStringLiteral("SELECT COUNT(*) FROM \"tabbdu\""));
+        };
+    }
+    op.note = QStringLiteral("a process of its own: loading the program, the main window and its menu, the login "
+                             "window");
+    return op;
+}
+
+// ---- the login
+
+Operation login(BareSql &bare, Boxes &boxes)
+{
+    Operation op;
+    op.name = QStringLiteral("log in");
+    op.prepare = [&boxes] {
+        WorkWindow *w = choose("Mlogin", "formlogin");
+        type(w, "edituser", QStringLiteral("admin"));
+        type(w, "editpass", QStringLiteral("tavelka"));
+        boxes.clear();
+    };
+    op.run = [] {
+        press(window("formlogin"), "cxButton2");
+        settle();
+    };
+    op.after = [&boxes] {
+        boxes.expectNone(QStringLiteral("log in"));
+        if (shellState().OperatorId != QLatin1String("admin") || window("formlogin"))
+            throw Failed(QStringLiteral("the login did not go through"));
+        Tformutama::instance()->logout();
+        settle();
+    };
+    op.bare = [&bare] {
+        for (const char *name : {"bench_login", "bench_record"}) {
+            BareSql::connectOnce(bare.folder(), QString::fromLatin1(name));
+            bare.run(QStringLiteral("SELECT \"tavelka_schema_file\" FROM \"tavelka_schema\""));
+        }
+        bare.run(serverNowSql(bare));
+        bare.run(QStringLiteral("SELECT * FROM \"tblpengguna\" WHERE \"tblpengguna_id\" = ?"),
+                 {QStringLiteral("admin")});
+        bare.run(
+            QStringLiteral("SELECT \"tblmenu_group\", \"tblmenu_indeks\" FROM \"tblmenu\" WHERE \"tblpengguna_id\" "
+                           "= ? ORDER BY \"tblmenu_group\", \"tblmenu_indeks\""),
+            {QStringLiteral("admin")});
+    };
+    op.note = QStringLiteral("both connections opened, the operator's Argon2id hash checked (a fixed cost on purpose), "
+                             "the rights applied");
+    return op;
+}
+
+void logIn(Boxes &boxes)
+{
+    WorkWindow *w = choose("Mlogin", "formlogin");
+    type(w, "edituser", QStringLiteral("admin"));
+    type(w, "editpass", QStringLiteral("tavelka"));
+    boxes.clear();
+    press(w, "cxButton2");
+    settle();
+    boxes.expectNone(QStringLiteral("log in"));
+    if (shellState().OperatorId != QLatin1String("admin"))
+        throw Failed(QStringLiteral("the login did not go through"));
+}
+
+// ---- the taxpayer search to the filled grid
+
+Operation taxpayerSearch(const QString &name, const char *field, const QString &text, int least, BareSql &bare,
+                         Boxes &boxes)
+{
+    Operation op;
+    op.name = name;
+    op.prepare = [field, text, &boxes] {
+        WorkWindow *w = choose("pdp1_MenuDaftarWPWR_DaftarIndukWPWR", "fpendaftarancari");
+        type(w, field, text);
+        boxes.clear();
+    };
+    op.run = [] {
+        press(window("fpendaftarancari"), "btcari");
+        settle();
+    };
+    op.after = [least, &boxes] {
+        boxes.expectNone(QStringLiteral("search"));
+        if (!window("fpendaftarangrid") || dm()->Qpendaftaranview->recordCount() < least)
+            throw Failed(QStringLiteral("the grid did not fill"));
+        closeIfOpen("fpendaftarangrid");
+    };
+    TaxpayerFilter filter;
+    if (QLatin1String(field) == QLatin1String("nama"))
+        filter.ownerName = text;
+    else
+        filter.numbers = {text.toLongLong()};
+    const BoundStatement search = BuildTaxpayerSearch(filter, QStringLiteral("0")).shown;
+    op.bare = [search, &bare] { bare.runNamed(search.sql, search.values); };
+    return op;
+}
+
+// ---- a return opened in its entry window
+
+const QString ReturnRowSql =
+    QStringLiteral("SELECT * FROM \"sptht\" WHERE NOPOK = ? AND THP = ? AND BLP = ? AND COALESCE(HRP, 0) = 0");
+
+Operation openReturn(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
+{
+    auto next = std::make_shared<int>(0);
+    Operation op;
+    op.name = QStringLiteral("opening a hotel return in its window");
+    op.prepare = [&boxes] { boxes.clear(); };
+    op.run = [rows, next] {
+        const Key &k = rows[(*next)++ % rows.size()];
+        const QString refusal = OpenReturnEntryForEdit(QStringLiteral("TFormPendataanHotel"),
+                                                       {QStringLiteral("sptht"), k.nopok, k.thp, k.blp, 0, {}});
+        if (!refusal.isEmpty())
+            throw Failed(refusal);
+        settle();
+    };
+    op.after = [&boxes] {
+        boxes.expectNone(QStringLiteral("opening a return"));
+        closeIfOpen("FormPendataanHotel");
+    };
+    op.bare = [rows, next, &bare] {
+        const Key &k = rows[(*next)++ % rows.size()];
+        bare.run(serverNowSql(bare));
+        bare.run(ReturnRowSql, {k.nopok, k.thp, k.blp});
+        bare.run(QStringLiteral("SELECT NMREK FROM \"tblrek\" WHERE URS = 1 AND PEM = 20 AND ORG = 1 AND PRG = 20 AND "
+                                "KGT = 26 AND DIN = 0 AND BID = 0 AND PEND = 4 AND PAD = 1 AND PJK = 1 AND AYT = 1 AND "
+                                "JEN = ? AND SUB = 0"),
+                 {2});
+        bare.run(QStringLiteral("SELECT * FROM \"wpr\" WHERE NOPOK = ?"), {k.nopok});
+    };
+    op.note = QStringLiteral("as the return search's \"Ubah Data\" opens it: the window, the return, its account and "
+                             "taxpayer");
+    return op;
+}
+
+// ---- a hotel return saved
+
+Operation saveHotelReturn(const QVector<qint64> &taxpayers, int thp, int blp, BareSql &bare, Boxes &boxes)
+{
+    auto next = std::make_shared<int>(0);
+    auto current = std::make_shared<qint64>(0);
+    auto stored = std::make_shared<Columns>();
+    Operation op;
+    op.name = QStringLiteral("saving a hotel return");
+    op.prepare = [=, &boxes] {
+        WorkWindow *w = window("FormPendataanHotel");
+        if (!w)
+            w = choose("pdp2_MenuSuratPemberitahuan_PajakHotel", "FormPendataanHotel");
+        *current = taxpayers[(*next)++ % taxpayers.size()];
+        type(w, "enopok", QString::number(*current));
+        control<QDateEdit>(w, "datetahun")->setDate(QDate(2000 + thp, 1, 1));
+        control<QDateEdit>(w, "datebulan")->setDate(QDate(2000 + thp, blp, 1));
+        control<QCheckBox>(w, "cxhari")->setChecked(false);
+        boxes.clear();
+        press(w, "cxButton1");
+        boxes.expectNone(QStringLiteral("Proses"));
+        type(w, "edbomsetbulanan", QStringLiteral("48.250.000"));
+        boxes.clear();
+    };
+    op.run = [] {
+        press(window("FormPendataanHotel"), "btsimpan");
+        settle();
+    };
+    op.after = [=, &boxes] {
+        boxes.expectNone(QStringLiteral("saving"));
+        // What the window stored, for the bare insert; then taken back.
+        *stored = storedRow(QStringLiteral("SELECT * FROM \"sptht\" WHERE NOPOK = :p0 AND THP = :p1 AND BLP = :p2"),
+                            {*current, thp, blp}, QStringLiteral("the return was not stored"));
+        BoundStatement(QStringLiteral("DELETE FROM \"sptht\" WHERE NOPOK = :p0 AND THP = :p1 AND BLP = :p2"),
+                       {*current, thp, blp})
+            .exec();
+    };
+    op.bare = [=, &bare] {
+        const QVariantList key{*current, thp, blp};
+        bare.run(serverNowSql(bare));
+        bare.begin();
+        bare.run(ReturnRowSql + (bare.onServer() ? QStringLiteral(" FOR UPDATE") : QString()), key);
+        insertBare(bare, QStringLiteral("sptht"), *stored);
+        auditBare(bare, QStringLiteral("Input Data"));
+        bare.commit();
+        bare.run(ReturnRowSql, key);
+    };
+    op.bareAfter = [=, &bare] {
+        bare.run(QStringLiteral("DELETE FROM \"sptht\" WHERE NOPOK = ? AND THP = ? AND BLP = ?"), {*current, thp, blp});
+    };
+    op.note = QStringLiteral("\"&Simpan\" of a new return to the emptied window: the computation, the return and "
+                             "its audit row in one transaction, the stored row shown again");
+    return op;
+}
+
+// ---- the counter payment
+
+const char *const CounterEntry = "str1_EntriSetoranPajakHotel";
+const char *const CounterWindow = "FormEntrySetoranPajakv2";
+
+WorkWindow *counterWindow()
+{
+    WorkWindow *w = window(CounterWindow);
+    return w ? w : choose(CounterEntry, CounterWindow);
+}
+
+void typeKey(WorkWindow *w, const Key &k)
+{
+    type(w, "datetahun", QString::number(k.thp));
+    type(w, "datebulan", QString::number(k.blp));
+    type(w, "enopok", QString::number(k.nopok));
+}
+
+Operation findForPayment(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
+{
+    auto next = std::make_shared<int>(0);
+    Operation op;
+    op.name = QStringLiteral("counter payment: finding the return (Enter)");
+    op.prepare = [=, &boxes] {
+        typeKey(counterWindow(), rows[(*next)++ % rows.size()]);
+        boxes.clear();
+    };
+    op.run = [] {
+        press(window(CounterWindow), "cxButton1");
+        settle();
+    };
+    op.after = [&boxes] {
+        boxes.expectNone(QStringLiteral("finding the return"));
+        if (!control<QAbstractButton>(window(CounterWindow), "btsimpan")->isEnabled())
+            throw Failed(QStringLiteral("the return is not open for payment"));
+    };
+    op.bare = [=, &bare] {
+        const Key &k = rows[(*next)++ % rows.size()];
+        bare.run(serverNowSql(bare));
+        bare.run(ReturnRowSql, {k.nopok, k.thp, k.blp});
+        bare.run(QStringLiteral("SELECT * FROM \"wpr\" WHERE NOPOK = ?"), {k.nopok});
+        bare.run(QStringLiteral("SELECT * FROM \"tblrek\" WHERE PEND = 4 AND PAD = 1 AND PJK = 1 AND AYT = 1 AND JEN = "
+                                "? ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
+                 {2});
+    };
+    op.note = QStringLiteral("\"Enter >>\": the return, the taxpayer, the account and the charges shown");
+    return op;
+}
+
+// Takes back a payment of the row: its payment columns emptied, its order removed.
+void unpay(const Key &k, const QString &slip)
+{
+    BoundStatement(QStringLiteral("UPDATE \"sptht\" SET RPSSP = NULL, NOSSP = NULL, TPSET = NULL, THSSP = NULL, "
+                                  "BLSSP = NULL, HRSSP = NULL, THESSP = NULL, BLESSP = NULL, HRESSP = NULL WHERE NOPOK "
+                                  "= :p0 AND THP = :p1 AND BLP = :p2"),
+                   {k.nopok, k.thp, k.blp})
+        .exec();
+    BoundStatement(QStringLiteral("DELETE FROM \"setbpd\" WHERE NOSSP = :p0"), {slip}).exec();
+}
+
+Operation counterPayment(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
+{
+    auto next = std::make_shared<int>(0);
+    auto current = std::make_shared<Key>();
+    auto order = std::make_shared<Columns>();
+    Operation op;
+    op.name = QStringLiteral("counter payment: saving and the slip");
+    op.prepare = [=, &boxes] {
+        WorkWindow *w = counterWindow();
+        *current = rows[(*next)++ % rows.size()];
+        typeKey(w, *current);
+        boxes.clear();
+        press(w, "cxButton1");
+        boxes.expectNone(QStringLiteral("finding the return"));
+        type(w, "cxDBMaskEdit1", QStringLiteral("BENCH-%1").arg(current->nopok));
+        type(w, "jumlahdisetor", control<QLineEdit>(w, "cxrptotalsetoran")->text());
+    };
+    op.run = [] {
+        press(window(CounterWindow), "btsimpan");
+        settle();
+    };
+    op.after = [=, &boxes] {
+        boxes.expectNone(QStringLiteral("saving the payment"));
+        const QString slip = QStringLiteral("BENCH-%1").arg(current->nopok);
+        *order = storedRow(QStringLiteral("SELECT * FROM \"setbpd\" WHERE NOSSP = :p0"), {slip},
+                           QStringLiteral("the payment order was not stored"));
+        unpay(*current, slip);
+    };
+    op.bare = [=, &bare] {
+        const Key &k = *current;
+        const QVariantList key{k.nopok, k.thp, k.blp};
+        bare.begin();
+        bare.run(ReturnRowSql, key);
+        bare.run(QStringLiteral("SELECT BKEC, BKEL FROM \"wpr\" WHERE NOPOK = ?"), {k.nopok});
+        bare.run(QStringLiteral("UPDATE \"sptht\" SET RPSSP = ?, NOSSP = ?, TPSET = 'B', THSSP = ?, BLSSP = ?, HRSSP = "
+                                "?, THESSP = ?, BLESSP = ?, HRESSP = ? WHERE NOPOK = ? AND THP = ? AND BLP = ? AND "
+                                "COALESCE(HRP, 0) = 0 AND COALESCE(RPSSP, 0) <= 0"),
+                 {1, QStringLiteral("BENCH-BARE"), 26, 12, 12, 26, 12, 12, k.nopok, k.thp, k.blp});
+        bare.run(QStringLiteral("SELECT NMREK FROM \"tblrek\" WHERE PEND = 4 AND PAD = 1 AND PJK = 1 AND AYT = 1 AND "
+                                "JEN = ? ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
+                 {2});
+        bare.run(serverNowSql(bare));
+        insertBare(bare, QStringLiteral("setbpd"), *order);
+        auditBare(bare, QStringLiteral("Input Penyetoran"));
+        bare.commit();
+        bare.run(QStringLiteral("SELECT \"sptht\".*, \"wpr\".* FROM \"sptht\" INNER JOIN \"wpr\" ON \"sptht\".NOPOK = "
+                                "\"wpr\".NOPOK WHERE \"sptht\".NOPOK = ? AND \"sptht\".THP = ? AND \"sptht\".BLP = ? "
+                                "AND COALESCE(\"sptht\".HRP, 0) = 0"),
+                 key);
+    };
+    op.bareAfter = [=] {
+        unpay(*current, order->isEmpty() ? QString() : QStringLiteral("BENCH-%1").arg(current->nopok));
+    };
+    op.note = QStringLiteral("\"&Simpan\": the payment (row, order, audit row in one transaction) and the slip "
+                             "prepared for its preview");
+    return op;
+}
+
+} // namespace
+
+QVector<Result> RunMainRoad(const MainRoadOptions &o)
+{
+    QVector<Result> results;
+    UseFolder(o.folder);
+    Boxes boxes;
+    auto main = std::make_unique<Tformutama>();
+    main->showMaximized();
+    auto data = std::make_unique<Tdm>();
+    settle();
+    {
+        BareSql bare(o.folder);
+        auto measure = [&](const Operation &op) {
+            if (!op.name.contains(o.only))
+                return;
+            results << Measure(op, o.engine, o.runs, o.warmups);
+            const Result &r = results.last();
+            std::printf("  %-52s %s\n", qPrintable(r.name),
+                        r.failure.isEmpty() ? qPrintable(QStringLiteral("%1 ms").arg(r.median, 0, 'f', 1))
+                                            : qPrintable(r.failure));
+            std::fflush(stdout);
+            // A failed operation may leave its window behind.
+            for (const char *name : {"formlogin", "fpendaftarancari", "fpendaftarangrid"})
+                closeIfOpen(name);
+        };
+        std::printf("%s (%s)\n", qPrintable(o.engine), qPrintable(o.folder));
+        measure(startToLogin(o, bare));
+        measure(login(bare, boxes));
+        try {
+            logIn(boxes);
+        } catch (const Failed &e) {
+            std::fprintf(stderr, "cannot log in: %s\n", e.what());
+            return results;
+        }
+        const QString benchStarted = ServerNow().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+
+        // The rows the operations work on.
+        const qint64 last = number(BoundStatement(QStringLiteral("SELECT MAX(THP * 100 + BLP) FROM \"sptht\" WHERE "
+                                                                 "PAJAK IS NOT NULL"))
+                                       .scalar());
+        const int thp = int(last / 100), blp = int(last % 100);
+        QVector<qint64> unfiled;
+        for (const Key &k : keys(QStringLiteral("SELECT NOPOK, 0 AS THP, 0 AS BLP FROM \"wpr\" w WHERE BBU LIKE 'HTL%' "
+                                                "AND GOL = '3' AND COALESCE(STA, 'Y') <> 'N' AND NOT EXISTS (SELECT 1 "
+                                                "FROM \"sptht\" s WHERE s.NOPOK = w.NOPOK AND s.THP = :p0 AND s.BLP = "
+                                                ":p1) ORDER BY NOPOK"),
+                                 {thp, blp}))
+            unfiled << k.nopok;
+        const QVector<Key> unpaid =
+            keys(QStringLiteral("SELECT NOPOK, THP, BLP FROM \"sptht\" WHERE NOSSP IS NULL AND NOSKP IS NULL AND PAJAK "
+                                "IS NOT NULL AND COALESCE(HRP, 0) = 0 ORDER BY THP DESC, BLP DESC, NOPOK"));
+        const qint64 someone =
+            number(BoundStatement(QStringLiteral("SELECT MAX(NOPOK) FROM \"wpr\"")).scalar()) / 2 + 17;
+        if (unfiled.isEmpty() || unpaid.size() < 2)
+            throw Failed(QStringLiteral("the database holds no hotel return to enter or to pay: is it generated?"));
+        const QVector<Key> toOpen = unpaid.mid(0, unpaid.size() / 2), toPay = unpaid.mid(unpaid.size() / 2);
+
+        measure(taxpayerSearch(QStringLiteral("taxpayer search by name to the filled grid"), "nama",
+                               QStringLiteral("MAKMUR"), 1, bare, boxes));
+        measure(taxpayerSearch(QStringLiteral("taxpayer search by number to the filled grid"), "nomor",
+                               QString::number(someone), 1, bare, boxes));
+        measure(taxpayerSearch(QStringLiteral("taxpayer search, the whole register to the filled grid"), "nama",
+                               QString(), 2, bare, boxes));
+        measure(openReturn(toOpen, bare, boxes));
+        measure(saveHotelReturn(unfiled, thp, blp, bare, boxes));
+        closeIfOpen("FormPendataanHotel");
+        measure(findForPayment(toPay, bare, boxes));
+        measure(counterPayment(toPay, bare, boxes));
+        closeIfOpen(CounterWindow);
+
+        // The audit rows the operations wrote go too.
+        BoundStatement(QStringLiteral("DELETE FROM \"tblhistoriproses\" WHERE \"tblhistoriproses_tglentry\" >= "
+                                      "CAST(:p0 AS TIMESTAMP)"),
+                       {benchStarted})
+            .exec();
+    }
+    main->logout();
+    settle();
+    data.reset();
+    main.reset();
+    settle();
+    Connection::closeAll();
+    return results;
+}
+
+int StartProbe(int argc, char **argv, const QString &folder)
+{
+    // What main() does, in the folder.
+    Program app(argc, argv);
+    UseFolder(folder);
+    PrepareEmbeddedDatabase();
+    Tformutama formutama;
+    formutama.showMaximized();
+    Tdm dm;
+    settle();
+    // The clerk's first choice: "Login".
+    formutama.menuEntry(QStringLiteral("Mlogin"))->trigger();
+    settle();
+    WorkWindow *login = window("formlogin");
+    if (!login || !login->isVisible())
+        return 1;
+    std::printf("login window shown\n");
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+} // namespace bench
