@@ -53,7 +53,7 @@ TFormPendataankeringananhiburan::TFormPendataankeringananhiburan(QWidget *parent
     setWindowTitle(QStringLiteral("Pendataan Keringanan Hiburan"));
     zqdataview = named<Query>(this, "zqdataview");
     Zqtabbdu = named<Query>(this, "Zqtabbdu");
-    ZQpendataan = named<Query>(this, "ZQpendataan");
+    zqspt = named<Query>(this, "zqspt");
     ZQkeringananpajak = named<Query>(this, "ZQkeringananpajak");
 
     QVBoxLayout *column = returns::ScrollingPage(this, &m_scroll);
@@ -231,11 +231,11 @@ void TFormPendataankeringananhiburan::proses()
         return;
 
     // The period's missing-return placeholder is no return to relieve.
-    returns::OpenReturnRow(*ZQpendataan, *key);
-    if (!ZQpendataan->isEmpty() && returns::IsMissingReturnPlaceholder(returns::SignsOfRow(*ZQpendataan))) {
+    returns::OpenReturnRow(*zqspt, *key);
+    if (!zqspt->isEmpty() && returns::IsMissingReturnPlaceholder(returns::SignsOfRow(*zqspt))) {
         if (returns::DeletePlaceholder(*key))
             Messages::information(QStringLiteral("Hapus Data Teguran....!!!"));
-        returns::OpenReturnRow(*ZQpendataan, *key);
+        returns::OpenReturnRow(*zqspt, *key);
     }
 
     zqdataview->setSql(QStringLiteral("select * from \"wpr\" where NOPOK = :nopok"));
@@ -261,19 +261,19 @@ void TFormPendataankeringananhiburan::proses()
         Messages::warning(QStringLiteral("WP sudah non Aktif...!!!"));
         return;
     }
-    if (ZQpendataan->isEmpty()) {
+    if (zqspt->isEmpty()) {
         Messages::warning(
             QStringLiteral("Pendataan Belum Pernah Dilakukan, Silahkan Menghubungi Bagian Pendaftaran...!!!"));
         return;
     }
     if (!Messages::ask(QStringLiteral("APAKAH DATA AKAN DIUBAH?")))
         return;
-    if (!text(*ZQpendataan, "NOSSP").isEmpty()) {
+    if (!text(*zqspt, "NOSSP").isEmpty()) {
         Messages::warning(returns::ReturnLocked);
         return;
     }
     // A return whose tax cannot be computed again cannot be relieved.
-    if (const QString refusal = returns::ReliefOfRow(*ZQpendataan, 0).refusal; !refusal.isEmpty()) {
+    if (const QString refusal = returns::ReliefOfRow(*zqspt, 0).refusal; !refusal.isEmpty()) {
         Messages::warning(refusal);
         return;
     }
@@ -288,7 +288,7 @@ void TFormPendataankeringananhiburan::proses()
 
 void TFormPendataankeringananhiburan::showReturn()
 {
-    const Query &r = *ZQpendataan;
+    const Query &r = *zqspt;
     LblSptnama->setText(text(*zqdataview, "BNAMA"));
     LblSptalamat->setText(text(*zqdataview, "BAL"));
     m_binder.load(r);
@@ -324,10 +324,10 @@ void TFormPendataankeringananhiburan::recompute()
     if (!m_loaded)
         return;
     const std::optional<int> percent = returns::WholeNumber(edbkeringanan);
-    const returns::ReliefAmounts amounts = returns::ReliefOfRow(*ZQpendataan, percent.value_or(0));
+    const returns::ReliefAmounts amounts = returns::ReliefOfRow(*zqspt, percent.value_or(0));
     if (!amounts.refusal.isEmpty())
         return; // the amounts shown stay; the save says why
-    const Money interest = ZQpendataan->asMoney(QStringLiteral("BUSPT"));
+    const Money interest = zqspt->asMoney(QStringLiteral("BUSPT"));
     const Query &h = *ZQkeringananpajak;
     cxDBCurrencyEdit1->setAmount(amounts.tax);
     cxedtpajak->setAmount(amounts.tax + interest);

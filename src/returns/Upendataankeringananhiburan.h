@@ -55,7 +55,7 @@ private:
     bool m_periodSet = false;
     ReturnKey m_key;
 
-    platform::db::Query *zqdataview, *Zqtabbdu, *ZQpendataan, *ZQkeringananpajak;
+    platform::db::Query *zqdataview, *Zqtabbdu, *zqspt, *ZQkeringananpajak;
     QScrollArea *m_scroll;
     QLabel *lblrekening, *LblSptnama, *LblSptalamat;
     QLineEdit *enopok, *cxButtonEdit1, *ejumlahhari, *edbkeringanan, *cxDBMaskEdit1, *cxDBMaskEdit2;

@@ -259,6 +259,9 @@ TEST_F(CopyReturnsTest, ACopyIsWholeOrNothing)
 
 TEST_F(CopyReturnsTest, ReminderLettersNameEachTaxpayerStillMissingItsReturn)
 {
+    // Taxpayer 12 has a placeholder of one day beside the month's.
+    addPlaceholder("sptht", 12, 24, 3);
+    exec(QStringLiteral("update \"sptht\" set HRP = 5 where NOPOK = 12"));
     for (qint64 nopok : {0, 12, 15, 20})
         addPlaceholder("sptht", nopok, 24, 3);
     exec(QStringLiteral("update \"sptht\" set PR = 'R' where NOPOK = 20"));
@@ -269,7 +272,8 @@ TEST_F(CopyReturnsTest, ReminderLettersNameEachTaxpayerStillMissingItsReturn)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Form Cetak Surat Teguran SPTPD"));
     EXPECT_TRUE(child<QWidget>(w, QStringLiteral("btteguransemua"))->isVisibleTo(w));
     search(w, "Pajak Hotel", 2024, 3);
-    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("20")}));
+    EXPECT_EQ(listed(w),
+              (QStringList{QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("12")}));
     tick(w, 12);
     tick(w, 20);
     press(w, "cxButton1");
@@ -280,7 +284,7 @@ TEST_F(CopyReturnsTest, ReminderLettersNameEachTaxpayerStillMissingItsReturn)
     press(w, "cxButton1");
     ASSERT_EQ(previews.count(), 1);
     const testsupport::CapturedPreview &letters = previews.last();
-    ASSERT_EQ(letters.pageCount(), 2) << "one letter per ticked taxpayer";
+    ASSERT_EQ(letters.pageCount(), 2) << "one letter per ticked taxpayer, however many rows it has";
     const QString first = letters.page(0).join(QLatin1Char('\n')), second = letters.page(1).join(QLatin1Char('\n'));
     EXPECT_TRUE(first.contains(QStringLiteral(": P.3.0000012.1.1"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QStringLiteral(": Hotel Mawar")));
@@ -288,12 +292,12 @@ TEST_F(CopyReturnsTest, ReminderLettersNameEachTaxpayerStillMissingItsReturn)
     EXPECT_TRUE(first.contains(QStringLiteral("Masa Pajak Maret 2024"))) << first.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral(": R.3.0000020.1.2"))) << second.toStdString();
     EXPECT_TRUE(second.contains(QStringLiteral(": Losmen Indah")));
-    EXPECT_EQ(main->statusPanelText(1), QStringLiteral("3 Surat teguran diproses "));
+    EXPECT_EQ(main->statusPanelText(1), QStringLiteral("4 Surat teguran diproses "));
 
     // Every placeholder of the period, whatever the list shows, but never taxpayer 0.
     type(w, "enomor", QStringLiteral("12"));
     press(w, "cxButton2");
-    EXPECT_EQ(listed(w), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("12"), QStringLiteral("12")}));
     previews.clear();
     press(w, "btteguransemua");
     ASSERT_EQ(previews.count(), 1);
@@ -304,11 +308,11 @@ TEST_F(CopyReturnsTest, ReminderLettersNameEachTaxpayerStillMissingItsReturn)
                 named << text;
     EXPECT_EQ(named, (QStringList{QStringLiteral(": P.3.0000012.1.1"), QStringLiteral(": P.3.0000015.2.1"),
                                   QStringLiteral(": R.3.0000020.1.2")}));
-    EXPECT_EQ(main->statusPanelText(1), QStringLiteral("1 Surat teguran diproses "));
+    EXPECT_EQ(main->statusPanelText(1), QStringLiteral("2 Surat teguran diproses "));
 
     // The other entry turns the open window into the copy, its list kept.
     EXPECT_EQ(openWindow(CopyEntry), w);
-    EXPECT_EQ(listed(w), QStringList{QStringLiteral("12")});
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("12"), QStringLiteral("12")}));
     EXPECT_EQ(child<QPushButton>(w, QStringLiteral("cxButton1"))->text(), QStringLiteral("Proses Salin >>"));
     EXPECT_FALSE(child<QWidget>(w, QStringLiteral("btteguransemua"))->isVisibleTo(w));
     previews.clear();
