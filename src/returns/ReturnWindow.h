@@ -97,7 +97,6 @@ protected:
     void addOwnField(const QString &label, QWidget *field);
     platform::ui::FormBinder &binder() { return m_binder; }
     // The tax of the window; a window that serves several taxes sets it before a look-up.
-    const ReturnKind &kind() const { return *m_kind; }
     void setKind(const ReturnKind &kind) { m_kind = &kind; }
     // Before "Proses" looks the return up; false stops it (the member has told the clerk why).
     virtual bool beforeLookUp() { return true; }
