@@ -59,9 +59,9 @@ Copied copyOne(const ReturnCopy &copy, qint64 nopok)
     target.setValue(QStringLiteral("BLP"), to.month);
     target.setValue(QStringLiteral("HRP"), 0);
     for (const char *column : CopiedColumns)
-        target.setValue(QString::fromLatin1(column), StoredValue(source, QString::fromLatin1(column)));
+        target.setValue(QString::fromLatin1(column), source.value(QString::fromLatin1(column)));
     for (const QString &part : AccountParts())
-        target.setValue(part, StoredValue(source, part));
+        target.setValue(part, source.value(part));
     const QDate first = copy.to;
     writeDate(target, "MUJ", to);
     writeDate(target, "AKJ", PartsOfDate(QDate(first.year(), first.month(), first.daysInMonth())));

@@ -92,7 +92,7 @@ QString RelieveEntertainmentReturn(const EntertainmentRelief &relief)
         }
         for (const char *field : {"THP", "BLP", "HRP", "KE", "GOL", "NOPOK", "PEND", "PAD", "PJK", "JEN", "THPER",
                                   "BLPER", "HRPER", "NOPER", "PAJAKP"})
-            history.setValue(column(field), StoredValue(row, QString::fromLatin1(field)));
+            history.setValue(column(field), row.value(QString::fromLatin1(field)));
         history.setValue(column("AYT"), EntertainmentKind.toInt());
         history.setValue(column("PCRING"), relief.percent);
         if (relief.decided.isValid()) {

@@ -73,9 +73,4 @@ QString UnprocessedCondition(const QString &q)
     return QStringLiteral("%1NOSKP IS NULL AND (%1NOSSP IS NULL OR %1NOSSP = '')").arg(q);
 }
 
-QVariant StoredValue(const platform::db::Query &row, const QString &field)
-{
-    return row.isNull(field) ? QVariant() : row.value(field);
-}
-
 } // namespace returns

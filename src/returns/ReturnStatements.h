@@ -39,8 +39,4 @@ QString PlaceholderCondition(const QString &qualifier = {});
 // Neither assessed nor paid: NOSKP and NOSSP empty.
 QString UnprocessedCondition(const QString &qualifier = {});
 
-// A column of the current row to be written into another row: NULL stays NULL
-// (an empty number read from the server is not written as 0).
-QVariant StoredValue(const platform::db::Query &row, const QString &field);
-
 } // namespace returns
