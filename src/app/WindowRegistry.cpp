@@ -1,5 +1,7 @@
 #include "app/WindowRegistry.h"
 
+#include "bank/BankWindows.h"
+#include "books/BooksWindows.h"
 #include "office/OfficeWindows.h"
 #include "payments/PaymentsWindows.h"
 #include "returns/ReturnsWindows.h"
@@ -22,8 +24,8 @@ Tables &tables()
 {
     static Tables t = [] {
         Tables all;
-        for (const WindowCatalog &catalog :
-             {services::windows(), office::windows(), returns::windows(), payments::windows()}) {
+        for (const WindowCatalog &catalog : {services::windows(), office::windows(), returns::windows(),
+                                             payments::windows(), bank::windows(), books::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)

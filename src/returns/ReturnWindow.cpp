@@ -6,6 +6,7 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
+#include "returns/ReturnControls.h"
 #include "returns/SaveReturn.h"
 #include "returns/rules/Deadlines.h"
 #include "returns/rules/ReturnRows.h"
@@ -64,51 +65,21 @@ namespace returns {
 
 namespace {
 
-const QString NotStarted = QStringLiteral("Data SPT belum diproses, tekan tombol Proses terlebih dahulu...!!!");
-const QString KeyChanged =
-    QStringLiteral("No. Pokok atau Masa Pajak telah diubah, tekan tombol Proses sekali lagi...!!!");
 const QString Placeholder = QStringLiteral("Hapus Data Teguran....!!!");
-
-QDateEdit *picker(const char *name, const char *format)
-{
-    auto *edit = named<QDateEdit>(nullptr, name);
-    edit->setDisplayFormat(QString::fromLatin1(format));
-    return edit;
-}
-
-AmountEdit *amount(const char *name, const QString &caption, bool display = false)
-{
-    auto *edit = named<AmountEdit>(nullptr, name);
-    edit->setField(caption, 2);
-    edit->setAlignment(Qt::AlignRight);
-    edit->setReadOnly(display);
-    return edit;
-}
-
-std::optional<int> wholeNumber(const QLineEdit *edit)
-{
-    bool ok = false;
-    const int n = edit->text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
-}
 
 QString text(const Query &q, const char *field) { return q.asString(QString::fromLatin1(field)); }
 
 } // namespace
 
 ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &style, QWidget *parent)
-    : WorkWindow(QString::fromLatin1(style.name), platform::ui::WindowKind::Working, parent), m_kind(kind),
+    : WorkWindow(QString::fromLatin1(style.name), platform::ui::WindowKind::Working, parent), m_kind(&kind),
       m_style(style), m_binder(this)
 {
     setWindowTitle(style.caption);
     zqdataview = named<Query>(this, "zqdataview");
     Zqtabbdu = named<Query>(this, "Zqtabbdu");
 
-    m_scroll = named<QScrollArea>(this, "ScrollBox1");
-    m_scroll->setWidgetResizable(true);
-    m_scroll->verticalScrollBar()->setSingleStep(10);
-    auto *content = named<QWidget>(nullptr, "scrollcontent");
-    auto *column = new QVBoxLayout(content);
+    QVBoxLayout *column = ScrollingPage(this, &m_scroll);
 
     // The taxpayer and the period.
     auto *search = new QGroupBox(QStringLiteral("Pencarian Data"));
@@ -119,10 +90,10 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
     lblnamaform->setFont(big);
     enopok = named<QLineEdit>(nullptr, "enopok");
     digitsOnly(enopok, 10);
-    datetahun = picker("datetahun", "yyyy");
-    datebulan = picker("datebulan", "MMMM");
+    datetahun = PeriodPicker("datetahun", "yyyy");
+    datebulan = PeriodPicker("datebulan", "MMMM");
     cxhari = named<QCheckBox>(nullptr, "cxhari");
-    datehari = picker("datehari", "dd");
+    datehari = PeriodPicker("datehari", "dd");
     cxButton1 = namedButton(nullptr, "cxButton1", style.prosesCaption);
     cxButtonEdit1 = named<QLineEdit>(nullptr, "cxButtonEdit1");
     cxButtonEdit1->setReadOnly(true);
@@ -157,8 +128,8 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
 
     // "Data Perhitungan ": turnover, relief, tax and interest.
     cxGroupBox1 = namedGroup(nullptr, "cxGroupBox1", QStringLiteral("Data Perhitungan "));
-    edbomsetharian = amount("edbomsetharian", QStringLiteral("Penjualan/ Hari"));
-    edbomsetbulanan = amount("edbomsetbulanan", QStringLiteral("Penjualan / Bulan"));
+    edbomsetharian = AmountField("edbomsetharian", QStringLiteral("Penjualan/ Hari"));
+    edbomsetbulanan = AmountField("edbomsetbulanan", QStringLiteral("Penjualan / Bulan"));
     ejumlahhari = named<QLineEdit>(nullptr, "ejumlahhari");
     digitsOnly(ejumlahhari, 3);
     edbkeringanan = named<QLineEdit>(nullptr, "edbkeringanan");
@@ -168,9 +139,9 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
     cxDBComboBox3 = namedList(nullptr, "cxDBComboBox3", {QStringLiteral("B")});
     cxDBComboBox4 = namedList(nullptr, "cxDBComboBox4", {QStringLiteral("K"), QStringLiteral("R")});
     cxDBComboBox5 = namedList(nullptr, "cxDBComboBox5", {QStringLiteral("N")});
-    cxDBCurrencyEdit1 = amount("cxDBCurrencyEdit1", QStringLiteral("Pajak"), true);
-    edbbungaspt = amount("edbbungaspt", QStringLiteral("Bunga SPT"), true);
-    cxedtpajak = amount("cxedtpajak", QStringLiteral("Total Setor"), true);
+    cxDBCurrencyEdit1 = AmountField("cxDBCurrencyEdit1", QStringLiteral("Pajak"), true);
+    edbbungaspt = AmountField("edbbungaspt", QStringLiteral("Bunga SPT"), true);
+    cxedtpajak = AmountField("cxedtpajak", QStringLiteral("Total Setor"), true);
     auto *relief = new QHBoxLayout;
     relief->addWidget(edbkeringanan);
     relief->addWidget(new QLabel(QStringLiteral("%")));
@@ -209,10 +180,6 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
         column->addWidget(w);
     column->addLayout(platform::ui::buttonRow({btsimpan, btkeluar}));
     column->addStretch();
-    m_scroll->setWidget(content);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(m_scroll);
 
     // The columns of the return row that the clerk types. The amounts are the
     // window's own: read exactly, computed, and handed to the save.
@@ -242,8 +209,9 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
     connect(cxDatetglomzberakhir, &QLineEdit::editingFinished, this, &ReturnWindow::lastDayLeft);
     // A turnover typed in one field closes the other.
     for (const auto &pair : {std::pair{edbomsetbulanan, edbomsetharian}, std::pair{edbomsetharian, edbomsetbulanan}})
-        connect(pair.first, &QLineEdit::textChanged, pair.second,
-                [this, other = pair.second](const QString &t) { other->setEnabled(m_inputsEnabled && t.isEmpty()); });
+        connect(pair.first, &QLineEdit::textChanged, pair.second, [this, other = pair.second](const QString &t) {
+            other->setEnabled(m_inputsEnabled && m_style.turnoverTyped && t.isEmpty());
+        });
     // Whoever closes the shared return row ends the return being entered.
     connect(row(), &Query::closed, this, [this] {
         m_entry = Entry::None;
@@ -275,7 +243,7 @@ void ReturnWindow::showEvent(QShowEvent *event)
     m_periodSet = true;
     // The month before today's is the period usually entered.
     const QDate today = ServerNow().date();
-    const QDate previous = today.addMonths(-1);
+    const QDate previous = m_style.periodOfThisMonth ? today : today.addMonths(-1);
     datetahun->setDate(QDate(previous.year(), 1, 1));
     datebulan->setDate(QDate(previous.year(), previous.month(), 1));
     datehari->setDate(today);
@@ -301,8 +269,9 @@ void ReturnWindow::setInputsEnabled(bool enabled)
     for (QWidget *w : m_ownFields)
         w->setEnabled(enabled);
     edbkeringanan->setEnabled(enabled && m_style.reliefEditable);
-    edbomsetbulanan->setEnabled(enabled && edbomsetharian->text().isEmpty());
-    edbomsetharian->setEnabled(enabled && edbomsetbulanan->text().isEmpty());
+    const bool turnover = enabled && m_style.turnoverTyped;
+    edbomsetbulanan->setEnabled(turnover && edbomsetharian->text().isEmpty());
+    edbomsetharian->setEnabled(turnover && edbomsetbulanan->text().isEmpty());
 }
 
 void ReturnWindow::updateState()
@@ -391,7 +360,7 @@ std::optional<ReturnKey> ReturnWindow::pickedKey()
         return std::nullopt;
     }
     ReturnKey key;
-    key.table = m_kind.table;
+    key.table = m_kind->table;
     key.nopok = nopok;
     key.thp = PartsOfDate(first).year;
     key.blp = first.month();
@@ -405,6 +374,8 @@ void ReturnWindow::proses()
     cxedtpajak->setAmount(Money());
     cxGroupBox1->hide();
     cxGroupBox4->hide();
+    if (!beforeLookUp())
+        return;
     const std::optional<ReturnKey> key = pickedKey();
     if (!key)
         return;
@@ -422,9 +393,9 @@ void ReturnWindow::proses()
         return;
     }
     showAccount(text(*Zqtabbdu, "NMREK"), text(*Zqtabbdu, "rekening"));
-    if (!m_kind.accepts(text(*Zqtabbdu, "PAD"), text(*Zqtabbdu, "PJK"), text(*Zqtabbdu, "AYT"),
-                        text(*zqdataview, "GOL"))) {
-        Messages::warning(m_kind.notOfKind);
+    if (!m_kind->accepts(text(*Zqtabbdu, "PAD"), text(*Zqtabbdu, "PJK"), text(*Zqtabbdu, "AYT"),
+                         text(*zqdataview, "GOL"))) {
+        Messages::warning(m_kind->notOfKind);
         return;
     }
     if (text(*zqdataview, "STA") == QLatin1String("N")) {
@@ -443,6 +414,10 @@ void ReturnWindow::proses()
             startNew(*key, true);
             return;
         }
+    } else if (m_style.placeholdersOnly) {
+        Messages::show(ReturnExists);
+        enopok->setFocus();
+        return;
     }
     offerStored();
 }
@@ -467,7 +442,9 @@ void ReturnWindow::startNew(const ReturnKey &key, bool replacing)
     cxDatetglomzberakhir->setDate(last);
     for (DateBox *box : {cxDateSPT, cxDateterimaspt, cxDateentryspt})
         box->setDate(today);
-    cxDatebatasspt->setDate(ReturnDeadline(first.year(), first.month(), m_kind.deadlineDay));
+    if (m_style.enteredOnFirstOfNextMonth)
+        cxDateentryspt->setDate(first.addMonths(1));
+    cxDatebatasspt->setDate(ReturnDeadline(first.year(), first.month(), m_kind->deadlineDay));
     ejumlahhari->setText(QString::number(first.daysTo(last)));
     cxDBComboBox6->setCurrentText(QStringLiteral("S"));
 
@@ -569,7 +546,7 @@ void ReturnWindow::showStored()
 void ReturnWindow::startEdit()
 {
     Query &r = *row();
-    m_key = ReturnKey{m_kind.table,
+    m_key = ReturnKey{m_kind->table,
                       r.asInteger(QStringLiteral("NOPOK")),
                       int(r.asInteger(QStringLiteral("THP"))),
                       int(r.asInteger(QStringLiteral("BLP"))),
@@ -592,7 +569,7 @@ QString ReturnWindow::loadReturnForEdit(const ReturnKey &key)
     abandon();
     cxGroupBox1->hide();
     cxGroupBox4->hide();
-    if (key.table != m_kind.table)
+    if (key.table != m_kind->table)
         return QStringLiteral("SPT tabel %1 tidak dapat dibuka pada form ini...!!!").arg(key.table);
     OpenReturnRow(*row(), key);
     if (row()->isEmpty())
@@ -616,8 +593,8 @@ bool ReturnWindow::readInputs(Inputs &in, bool tell)
     };
     if (!amountOf(edbomsetbulanan, in.monthly) || !amountOf(edbomsetharian, in.daily))
         return false;
-    in.days = wholeNumber(ejumlahhari);
-    in.relief = wholeNumber(edbkeringanan);
+    in.days = WholeNumber(ejumlahhari);
+    in.relief = WholeNumber(edbkeringanan);
     if (in.relief && *in.relief > 100) {
         if (tell) {
             Messages::warning(QStringLiteral("Keringanan paling besar 100 %...!!!"));
@@ -652,7 +629,7 @@ void ReturnWindow::recompute()
     const QDate first = period();
     const ReturnAmounts amounts =
         ComputeReturn(*in.turnover, PercentRate(row()->asMoney(QStringLiteral("TARIFPC"))), in.relief,
-                      CountDeadlineMonths(in.received, first.year(), first.month(), m_kind.deadlineDay));
+                      CountDeadlineMonths(in.received, first.year(), first.month(), m_kind->deadlineDay));
     cxDBCurrencyEdit1->setAmount(amounts.tax);
     edbbungaspt->setAmount(amounts.interest);
     cxedtpajak->setAmount(amounts.total());
@@ -688,7 +665,7 @@ void ReturnWindow::pilihRekening()
         Messages::warning(NotStarted);
         return;
     }
-    OpenAccountPicker(AccountsLike(m_kind.accountPattern), [this](const Query &account) {
+    OpenAccountPicker(AccountsLike(m_kind->accountPattern), [this](const Query &account) {
         showAccount(text(account, "NMREK"), text(account, "rekening"));
         recompute();
     });
@@ -705,8 +682,8 @@ void ReturnWindow::baruSimpan()
     // "&Baru": an empty window for the next return.
     abandon();
     clearWindow();
-    if (!row()->isOpen() || row()->updateTable() != m_kind.table) {
-        row()->setSql(QStringLiteral("select * from \"%1\" where 1 = 0").arg(m_kind.table));
+    if (!row()->isOpen() || row()->updateTable() != m_kind->table) {
+        row()->setSql(QStringLiteral("select * from \"%1\" where 1 = 0").arg(m_kind->table));
         row()->open();
     }
     row()->append();
@@ -726,7 +703,9 @@ bool ReturnWindow::collect(ReturnSave &save)
     Inputs in;
     if (!readInputs(in, true))
         return false;
-    if (!in.received.isValid()) {
+    // The late interest is counted from the received date; a window without
+    // turnover computes none.
+    if (m_style.turnoverTyped && !in.received.isValid()) {
         Messages::warning(QStringLiteral("Tgl. Terima SPT masih kosong...!!!"));
         cxDateterimaspt->setFocus();
         return false;
@@ -755,7 +734,7 @@ bool ReturnWindow::collect(ReturnSave &save)
     std::optional<ReturnAmounts> amounts;
     if (in.turnover) {
         amounts = ComputeReturn(*in.turnover, PercentRate(r.asMoney(QStringLiteral("TARIFPC"))), in.relief,
-                                CountDeadlineMonths(in.received, 2000 + m_key.thp, m_key.blp, m_kind.deadlineDay));
+                                CountDeadlineMonths(in.received, 2000 + m_key.thp, m_key.blp, m_kind->deadlineDay));
     } else if (save.isNew) {
         amounts = ReturnAmounts(); // a return without turnover owes nothing
     }
@@ -769,18 +748,21 @@ bool ReturnWindow::collect(ReturnSave &save)
 
     // The assessment's due date is the return's deadline; the return entry
     // marks the month of entry in the assessment date.
-    if (m_kind.dueDateIsDeadline)
+    if (m_kind->dueDateIsDeadline)
         for (const char *part : {"TH", "BL", "HR"})
             if (values.contains(QString::fromLatin1(part) + QStringLiteral("BSPT")))
                 values.insert(QString::fromLatin1(part) + QStringLiteral("BSKP"),
                               values.value(QString::fromLatin1(part) + QStringLiteral("BSPT")));
-    if (m_kind.writesAssessmentMonth && values.contains(QStringLiteral("BLESPT"))) {
+    if (m_kind->writesAssessmentMonth && values.contains(QStringLiteral("BLESPT"))) {
         values.insert(QStringLiteral("THSKP"), 0);
         values.insert(QStringLiteral("BLSKP"), values.value(QStringLiteral("BLESPT")));
         values.insert(QStringLiteral("HRSKP"), 0);
     }
+    completeSave(save);
     return true;
 }
+
+QString ReturnWindow::store(const ReturnSave &save) { return SaveReturn(save); }
 
 void ReturnWindow::simpan()
 {
@@ -798,7 +780,7 @@ void ReturnWindow::simpan()
     ReturnSave save;
     if (!collect(save) || !Messages::ask(QStringLiteral("APAKAH DATA AKAN Di SAVE?")))
         return;
-    if (const QString refusal = SaveReturn(save); !refusal.isEmpty()) {
+    if (const QString refusal = store(save); !refusal.isEmpty()) {
         Messages::warning(refusal);
         return;
     }

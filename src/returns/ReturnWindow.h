@@ -53,6 +53,15 @@ struct ReturnWindowStyle {
     bool accountOfOwnerToo = false; // the owner's business type serves when the business's has no account
     const char *focusAfterNew = "edbomsetbulanan";
     const char *focusAfterReopen = "cxDateSPT";
+    // The reminder records depart further: the period pickers start at the
+    // current month (else the month before), no turnover is typed, only a
+    // missing-return placeholder is offered for change (a real return is
+    // refused with "SPT Sudah pernah Diinputkan...."), and a new record is
+    // entered on the 1st of the month after the period (else today).
+    bool periodOfThisMonth = false;
+    bool turnoverTyped = true;
+    bool placeholdersOnly = false;
+    bool enteredOnFirstOfNextMonth = false;
 };
 
 // The monthly return entry windows (hotel, restaurant, parking,
@@ -87,6 +96,14 @@ protected:
     // A field of the member's own, beside the return number; bind it with binder().
     void addOwnField(const QString &label, QWidget *field);
     platform::ui::FormBinder &binder() { return m_binder; }
+    // The tax of the window; a window that serves several taxes sets it before a look-up.
+    void setKind(const ReturnKind &kind) { m_kind = &kind; }
+    // Before "Proses" looks the return up; false stops it (the member has told the clerk why).
+    virtual bool beforeLookUp() { return true; }
+    // The last word on what "&Simpan" stores, after the family's own values.
+    virtual void completeSave(ReturnSave &save) { Q_UNUSED(save) }
+    // Stores what "&Simpan" collected: the refusal to show, empty when stored.
+    virtual QString store(const ReturnSave &save);
     void showEvent(QShowEvent *event) override;
     void aboutToClose() override;
 
@@ -132,7 +149,7 @@ private:
     void simpan();
     bool collect(ReturnSave &save);
 
-    const ReturnKind &m_kind;
+    const ReturnKind *m_kind;
     const ReturnWindowStyle m_style;
     Entry m_entry = Entry::None;
     bool m_replacesPlaceholder = false;

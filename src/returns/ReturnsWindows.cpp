@@ -1,10 +1,14 @@
 #include "returns/ReturnsWindows.h"
 
+#include "returns/USalinSPT.h"
 #include "returns/UpendataanRumahmakan.h"
 #include "returns/Upendataanburungwalet.h"
 #include "returns/Upendataanhiburan.h"
 #include "returns/Upendataanhotel.h"
+#include "returns/Upendataankeringananhiburan.h"
 #include "returns/Upendataanparkir.h"
+#include "returns/Upendataanteguransptpd.h"
+#include "returns/pendataancari.h"
 
 namespace returns {
 
@@ -17,6 +21,10 @@ WindowCatalog windows()
         {QStringLiteral("TFormPendataanhiburan"), [] { return new TFormPendataanhiburan; }},
         {QStringLiteral("TFormPendataanparkir"), [] { return new TFormPendataanparkir; }},
         {QStringLiteral("TFormPendataanBurungWalet"), [] { return new TFormPendataanBurungWalet; }},
+        {QStringLiteral("Tfpendataancari"), [] { return new Tfpendataancari; }},
+        {QStringLiteral("TFormPendataanTeguranSPTPD"), [] { return new TFormPendataanTeguranSPTPD; }},
+        {QStringLiteral("TFormPendataankeringananhiburan"), [] { return new TFormPendataankeringananhiburan; }},
+        {QStringLiteral("TFormSalinSPT"), [] { return new TFormSalinSPT; }},
     };
     return c;
 }

@@ -96,6 +96,15 @@ Document RenderFromReportDatasets(const std::shared_ptr<const Template> &layout)
 
 std::optional<Document> PrepareTemplate(const QString &fileName) { return prepare(fileName, RenderFromReportDatasets); }
 
+std::optional<Document> PrepareTemplate(const QString &fileName, const DataContext &data)
+{
+    return prepare(fileName, [data](const std::shared_ptr<const Template> &layout) {
+        DataContext filled = data;
+        filled.setNow(today());
+        return render(layout, filled);
+    });
+}
+
 void PrintTemplate(const QString &fileName)
 {
     if (const auto doc = PrepareTemplate(fileName))
@@ -105,18 +114,26 @@ void PrintTemplate(const QString &fileName)
 QString SmallFormatFile() { return QDir::home().filePath(QStringLiteral("nota.prn")); }
 QString GridExportFile() { return QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")); }
 
+QString WriteSmallFormat(const Document &doc)
+{
+    const QString path = SmallFormatFile();
+    try {
+        writeFixedWidthText(doc, path);
+    } catch (const ReportError &e) {
+        platform::ui::Messages::error(e.message());
+        return QString();
+    }
+    return path;
+}
+
 QString PrintSmallFormat(const QString &fileName)
 {
     const auto doc = PrepareTemplate(fileName);
     if (!doc)
         return QString();
-    const QString path = SmallFormatFile();
-    try {
-        writeFixedWidthText(*doc, path);
-    } catch (const ReportError &e) {
-        platform::ui::Messages::error(e.message());
+    const QString path = WriteSmallFormat(*doc);
+    if (path.isEmpty())
         return QString();
-    }
     Preview::show(*doc);
     return path;
 }

@@ -7,6 +7,10 @@
 #include <QVector>
 #include <optional>
 
+namespace platform::report {
+class DataContext;
+}
+
 // The report host of the main window. Templates read the main window's report
 // datasets under fixed names: ZQreport as "frxDBDataset1" (the rows),
 // ZQvreport as "frxDBvDataset" (the one-row header) and ZQvreport2 as
@@ -24,6 +28,10 @@
 void PrintTemplate(const QString &fileName);
 // The same without the preview: the prepared document, or nothing after the error box.
 std::optional<platform::report::Document> PrepareTemplate(const QString &fileName);
+// The same from datasets of the caller's own (a window's own report queries)
+// under the names it gives them, instead of the main window's.
+std::optional<platform::report::Document> PrepareTemplate(const QString &fileName,
+                                                          const platform::report::DataContext &data);
 // Fills a template from the report datasets. Throws platform::report::ReportError.
 platform::report::Document RenderFromReportDatasets(const std::shared_ptr<const platform::report::Template> &layout);
 
@@ -31,6 +39,9 @@ platform::report::Document RenderFromReportDatasets(const std::shared_ptr<const 
 // printer, written to SmallFormatFile(), then the preview. The path written,
 // or empty after an error box.
 QString PrintSmallFormat(const QString &fileName);
+// Writes a prepared document as that text to SmallFormatFile(): the path
+// written, or empty after an error box naming the file.
+QString WriteSmallFormat(const platform::report::Document &doc);
 // "nota.prn" in the user's home folder.
 QString SmallFormatFile();
 // "Export_reporttemplate.xlsx" in the user's home folder: the result grid's export.

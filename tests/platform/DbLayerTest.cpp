@@ -170,9 +170,10 @@ TEST_F(DatasetTest, ANullReadBackIsWrittenAsNull)
     copy.bind(QStringLiteral("kec"), read.value(QStringLiteral("KEC")));
     copy.bind(QStringLiteral("rp"), read.value(QStringLiteral("RPSET")));
     copy.execSql();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"tmpnol\" WHERE NOPOK = 2 AND KEC IS NULL AND RPSET IS NULL"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM \"tmpnol\" WHERE NOPOK = 2 AND KEC IS NULL AND RPSET IS NULL"))
+            .toInt(),
+        1);
 }
 
 TEST_F(DatasetTest, ServerClockComesFromTheServerOrThePin)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "services/WindowCatalog.h"
+
+namespace bank {
+
+// The windows of the bank room: the teller's validation of counter payment orders.
+WindowCatalog windows();
+
+} // namespace bank

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "services/WindowCatalog.h"
+
+namespace books {
+
+// The windows of the books room: the treasurer's daily receipts book.
+WindowCatalog windows();
+
+} // namespace books

@@ -1,0 +1,58 @@
+#include "returns/ReturnControls.h"
+
+#include "platform/ui/AmountEdit.h"
+#include "platform/ui/Controls.h"
+
+#include <QDateEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using platform::ui::named;
+
+namespace returns {
+
+const QString NotStarted = QStringLiteral("Data SPT belum diproses, tekan tombol Proses terlebih dahulu...!!!");
+const QString KeyChanged =
+    QStringLiteral("No. Pokok atau Masa Pajak telah diubah, tekan tombol Proses sekali lagi...!!!");
+
+QDateEdit *PeriodPicker(const char *name, const char *format)
+{
+    auto *edit = named<QDateEdit>(nullptr, name);
+    edit->setDisplayFormat(QString::fromLatin1(format));
+    return edit;
+}
+
+platform::ui::AmountEdit *AmountField(const char *name, const QString &caption, bool display)
+{
+    auto *edit = named<platform::ui::AmountEdit>(nullptr, name);
+    edit->setField(caption, 2);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setReadOnly(display);
+    return edit;
+}
+
+std::optional<int> WholeNumber(const QLineEdit *edit)
+{
+    bool ok = false;
+    const int n = edit->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+QVBoxLayout *ScrollingPage(QWidget *window, QScrollArea **scroll)
+{
+    auto *area = named<QScrollArea>(window, "ScrollBox1");
+    area->setWidgetResizable(true);
+    area->verticalScrollBar()->setSingleStep(10);
+    auto *content = named<QWidget>(nullptr, "scrollcontent");
+    auto *column = new QVBoxLayout(content);
+    area->setWidget(content);
+    auto *outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    if (scroll)
+        *scroll = area;
+    return column;
+}
+
+} // namespace returns

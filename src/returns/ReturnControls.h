@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QDateEdit;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+namespace platform::ui {
+class AmountEdit;
+}
+
+// What the windows of the returns room build and say alike.
+namespace returns {
+
+// "&Simpan" before a return was looked up, and after its key was changed.
+extern const QString NotStarted;
+extern const QString KeyChanged;
+
+// A date picker with up/down arrows showing the format ("yyyy", "MMMM", "dd").
+QDateEdit *PeriodPicker(const char *name, const char *format);
+// An amount field of two decimals, right-aligned; `display` for one the clerk does not type.
+platform::ui::AmountEdit *AmountField(const char *name, const QString &caption, bool display = false);
+// The whole number in an edit; nothing when it holds none.
+std::optional<int> WholeNumber(const QLineEdit *edit);
+// The window's page, "ScrollBox1", filling the window and scrolled 10 a notch:
+// the column its groups and buttons go into.
+QVBoxLayout *ScrollingPage(QWidget *window, QScrollArea **scroll = nullptr);
+
+} // namespace returns

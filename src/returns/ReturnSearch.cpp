@@ -1,0 +1,65 @@
+#include "returns/ReturnSearch.h"
+
+#include "returns/ReturnStatements.h"
+#include "rules/Dates.h"
+
+#include <QStringList>
+
+using platform::db::BoundStatement;
+using returns::BindValue;
+
+BoundStatement BuildReturnSearch(const returns::ReturnTable &table, const ReturnFilter &f)
+{
+    BoundStatement st;
+    const QString t = QStringLiteral("\"%1\".").arg(table.table);
+    QString where = QStringLiteral(" where \"wpr\".NOPOK <> 0");
+    auto value = [&st](const QVariant &v) { return BindValue(st, v); };
+    auto like = [](const QString &text) { return QVariant(QLatin1Char('%') + text + QLatin1Char('%')); };
+
+    if (f.placeholdersOnly)
+        where += QStringLiteral(" and ") + returns::PlaceholderCondition(t);
+    if (!f.numbers.isEmpty()) {
+        QStringList params;
+        for (qint64 n : f.numbers)
+            params << value(n);
+        where += QStringLiteral(" and \"wpr\".NOPOK in (%1)").arg(params.join(QStringLiteral(", ")));
+    }
+    if (!f.pr.isEmpty())
+        where += QStringLiteral(" and \"wpr\".PR = %1").arg(value(f.pr));
+    if (!f.gol.isEmpty())
+        where += QStringLiteral(" and \"wpr\".GOL = %1").arg(value(f.gol));
+    if (!f.ownerName.isEmpty())
+        where += QStringLiteral(" and \"wpr\".PNAMA like %1").arg(value(like(f.ownerName)));
+    if (!f.ownerKec.isNull())
+        where += QStringLiteral(" and \"wpr\".PKEC = %1").arg(value(f.ownerKec));
+    // A village code is unique only within its district.
+    if (!f.ownerVillageKel.isNull())
+        where += QStringLiteral(" and \"wpr\".PKEC = %1 and \"wpr\".PKEL = %2")
+                     .arg(value(f.ownerVillageKec), value(f.ownerVillageKel));
+    if (!f.businessName.isEmpty())
+        where += QStringLiteral(" and \"wpr\".BNAMA like %1").arg(value(like(f.businessName)));
+    if (!f.businessKec.isNull())
+        where += QStringLiteral(" and \"wpr\".BKEC = %1").arg(value(f.businessKec));
+    if (!f.businessVillageKel.isNull())
+        where += QStringLiteral(" and \"wpr\".BKEC = %1 and \"wpr\".BKEL = %2")
+                     .arg(value(f.businessVillageKec), value(f.businessVillageKel));
+    if (!f.businessType.isEmpty())
+        where += QStringLiteral(" and \"wpr\".BBU = %1").arg(value(f.businessType));
+    if (f.period) {
+        const DateParts p = PartsOfDate(*f.period);
+        where += QStringLiteral(" and %1THP = %2 and %1BLP = %3").arg(t, value(p.year), value(p.month));
+    }
+    if (f.entered) {
+        const DateParts p = PartsOfDate(*f.entered);
+        where += QStringLiteral(" and %1THESPT = %2 and %1BLESPT = %3 and %1HRESPT = %4")
+                     .arg(t, value(p.year), value(p.month), value(p.day));
+    }
+    // Returns without a return date first on both engines.
+    st.sql = QStringLiteral("SELECT %1*, \"wpr\".* FROM \"%2\" INNER JOIN \"wpr\" ON %1NOPOK = \"wpr\".NOPOK")
+                 .arg(t, table.table) +
+             where +
+             QStringLiteral(" order by COALESCE(%1THSPT, -1), COALESCE(%1BLSPT, -1), COALESCE(%1HRSPT, -1), %1THP, "
+                            "%1BLP, COALESCE(%1HRP, 0), %1NOPOK")
+                 .arg(t);
+    return st;
+}

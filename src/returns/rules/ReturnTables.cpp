@@ -1,0 +1,61 @@
+#include "returns/rules/ReturnTables.h"
+
+namespace returns {
+
+namespace {
+
+// The monthly self-assessed taxes: one row per taxpayer, month and day (none
+// for a monthly return); nothing of other tables belongs to their rows.
+ReturnTable monthly(const char *table, const char *ayt)
+{
+    return {QString::fromLatin1(table),
+            QString::fromLatin1(ayt),
+            {KeyPart::Taxpayer, KeyPart::Year, KeyPart::Month, KeyPart::Day},
+            {}};
+}
+
+} // namespace
+
+const QList<ReturnTable> &ReturnTables()
+{
+    static const QList<ReturnTable> tables{
+        monthly("sptht", "1"), monthly("sptrm", "2"), monthly("spthi", "3"),
+        monthly("sptpk", "7"), monthly("sptbr", "9"),
+    };
+    return tables;
+}
+
+const ReturnTable *ReturnTableNamed(const QString &table)
+{
+    for (const ReturnTable &t : ReturnTables())
+        if (t.table == table)
+            return &t;
+    return nullptr;
+}
+
+const ReturnTable *ReturnTableOfKind(const QString &ayt)
+{
+    for (const ReturnTable &t : ReturnTables())
+        if (t.ayt == ayt)
+            return &t;
+    return nullptr;
+}
+
+QString KeyColumn(KeyPart part)
+{
+    switch (part) {
+    case KeyPart::Taxpayer:
+        return QStringLiteral("NOPOK");
+    case KeyPart::Year:
+        return QStringLiteral("THP");
+    case KeyPart::Month:
+        return QStringLiteral("BLP");
+    case KeyPart::Day:
+        return QStringLiteral("HRP");
+    case KeyPart::Location:
+        return QStringLiteral("KE");
+    }
+    return {};
+}
+
+} // namespace returns
