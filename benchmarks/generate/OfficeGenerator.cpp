@@ -1,5 +1,6 @@
 #include "generate/OfficeGenerator.h"
 
+#include "bank/rules/BankRules.h"
 #include "generate/BulkInsert.h"
 #include "office/Passwords.h"
 #include "office/ReferenceLoad.h"
@@ -277,7 +278,7 @@ const char *const PaymentCommon =
     "KDREF TGCGT TGCAIR NAIK ADM UK1 UK2 UK3 NMUK";
 
 QStringList orderColumns() { return words(PaymentCommon) + words("DUP BPD KETBPD TGBPD"); }
-QStringList receiptColumns() { return words(PaymentCommon) + words("LUNAS KET BAKB BASTP BLBU RPRET"); }
+QStringList receiptColumns() { return words(PaymentCommon) + words("DUP LUNAS KET JENSET BAKB BASTP BLBU RPRET"); }
 
 // ---- the office
 
@@ -316,6 +317,10 @@ private:
     void writeReturn(const Taxpayer &t, int month, Random &r);
     void pay(const Taxpayer &t, Row &ret, Basis basis, const Charges &c, const QDate &day, Channel channel,
              const QString &slip, Random &r);
+    void bookTransfer(const Taxpayer &t, const Row &ret, Basis basis, const Charges &c, const QDate &day,
+                      const QString &slip, const QString &stamp, const TaxAccount &account);
+    void orderAtTheCounter(const Taxpayer &t, const Row &ret, Basis basis, const Charges &c, const QDate &day,
+                           const QString &slip, const QString &stamp, const TaxAccount &account, Random &r);
     void assess(const Taxpayer &t, Row &ret, const QDate &period, const Money &turnover, const Money &tax, Random &r);
     void audit(const QString &text, const Clerk &by, const QString &kind, const QDate &day, Random &r);
     Row paymentRow(BulkInsert &table, const Taxpayer &t, const Row &ret, Basis basis, const QString &slip,
@@ -704,82 +709,12 @@ void Generator::pay(const Taxpayer &t, Row &ret, Basis basis, const Charges &c, 
     const QString stamp = ClerkStamp(QString::fromLatin1(clerk.name), at);
     const TaxAccount account{int(ret.get("PJK").toLongLong()), int(ret.get("AYT").toLongLong()),
                              int(ret.get("JEN").toLongLong())};
-    auto money = [](const QVariant &v) { return Money::fromVariant(v).value_or(Money()).toVariant(); };
     ++m_counts.payments;
 
-    // The receipt rows of "seto": booked at once for a transfer, by the bank's
-    // validation for a counter order.
-    auto book = [&](const QDate &receipt, const QString &teller) {
-        for (const ReceiptLine &line : ReceiptLines(basis, c, account)) {
-            Row s = paymentRow(*m_receipts, t, ret, basis, slip, receipt, day);
-            s.set("PJK", qint64(line.pjk));
-            s.set("AYT", qint64(line.ayt));
-            s.set("JEN", qint64(line.jen));
-            s.set("NMSU", line.label);
-            s.set("RPSET", line.amount.toVariant());
-            s.set("BUSKP", line.interest.toVariant());
-            s.set("DDSKP", line.penalty.toVariant());
-            for (const char *column : {"PAJAK", "RPSSKP", "RPSKP"})
-                s.set(column, c.principal.toVariant());
-            setDate(s, "STP", receipt);
-            if (teller.isEmpty()) {
-                s.set("LUNAS", QStringLiteral("L"));
-                if (line.stamped)
-                    s.set("NMUK", stamp);
-            } else {
-                s.set("KET", teller);
-            }
-            for (const char *column : {"NAIK",  "ADM",   "RPSSTP", "RPSKB", "RPSRET", "UK1",  "UK2",   "UK3",
-                                       "KDMED", "KDREF", "BAKB",   "RPRET", "RPSTP",  "RPKB", "BUSTP", "BUKB",
-                                       "BURET", "DDSTP", "DDKB",   "DDRET", "BASTP",  "BLBU", "TGCGT", "TGCAIR"})
-                s.set(column, qint64(0));
-            m_receipts->add(s);
-            ++m_counts.receipts;
-        }
-    };
-
-    if (channel == Channel::Transfer) {
-        book(day, QString());
-    } else {
-        Row order = paymentRow(*m_orders, t, ret, basis, slip, day, day);
-        order.set("PJK", qint64(account.pjk));
-        order.set("AYT", qint64(account.ayt));
-        order.set("JEN", qint64(account.jen));
-        order.set("NMSU", BasisText(basis));
-        order.set("PAJAK", c.principal.toVariant());
-        order.set("RPSET", c.principal.toVariant());
-        order.set("RPSSKP", c.principal.toVariant());
-        for (const char *column : {"RPSKP", "RPSTP", "RPKB", "BUSTP", "BUKB"})
-            order.set(column, ret.get(column).isNull() ? QVariant() : money(ret.get(column)));
-        order.set("BUSKP", ret.get("BUSPT").isNull() ? QVariant() : money(ret.get("BUSPT")));
-        order.set("DDSKP", c.penalty.toVariant());
-        order.set("DDSTP", qint64(0));
-        if (basis == Basis::Skpdkb) {
-            order.set("DDKB", c.penaltyWithoutIncrease.toVariant());
-            order.set("DDRET", money(ret.get("NAKB")));
-        } else {
-            order.set("DDKB", qint64(0));
-        }
-        for (const char *column : {"KDMED", "KDREF", "TGCGT", "TGCAIR", "BURET", "NAIK", "ADM", "RPSSTP", "RPSKB",
-                                   "RPSRET", "UK1", "UK2", "UK3", "DUP"})
-            order.set(column, qint64(0));
-        order.set("NMUK", stamp);
-        // The bank validates the order the same day, or the next working day.
-        const QDate validated = workingDay(day.addDays(r.chance(800) ? 0 : 1));
-        if (validated <= m_today && !(validated >= m_today.addDays(-2) && r.chance(500))) {
-            const Clerk &teller = Tellers[r.below(Tellers.size())];
-            const QString tellerStamp =
-                QStringLiteral("BPD     %1  %2")
-                    .arg(QLatin1String(teller.name),
-                         QDateTime(validated, at.time()).toString(QStringLiteral("dd:MM:yyhh:mm:ss")));
-            order.set("BPD", QStringLiteral("Y"));
-            order.set("KETBPD", tellerStamp);
-            order.set("TGBPD", validated.toString(QStringLiteral("yyMMdd")));
-            book(validated, tellerStamp);
-        }
-        m_orders->add(order);
-        ++m_counts.orders;
-    }
+    if (channel == Channel::Transfer)
+        bookTransfer(t, ret, basis, c, day, slip, stamp, account);
+    else
+        orderAtTheCounter(t, ret, basis, c, day, slip, stamp, account, r);
     const QString audited = QStringLiteral("Entri data Penyetoran %1 TH:%2 BL:%3 HRP: KE: Berhasil, Nopok :%4.%5.%6.%7")
                                 .arg(t.type->account.name)
                                 .arg(ret.get("THP").toLongLong())
@@ -792,6 +727,122 @@ void Generator::pay(const Taxpayer &t, Row &ret, Basis basis, const Charges &c, 
           channel == Channel::Counter ? QStringLiteral("Input Penyetoran")
                                       : QStringLiteral("Input Penyetoran Transfer"),
           day, r);
+}
+
+// The transfer's receipt rows, booked at once, as the transfer window books them.
+void Generator::bookTransfer(const Taxpayer &t, const Row &ret, Basis basis, const Charges &c, const QDate &day,
+                             const QString &slip, const QString &stamp, const TaxAccount &account)
+{
+    for (const ReceiptLine &line : ReceiptLines(basis, c, account)) {
+        Row s = paymentRow(*m_receipts, t, ret, basis, slip, day, day);
+        s.set("PJK", qint64(line.pjk));
+        s.set("AYT", qint64(line.ayt));
+        s.set("JEN", qint64(line.jen));
+        s.set("NMSU", line.label);
+        s.set("RPSET", line.amount.toVariant());
+        s.set("BUSKP", line.interest.toVariant());
+        s.set("DDSKP", line.penalty.toVariant());
+        for (const char *column : {"PAJAK", "RPSSKP", "RPSKP"})
+            s.set(column, c.principal.toVariant());
+        setDate(s, "STP", day);
+        s.set("LUNAS", QStringLiteral("L"));
+        if (line.stamped)
+            s.set("NMUK", stamp);
+        for (const char *column : {"NAIK",  "ADM",   "RPSSTP", "RPSKB", "RPSRET", "UK1",  "UK2",   "UK3",
+                                   "KDMED", "KDREF", "BAKB",   "RPRET", "RPSTP",  "RPKB", "BUSTP", "BUKB",
+                                   "BURET", "DDSTP", "DDKB",   "DDRET", "BASTP",  "BLBU", "TGCGT", "TGCAIR"})
+            s.set(column, qint64(0));
+        m_receipts->add(s);
+        ++m_counts.receipts;
+    }
+}
+
+// The counter's payment order and, once the bank's teller has validated it
+// (the same day, as the bank's window finds only the orders paid that day),
+// the receipt rows the validation books.
+void Generator::orderAtTheCounter(const Taxpayer &t, const Row &ret, Basis basis, const Charges &c, const QDate &day,
+                                  const QString &slip, const QString &stamp, const TaxAccount &account, Random &r)
+{
+    auto money = [](const QVariant &v) { return Money::fromVariant(v).value_or(Money()); };
+    Row order = paymentRow(*m_orders, t, ret, basis, slip, day, day);
+    order.set("PJK", qint64(account.pjk));
+    order.set("AYT", qint64(account.ayt));
+    order.set("JEN", qint64(account.jen));
+    order.set("NMSU", BasisText(basis));
+    order.set("PAJAK", c.principal.toVariant());
+    order.set("RPSET", c.principal.toVariant());
+    order.set("RPSSKP", c.principal.toVariant());
+    for (const char *column : {"RPSKP", "RPSTP", "RPKB", "BUSTP", "BUKB"})
+        order.set(column, ret.get(column).isNull() ? QVariant() : money(ret.get(column)).toVariant());
+    order.set("BUSKP", ret.get("BUSPT").isNull() ? QVariant() : money(ret.get("BUSPT")).toVariant());
+    order.set("DDSKP", c.penalty.toVariant());
+    order.set("DDSTP", qint64(0));
+    if (basis == Basis::Skpdkb) {
+        order.set("DDKB", c.penaltyWithoutIncrease.toVariant());
+        order.set("DDRET", money(ret.get("NAKB")).toVariant());
+    } else {
+        order.set("DDKB", qint64(0));
+    }
+    for (const char *column : {"KDMED", "KDREF", "TGCGT", "TGCAIR", "BURET", "NAIK", "ADM", "RPSSTP", "RPSKB", "RPSRET",
+                               "UK1", "UK2", "UK3", "DUP"})
+        order.set(column, qint64(0));
+    order.set("NMUK", stamp);
+    ++m_counts.orders;
+    if (r.chance(30)) {
+        m_orders->add(order); // never validated
+        return;
+    }
+
+    // The teller's validation: the order flagged and stamped, its interest,
+    // penalty and principal booked by the bank's rules on the day it was paid.
+    const Clerk &teller = Tellers[r.below(Tellers.size())];
+    const QString tellerStamp =
+        bank::OperatorBankStamp(QString::fromLatin1(teller.name), QTime(8, 0).addSecs(int(r.below(7 * 3600))));
+    order.set("BPD", QStringLiteral("Y"));
+    order.set("KETBPD", tellerStamp);
+    order.set("TGBPD", bank::ValidationDateText(day));
+    m_orders->add(order);
+    const bank::DocumentType type = basis == Basis::Skpdkb ? bank::DocumentType::Skpdkb : bank::DocumentType::Sptpd;
+    auto amount = [&](const char *column) { return money(order.get(column)); };
+    const bank::OrderColumns columns{amount("RPSET"), amount("RPSKP"), amount("RPSTP"), amount("RPKB"),
+                                     amount("BUSKP"), amount("BUSTP"), amount("BUKB"),  amount("DDSKP"),
+                                     amount("DDSTP"), amount("DDKB"),  amount("DDRET")};
+    const QString label = BasisText(basis);
+    for (const bank::BankReceiptLine &line : bank::BankReceiptLines(type, label, bank::AmountsOfOrder(type, columns),
+                                                                    {account.pjk, account.ayt, account.jen})) {
+        Row s = m_receipts->newRow();
+        s.set("NMSU", line.label);
+        s.set("RPSET", line.amount.toVariant());
+        if (line.interest)
+            s.set("BUSKP", line.interest->toVariant());
+        if (line.penalty)
+            s.set("DDSKP", line.penalty->toVariant());
+        if (line.kbPenalty)
+            s.set("DDKB", line.kbPenalty->toVariant());
+        s.set("RPSSKP", line.principal.toVariant());
+        s.set("PEND", order.get("PEND"));
+        s.set("PAD", order.get("PAD"));
+        s.set("PJK", qint64(line.account.pjk));
+        s.set("AYT", qint64(line.account.ayt));
+        s.set("JEN", qint64(line.account.jen));
+        if (line.bookedWithoutPrincipal)
+            s.set("JENSET", *line.bookedWithoutPrincipal);
+        for (const char *column :
+             {"HRSU", "BLSU",  "THSU",  "HRBSU", "BLBSU", "THBSU", "KDMED", "KDREF", "HRSTP", "BLSTP", "THSTP",
+              "BAKB", "PAJAK", "RPRET", "RPSKP", "RPSTP", "RPKB",  "BUSTP", "BUKB",  "BURET", "DDSTP", "DDRET"})
+            s.set(column, qint64(0));
+        for (const char *column : {"THP",   "BLP",    "HRP",   "KEP",   "PR",    "NOPOK",  "URS",   "PEM",    "ORG",
+                                   "PRG",   "KGT",    "DIN",   "BID",   "SUB",   "GOL",    "KDSET", "KDBANK", "TPSET",
+                                   "THSET", "BLSET",  "HRSET", "NOSSP", "TGCGT", "TGCAIR", "NAIK",  "ADM",    "RPSSTP",
+                                   "RPSKB", "RPSRET", "UK1",   "UK2",   "UK3",   "DUP",    "AYSU",  "KDTAG"})
+            s.set(column, order.get(column));
+        setDate(s, "ESSP", day);
+        s.set("KEC", qint64(t.kec));
+        s.set("KEL", qint64(t.kel));
+        s.set("KET", tellerStamp);
+        m_receipts->add(s);
+        ++m_counts.receipts;
+    }
 }
 
 void Generator::assess(const Taxpayer &t, Row &ret, const QDate &period, const Money &turnover, const Money &tax,

@@ -54,7 +54,7 @@ int BareSql::runNamed(const QString &sql, const QVector<QPair<QString, QVariant>
     q.setForwardOnly(true);
     bool ok = q.prepare(sql);
     for (const auto &[name, value] : values)
-        q.bindValue(name, value);
+        q.bindValue(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, value);
     ok = ok && q.exec();
     return read(q, ok, sql);
 }

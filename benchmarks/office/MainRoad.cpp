@@ -2,15 +2,25 @@
 
 #include "app/ReferenceCommand.h"
 #include "app/UformUtama.h"
+#include "bank/BankBooking.h"
+#include "books/ReceiptsBook.h"
+#include "books/rules/BookRules.h"
 #include "office/BareSql.h"
 #include "office/pendaftarancari.h"
+#include "payments/PaymentOperation.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
+#include "platform/report/Paint.h"
+#include "platform/report/Preview.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WorkWindow.h"
+#include "returns/ReturnSearch.h"
+#include "returns/rules/ReturnTables.h"
+#include "rules/Dates.h"
 #include "services/Program.h"
 #include "services/ReturnEntry.h"
 #include "services/Settings.h"
@@ -27,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -185,6 +196,34 @@ QString serverNowSql(const BareSql &bare)
 {
     return platform::db::Dialect::serverNowSql(bare.onServer() ? platform::db::Engine::Postgres
                                                                : platform::db::Engine::Sqlite);
+}
+
+// What a preview does with the document it is shown: a clerk waits for its
+// first page, or for the whole document (written as the PDF that "Simpan PDF"
+// or the printer receives).
+enum class PreviewWait { FirstPage, WholeDocument };
+PreviewWait &previewWait()
+{
+    static PreviewWait wait = PreviewWait::FirstPage;
+    return wait;
+}
+int &previewsShown()
+{
+    static int shown = 0;
+    return shown;
+}
+
+void showPreview(const platform::report::Document &doc)
+{
+    ++previewsShown();
+    if (doc.pageCount() == 0)
+        return;
+    if (previewWait() == PreviewWait::FirstPage) {
+        platform::report::pageImage(doc, 0, 96);
+        return;
+    }
+    static QTemporaryDir dir;
+    platform::report::writePdf(doc, dir.filePath(QStringLiteral("document.pdf")));
 }
 
 // ---- the start-up probe, timed from this process
@@ -517,6 +556,253 @@ Operation counterPayment(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
     return op;
 }
 
+// ---- the bank's validation of a counter order paid today
+
+const char *const BankWindow = "FormEntrySetoranBankBPDmanual";
+
+// A payment order of the counter, paid today: what the bank's teller finds.
+struct TodaysOrder {
+    Key key;
+    int jen = 0;
+    QString slip;
+};
+
+// Pays the return at the counter today (the payment operation the counter's
+// window calls); the order it stored.
+TodaysOrder orderToday(const Key &k)
+{
+    payments::Payment p;
+    p.row = {QStringLiteral("sptht"), k.nopok, k.thp, k.blp, 0};
+    p.basis = payments::Basis::Sptpd;
+    p.channel = payments::Channel::Counter;
+    p.slipNumber = QStringLiteral("BENCH-BANK-%1").arg(k.nopok);
+    p.slipEntryDate = p.receiptDate = p.penaltyDate = ServerNow().date();
+    platform::db::Query row;
+    BoundStatement(QStringLiteral("SELECT PAJAK, BUSPT, JEN FROM \"sptht\" WHERE NOPOK = :p0 AND THP = :p1 AND BLP = "
+                                  ":p2 AND COALESCE(HRP, 0) = 0"),
+                   {k.nopok, k.thp, k.blp})
+        .applyTo(row);
+    row.open();
+    p.paid = row.asMoney(QStringLiteral("PAJAK")) + row.asMoney(QStringLiteral("BUSPT"));
+    if (const QString refusal = payments::PayReturn(p); !refusal.isEmpty())
+        throw Failed(QStringLiteral("paying at the counter: ") + refusal);
+    return {k, int(row.asInteger(QStringLiteral("JEN"))), p.slipNumber};
+}
+
+void takeBack(const TodaysOrder &o)
+{
+    BoundStatement(QStringLiteral("DELETE FROM \"seto\" WHERE NOSSP = :p0"), {o.slip}).exec();
+    unpay(o.key, o.slip);
+}
+
+// The teller's search: period, taxpayer and the account, as typed.
+void typeOrder(WorkWindow *w, const TodaysOrder &o)
+{
+    type(w, "datetahun", QString::number(o.key.thp));
+    type(w, "datebulan", QString::number(o.key.blp));
+    type(w, "enosspd", QString::number(o.key.nopok));
+    // The account's mask shows the office's prefix; the teller types AYT and JEN.
+    type(w, "cxMaskEdit2", QStringLiteral("1-20- 1-20-26-0-0-4-1-1-01-%1").arg(o.jen, 3, 10, QLatin1Char('0')));
+}
+
+WorkWindow *bankWindow()
+{
+    WorkWindow *w = window(BankWindow);
+    return w ? w : choose("bpd2", BankWindow);
+}
+
+// The bare SQL of the teller's search: the order (of the taxpayer, period,
+// account and day, not yet validated first), its taxpayer, the account's name.
+void findOrderBare(const BareSql &bare, const TodaysOrder &o, const QDate &today)
+{
+    const DateParts d = PartsOfDate(today);
+    bare.run(serverNowSql(bare));
+    bare.run(QStringLiteral("SELECT NMREK FROM \"tblrek\" WHERE NMREK IS NOT NULL AND PEND = 4 AND PAD = 1 AND PJK = "
+                            "1 AND AYT = 1 AND JEN = ? ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
+             {o.jen});
+    bare.run(QStringLiteral("SELECT * FROM \"setbpd\" WHERE NOPOK = ? AND THP = ? AND BLP = ? AND COALESCE(HRP, 0) = 0 "
+                            "AND PEND = 4 AND PAD = 1 AND PJK = 1 AND AYT = 1 AND JEN = ? AND THSET = ? AND BLSET = ? "
+                            "AND HRSET = ? AND (TRIM(NMSU) LIKE 'SPTPD%' OR TRIM(NMSU) LIKE 'SKPD%') AND "
+                            "COALESCE(TRIM(AYSU), '') = '' ORDER BY CASE WHEN KETBPD IS NULL THEN 0 ELSE 1 END, NOSSP"),
+             {o.key.nopok, o.key.thp, o.key.blp, o.jen, d.year, d.month, d.day});
+    bare.run(QStringLiteral("SELECT BNAMA, BAL, BKEC, BKEL FROM \"wpr\" WHERE NOPOK = ?"), {o.key.nopok});
+}
+
+Operation findOrder(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
+{
+    auto next = std::make_shared<int>(0);
+    auto current = std::make_shared<TodaysOrder>();
+    Operation op;
+    op.name = QStringLiteral("bank validation: finding the order");
+    op.prepare = [=, &boxes] {
+        *current = orderToday(rows[(*next)++ % rows.size()]);
+        typeOrder(bankWindow(), *current);
+        boxes.clear();
+    };
+    op.run = [] {
+        press(window(BankWindow), "cxButton1");
+        settle();
+    };
+    op.after = [=, &boxes] {
+        takeBack(*current);
+        boxes.expectNone(QStringLiteral("finding the order"));
+        if (!control<QAbstractButton>(window(BankWindow), "btsimpan")->isEnabled())
+            throw Failed(QStringLiteral("the order is not open for validation"));
+    };
+    op.barePrepare = [=] { *current = orderToday(rows[(*next)++ % rows.size()]); };
+    op.bare = [=, &bare] { findOrderBare(bare, *current, ServerNow().date()); };
+    op.bareAfter = [=] { takeBack(*current); };
+    op.note = QStringLiteral("\"  &Proses  >>\": the order paid today, its taxpayer and account");
+    return op;
+}
+
+Operation validateOrder(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
+{
+    auto next = std::make_shared<int>(0);
+    auto current = std::make_shared<TodaysOrder>();
+    auto booked = std::make_shared<QVector<Columns>>();
+    Operation op;
+    op.name = QStringLiteral("bank validation: validating and the bank receipt");
+    op.prepare = [=, &boxes] {
+        *current = orderToday(rows[(*next)++ % rows.size()]);
+        WorkWindow *w = bankWindow();
+        typeOrder(w, *current);
+        boxes.clear();
+        press(w, "cxButton1");
+        boxes.expectNone(QStringLiteral("finding the order"));
+        previewsShown() = 0;
+    };
+    op.run = [] {
+        press(window(BankWindow), "btsimpan");
+        settle();
+    };
+    op.after = [=, &boxes] {
+        // What the validation booked, for the bare inserts; then all taken back.
+        platform::db::Query receipts;
+        BoundStatement(QStringLiteral("SELECT * FROM \"seto\" WHERE NOSSP = :p0"), {current->slip}).applyTo(receipts);
+        receipts.open();
+        booked->clear();
+        for (receipts.first(); !receipts.eof(); receipts.next()) {
+            Columns row;
+            for (const QString &f : receipts.fieldNames())
+                if (!receipts.isNull(f))
+                    row.append({f, receipts.value(f)});
+            booked->append(row);
+        }
+        takeBack(*current);
+        boxes.expectNone(QStringLiteral("validating"));
+        if (booked->isEmpty())
+            throw Failed(QStringLiteral("the validation booked no receipt"));
+        if (previewsShown() != 1)
+            throw Failed(QStringLiteral("no bank receipt was printed"));
+    };
+    op.barePrepare = [=] { *current = orderToday(rows[(*next)++ % rows.size()]); };
+    op.bare = [=, &bare] {
+        const TodaysOrder &o = *current;
+        bare.begin();
+        findOrderBare(bare, o, ServerNow().date());
+        bare.run(QStringLiteral("UPDATE \"setbpd\" SET BPD = 'Y', KETBPD = ?, TGBPD = ? WHERE NOSSP = ? AND NOPOK = ? "
+                                "AND THP = ? AND BLP = ?"),
+                 {QStringLiteral("BPDB  Administrator  10:00    "), QStringLiteral("261212"), o.slip, o.key.nopok,
+                  o.key.thp, o.key.blp});
+        for (Columns row : *booked) {
+            for (auto &[field, value] : row)
+                if (field.compare(QLatin1String("NOSSP"), Qt::CaseInsensitive) == 0)
+                    value = o.slip;
+            insertBare(bare, QStringLiteral("seto"), row);
+        }
+        bare.commit();
+        bare.run(QStringLiteral("SELECT * FROM \"setbpd\" WHERE NOPOK = ? AND THP = ? AND BLP = ? AND TRIM(NMSU) LIKE "
+                                "'SPTPD%' AND PEND = 4 AND PAD = 1 AND PJK = 1 AND AYT = 1 AND JEN = ? ORDER BY NOSSP"),
+                 {o.key.nopok, o.key.thp, o.key.blp, o.jen});
+    };
+    op.bareAfter = [=] { takeBack(*current); };
+    op.note = QStringLiteral("\"&Simpan\": the order flagged and its receipt rows booked in one transaction, the "
+                             "bank receipt prepared for its preview");
+    return op;
+}
+
+// ---- the daily receipts book of a busy day
+
+const char *const BookWindow = "cetaksetoranharian";
+
+Operation receiptsBook(const QString &name, PreviewWait wait, int taxKind, const QString &kindName, const QDate &day,
+                       const QString &note, BareSql &bare, Boxes &boxes)
+{
+    Operation op;
+    op.name = name;
+    op.note = note;
+    op.prepare = [=, &boxes] {
+        WorkWindow *w = window(BookWindow);
+        if (!w)
+            w = choose("tgh8", BookWindow);
+        if (!control<platform::ui::LookupCombo>(w, "DBLookupComboBox1")->choose(kindName))
+            throw Failed(QStringLiteral("the book offers no %1").arg(kindName));
+        control<QDateEdit>(w, "DateTimePicker2")->setDate(day);
+        control<QDateEdit>(w, "DateTimePicker1")->setDate(QDate(day.year(), day.month(), 1));
+        control<QDateEdit>(w, "DateTimePicker3")->setDate(day);
+        previewWait() = wait;
+        previewsShown() = 0;
+        boxes.clear();
+    };
+    op.run = [] {
+        press(window(BookWindow), "cxButton2");
+        settle();
+    };
+    op.after = [&boxes] {
+        previewWait() = PreviewWait::FirstPage;
+        boxes.expectNone(QStringLiteral("the receipts book"));
+        if (previewsShown() != 1 || Tformutama::instance()->ZQreport->recordCount() == 0)
+            throw Failed(QStringLiteral("the book printed no receipts"));
+    };
+    const BoundStatement rows = books::ReceiptsBookRows(taxKind, day, day);
+    op.bare = [=, &bare] {
+        bare.run(serverNowSql(bare));
+        bare.run(QStringLiteral("SELECT COUNT(*) FROM \"seto\" s WHERE s.PEND <> 0 AND COALESCE(s.KDBANK, 0) <> 20 AND "
+                                "(s.THSET * 10000 + s.BLSET * 100 + s.HRSET) BETWEEN ? AND ? AND ((s.AYT = ? AND s.PJK "
+                                "= 1) OR (s.PJK = 4 AND s.JEN = ?)) AND NOT (s.BLSET BETWEEN 1 AND 12 AND s.HRSET >= 1 "
+                                "AND s.HRSET <= CASE WHEN s.BLSET IN (4, 6, 9, 11) THEN 30 WHEN s.BLSET = 2 THEN CASE "
+                                "WHEN s.THSET % 4 = 0 THEN 29 ELSE 28 END ELSE 31 END)"),
+                 {books::DateKey(day), books::DateKey(day), taxKind, taxKind});
+        bare.runNamed(rows.sql, rows.values);
+    };
+    return op;
+}
+
+// ---- the return search by period
+
+Operation returnSearch(const QString &kindName, const QString &ayt, const QDate &period, BareSql &bare, Boxes &boxes)
+{
+    Operation op;
+    op.name = QStringLiteral("return search by period to the filled grid");
+    op.prepare = [=, &boxes] {
+        WorkWindow *w = choose("pdp2_MenuSuratPemberitahuan_EditDataSPT", "fpendataancari");
+        if (!control<platform::ui::LookupCombo>(w, "DBLookupComboBox1")->choose(kindName))
+            throw Failed(QStringLiteral("the return search offers no %1").arg(kindName));
+        control<QCheckBox>(w, "cxCheckBox1")->setChecked(true);
+        control<QDateEdit>(w, "DateTimePicker1")->setDate(period);
+        boxes.clear();
+    };
+    op.run = [] {
+        press(window("fpendataancari"), "btcari");
+        settle();
+    };
+    op.after = [&boxes] {
+        boxes.expectNone(QStringLiteral("the return search"));
+        if (!window("fpendataangrid") || dm()->ZQpendataanview->recordCount() == 0)
+            throw Failed(QStringLiteral("the returns grid did not fill"));
+        closeIfOpen("fpendataangrid");
+    };
+    const returns::ReturnTable *table = returns::ReturnTableOfKind(ayt);
+    ReturnFilter filter;
+    filter.period = period;
+    const BoundStatement search = table ? BuildReturnSearch(*table, filter) : BoundStatement();
+    op.bare = [search, &bare] { bare.runNamed(search.sql, search.values); };
+    op.note = QStringLiteral("the returns of the month of one tax with their taxpayers, as \"Edit  Data SPT\" "
+                             "lists them");
+    return op;
+}
+
 } // namespace
 
 QVector<Result> RunMainRoad(const MainRoadOptions &o)
@@ -524,6 +810,11 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
     QVector<Result> results;
     UseFolder(o.folder);
     Boxes boxes;
+    const platform::report::Preview::Interceptor previous = platform::report::Preview::setInterceptor(showPreview);
+    // A database generated before the program's latest schema file gets it
+    // now, not in the first timed run.
+    Connection::record().connect();
+    Connection::record().disconnect();
     auto main = std::make_unique<Tformutama>();
     main->showMaximized();
     auto data = std::make_unique<Tdm>();
@@ -571,9 +862,11 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
                                 "IS NOT NULL AND COALESCE(HRP, 0) = 0 ORDER BY THP DESC, BLP DESC, NOPOK"));
         const qint64 someone =
             number(BoundStatement(QStringLiteral("SELECT MAX(NOPOK) FROM \"wpr\"")).scalar()) / 2 + 17;
-        if (unfiled.isEmpty() || unpaid.size() < 2)
+        if (unfiled.isEmpty() || unpaid.size() < 3)
             throw Failed(QStringLiteral("the database holds no hotel return to enter or to pay: is it generated?"));
-        const QVector<Key> toOpen = unpaid.mid(0, unpaid.size() / 2), toPay = unpaid.mid(unpaid.size() / 2);
+        const qsizetype third = unpaid.size() / 3;
+        const QVector<Key> toOpen = unpaid.mid(0, third), toPay = unpaid.mid(third, third),
+                           toValidate = unpaid.mid(2 * third);
 
         measure(taxpayerSearch(QStringLiteral("taxpayer search by name to the filled grid"), "nama",
                                QStringLiteral("MAKMUR"), 1, bare, boxes));
@@ -587,6 +880,31 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
         measure(findForPayment(toPay, bare, boxes));
         measure(counterPayment(toPay, bare, boxes));
         closeIfOpen(CounterWindow);
+        measure(findOrder(toValidate, bare, boxes));
+        measure(validateOrder(toValidate, bare, boxes));
+        closeIfOpen(BankWindow);
+
+        // The busiest day of the restaurants, the tax most taxpayers pay.
+        platform::db::Query busiest;
+        busiest.setSql(
+            QStringLiteral("SELECT THSET, BLSET, HRSET, COUNT(*) AS N FROM \"seto\" WHERE PJK = 1 AND AYT = 2 "
+                           "GROUP BY THSET, BLSET, HRSET ORDER BY N DESC, THSET, BLSET, HRSET"));
+        busiest.open();
+        const QDate busyDay =
+            DateFromParts(busiest.value(QStringLiteral("THSET")), busiest.value(QStringLiteral("BLSET")),
+                          busiest.value(QStringLiteral("HRSET")));
+        const QString restaurants = QStringLiteral("Pajak Restoran");
+        const QString busy = QStringLiteral("the restaurants' book of %1, %2 principal receipts")
+                                 .arg(busyDay.toString(QStringLiteral("dd/MM/yyyy")))
+                                 .arg(busiest.asInteger(QStringLiteral("N")));
+        measure(receiptsBook(QStringLiteral("daily receipts book of a busy day: the first page"),
+                             PreviewWait::FirstPage, 2, restaurants, busyDay,
+                             busy + QStringLiteral(", to its first page in the preview"), bare, boxes));
+        measure(receiptsBook(QStringLiteral("daily receipts book of a busy day: the whole document"),
+                             PreviewWait::WholeDocument, 2, restaurants, busyDay,
+                             busy + QStringLiteral(", every page written as PDF"), bare, boxes));
+        closeIfOpen(BookWindow);
+        measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
 
         // The audit rows the operations wrote go too.
         BoundStatement(QStringLiteral("DELETE FROM \"tblhistoriproses\" WHERE \"tblhistoriproses_tglentry\" >= "
@@ -600,6 +918,7 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
     main.reset();
     settle();
     Connection::closeAll();
+    platform::report::Preview::setInterceptor(previous);
     return results;
 }
 

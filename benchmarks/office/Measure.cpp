@@ -67,8 +67,8 @@ Result Measure(const Operation &op, const QString &engine, int runs, int warmups
         result.median = median(times);
         result.worst = *std::max_element(times.begin(), times.end());
         if (op.bare) {
-            timed(warmups, {}, op.bare, op.bareAfter);
-            result.bareMedian = median(timed(result.runs, {}, op.bare, op.bareAfter));
+            timed(warmups, op.barePrepare, op.bare, op.bareAfter);
+            result.bareMedian = median(timed(result.runs, op.barePrepare, op.bare, op.bareAfter));
         }
     } catch (const platform::db::DbError &e) {
         result.failure = e.message();

@@ -33,6 +33,8 @@ struct Operation {
     // straight through the driver, every row and column read. Empty where
     // the operation sends no SQL.
     std::function<void()> bare;
+    // Before each bare run, not timed.
+    std::function<void()> barePrepare;
     // After each bare run, not timed: take back what it stored.
     std::function<void()> bareAfter;
     // What the table says under the operation's row.

@@ -3,8 +3,6 @@
 // office-scale database"; docs/performance.md).
 #include "office/MainRoad.h"
 #include "platform/db/DbError.h"
-#include "platform/report/Paint.h"
-#include "platform/report/Preview.h"
 #include "services/Program.h"
 #include "support/ProgramFolder.h"
 
@@ -67,10 +65,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s", Usage);
         return 2;
     }
-
-    // A preview shows its first page; no dialog waits for a click.
-    platform::report::Preview::setInterceptor(
-        [](const platform::report::Document &doc) { platform::report::pageImage(doc, 0, 96); });
 
     QVector<bench::Result> results;
     for (const QString &folder : folders) {

@@ -1,6 +1,7 @@
 #include "Paint.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,6 +18,7 @@ QFont fontOf(const Item &item, double k)
     f.setBold(item.bold);
     f.setItalic(item.italic);
     f.setUnderline(item.underline);
+    f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 
@@ -33,12 +35,22 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
     if (pageIndex < 0 || pageIndex >= doc.pages.size())
         return;
     painter.save();
+    // A band's text item stands on a page once per row: its font is made
+    // once, and set only when the item painted before had another one.
+    QHash<const Item *, QFont> fonts;
+    const Item *fontSet = nullptr;
     for (const PageItem &pi : doc.pages[pageIndex].items) {
         const Item &item = *pi.source;
         const QRectF r = toDevice(pi.rect, k);
         switch (item.kind) {
         case Item::Kind::Text: {
-            painter.setFont(fontOf(item, k));
+            if (fontSet != &item) {
+                auto font = fonts.constFind(&item);
+                if (font == fonts.constEnd())
+                    font = fonts.insert(&item, fontOf(item, k));
+                painter.setFont(*font);
+                fontSet = &item;
+            }
             painter.setPen(Qt::black);
             int flags = item.alignment;
             if (item.wrap)
