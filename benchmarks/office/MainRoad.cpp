@@ -213,9 +213,16 @@ int &previewsShown()
     return shown;
 }
 
+int &pagesShown()
+{
+    static int pages = 0;
+    return pages;
+}
+
 void showPreview(const platform::report::Document &doc)
 {
     ++previewsShown();
+    pagesShown() = doc.pageCount();
     if (doc.pageCount() == 0)
         return;
     if (previewWait() == PreviewWait::FirstPage) {
@@ -228,34 +235,34 @@ void showPreview(const platform::report::Document &doc)
 
 // ---- the start-up probe, timed from this process
 
-Operation startToLogin(const MainRoadOptions &o, BareSql &bare)
+Operation startToLogin(const MainRoadOptions &o)
 {
     Operation op;
     op.name = QStringLiteral("start to the login window");
     op.runs = o.startRuns;
-    op.run = [o] {
-        QProcess probe;
-        probe.setProgram(o.program);
-        probe.setArguments({QStringLiteral("--start-probe"), QStringLiteral("--folder"), o.folder});
-        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        probe.start();
-        if (!probe.waitForReadyRead(30000) || !probe.readLine().startsWith("login window shown"))
-            throw Failed(QStringLiteral("the program did not come to the login window"));
-        // Timed to here; the probe ends on its own.
-        probe.waitForFinished(30000);
+    auto probe = std::make_shared<std::unique_ptr<QProcess>>();
+    op.prepare = [o, probe] {
+        *probe = std::make_unique<QProcess>();
+        (*probe)->setProgram(o.program);
+        (*probe)->setArguments({QStringLiteral("--start-probe"), QStringLiteral("--folder"), o.folder});
+        (*probe)->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     };
-    if (!bare.onServer()) {
-        // On the embedded file the start opens it and checks the schema and
-        // the reference set; on the server the start sends nothing.
-        op.bare = [&bare] {
-            BareSql::connectOnce(bare.folder(), QStringLiteral("bench_start"));
-            bare.run(QStringLiteral("SELECT \"tavelka_schema_file\" FROM \"tavelka_schema\""));
-            bare.run(QStringLiteral("SELECT COUNT(*) FROM \"tblrek\""));
-            bare.run(QStringLiteral("SELECT COUNT(*) FROM \"tabbdu\""));
-        };
-    }
+    op.run = [probe] {
+        QProcess &p = **probe;
+        p.start();
+        if (!p.waitForReadyRead(30000) || !p.readLine().startsWith("login window shown"))
+            throw Failed(QStringLiteral("the program did not come to the login window"));
+    };
+    // The probe ends on its own once it has shown the window.
+    op.after = [probe] {
+        (*probe)->waitForFinished(30000);
+        probe->reset();
+    };
+    // No bare SQL: the start is the program's loading, its main window and
+    // menu; on the embedded file it also checks for a new database (a
+    // millisecond), on the server it sends nothing.
     op.note = QStringLiteral("a process of its own: loading the program, the main window and its menu, the login "
-                             "window");
+                             "window; no SQL to compare with");
     return op;
 }
 
@@ -835,7 +842,7 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
                 closeIfOpen(name);
         };
         std::printf("%s (%s)\n", qPrintable(o.engine), qPrintable(o.folder));
-        measure(startToLogin(o, bare));
+        measure(startToLogin(o));
         measure(login(bare, boxes));
         try {
             logIn(boxes);
@@ -900,17 +907,26 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
         measure(receiptsBook(QStringLiteral("daily receipts book of a busy day: the first page"),
                              PreviewWait::FirstPage, 2, restaurants, busyDay,
                              busy + QStringLiteral(", to its first page in the preview"), bare, boxes));
+        if (!results.isEmpty() && results.last().name.endsWith(QLatin1String("the first page")))
+            results.last().note += QStringLiteral(" (%1 rows, %2 pages)")
+                                       .arg(Tformutama::instance()->ZQreport->recordCount())
+                                       .arg(pagesShown());
         measure(receiptsBook(QStringLiteral("daily receipts book of a busy day: the whole document"),
                              PreviewWait::WholeDocument, 2, restaurants, busyDay,
                              busy + QStringLiteral(", every page written as PDF"), bare, boxes));
         closeIfOpen(BookWindow);
         measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
 
-        // The audit rows the operations wrote go too.
-        BoundStatement(QStringLiteral("DELETE FROM \"tblhistoriproses\" WHERE \"tblhistoriproses_tglentry\" >= "
-                                      "CAST(:p0 AS TIMESTAMP)"),
-                       {benchStarted})
-            .exec();
+        // The audit rows the operations wrote go too: those since the start
+        // of the runs (a time bound as text, as the program stores it), a few
+        // hundred at most.
+        const QString since = QStringLiteral(" FROM \"tblhistoriproses\" WHERE \"tblhistoriproses_tglentry\" >= :p0");
+        const qint64 written =
+            BoundStatement(QStringLiteral("SELECT COUNT(*)") + since, {benchStarted}).scalar().toLongLong();
+        if (written > 10000)
+            throw Failed(
+                QStringLiteral("%1 audit rows are dated after the start of the runs; none is deleted").arg(written));
+        BoundStatement(QStringLiteral("DELETE") + since, {benchStarted}).exec();
     }
     main->logout();
     settle();
