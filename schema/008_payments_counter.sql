@@ -70,6 +70,9 @@ CREATE INDEX "sptre_setor_idx" ON "sptre" (THSSP, BLSSP, HRSSP);
 CREATE INDEX "sptre_noskp_idx" ON "sptre" (NOSKP);
 CREATE INDEX "sptre_nossp_idx" ON "sptre" (NOSSP);
 
+-- The note the clerk gives a payment without assessment, kept with its order.
+ALTER TABLE "setbpd" ADD COLUMN KET VARCHAR(200);
+
 -- The backup of replaced receipts: a row of "seto" copied here just before a
 -- replacement deletes it (other receipts, treasurer's deposits). Exactly the
 -- columns of "seto" in their order, so a row is copied unchanged; rows are only

@@ -206,7 +206,9 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
           {QStringLiteral("Nomor SSSPD STP"), cxDBMaskEdit2},
           {QStringLiteral("Nomor SSPDKB"), cxDBMaskEdit3}});
     if (setup.penaltyDateCaption.isEmpty()) {
+        // Counted to the date of the search, which the clerk does not pick.
         line({{QStringLiteral("Tanggal Entry SSPD"), cxDateEdit2}, {QStringLiteral("Cetak"), cxComboBox2}});
+        cxDateEdit1->setParent(cxGroupBox2);
         cxDateEdit1->hide();
     } else {
         line({{QStringLiteral("Tanggal Entry SSPD"), cxDateEdit2},
