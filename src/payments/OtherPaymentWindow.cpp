@@ -148,7 +148,7 @@ std::optional<QDate> OtherPaymentWindow::readDate(DateBox *box, const QString &c
         return std::nullopt;
     }
     if (!date.isValid()) {
-        Messages::warning(refusal::NoPaymentDate);
+        Messages::warning(refusal::NoReceiptDate);
         focusField(box);
         return std::nullopt;
     }

@@ -71,7 +71,7 @@ QString auditText(const QString &what, const QString &accountName, const QDate &
 QString checkEntry(const QDate &date, const Money &amount)
 {
     if (!date.isValid())
-        return refusal::NoPaymentDate;
+        return refusal::NoReceiptDate;
     if (amount.sign() <= 0)
         return refusal::NoPaidAmount;
     return QString();

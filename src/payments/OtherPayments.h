@@ -1,5 +1,6 @@
 #pragma once
 
+#include "payments/PaymentOperation.h"
 #include "payments/PaymentRows.h"
 #include "payments/rules/TypedAccount.h"
 #include "platform/db/BoundStatement.h"
@@ -24,7 +25,6 @@ inline const QString ValidatedByBank = QStringLiteral("Setoran Sudah Divalidasi 
 inline const QString NoPaidAmount = QStringLiteral("Jumlah Setor Harus Lebih Dari 0...!!!");
 inline const QString NoReceiptNumber = QStringLiteral("Bukti Setor Harap Diisi Dulu...!!!");
 inline const QString NoDepositor = QStringLiteral("Kode Penyetor Harap Diisi Dulu...!!!");
-inline const QString NoPaymentDate = QStringLiteral("Tanggal Setor Harap Diisi Dulu...!!!");
 } // namespace refusal
 
 // The account a payment outside the returns is booked under: the row of

@@ -57,7 +57,12 @@ struct PaymentWindowSetup {
 // received), stores the payment (store: PayReturn) and prints the slip; a
 // refusal for a field keeps the row open for the clerk to mend it. A window
 // adds its channel and captions (PaymentWindowSetup) and, where it differs,
-// overrides the hooks below.
+// overrides the hooks below: how the key is typed (typedKey), when a row
+// counts as paid and what was booked for it (paidRefusal, bookedCharges),
+// the charges (chargesOf), the slip numbers it takes (slipEdit,
+// openSlipNumbers), the month on the slip (slipMonth) and the operation that
+// stores the payment (store). The advertisement payments add the location
+// of the row; the simulation is the counter payment that does not save.
 class PaymentWindow : public platform::ui::WorkWindow {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "PaymentFixture.h"
+#include "CounterFixture.h"
 
 #include "payments/AdvertisementPayment.h"
 #include "platform/db/Query.h"
@@ -16,11 +16,11 @@ namespace {
 
 // The advertisement payments: a permanent billboard's yearly row and an
 // incidental billboard's row of one day, both at location 2 of the taxpayer.
-class AdvertisementPaymentTest : public testsupport::PaymentTest {
+class AdvertisementPaymentTest : public testsupport::CounterTest {
 protected:
     void SetUp() override
     {
-        PaymentTest::SetUp();
+        CounterTest::SetUp();
         for (const auto &[jen, name] :
              {std::pair{63, "Reklame Papan/Billboard"}, std::pair{77, "Reklame Kain/Spanduk"}})
             exec(QStringLiteral(
@@ -97,7 +97,6 @@ protected:
         type(w, "enopok", QString::number(Nopok));
         press(w, "cxButton1");
     }
-    QString shownMessages() const { return messages.texts().join(QLatin1Char('\n')); }
     // Nothing of an advertisement payment stored.
     void expectNothingPaid(const char *what, int blp = 0, int hrp = 0)
     {
@@ -150,49 +149,37 @@ TEST_F(AdvertisementPaymentTest, PermanentBillboardAtTheCounterPaysItsOwnYearlyR
     EXPECT_TRUE(advertisement("RPSSP", 3, 5).isNull()) << "the incidental row at that location stays unpaid";
     EXPECT_TRUE(advertisement("NOSSP", 3, 5).isNull());
 
-    platform::db::Query order;
-    order.setSql(QStringLiteral("SELECT * FROM \"setbpd\""));
-    order.open();
-    ASSERT_EQ(order.recordCount(), 1);
-    const QVariantMap expected{{QStringLiteral("THP"), 24},
-                               {QStringLiteral("BLP"), 0},
-                               {QStringLiteral("HRP"), 0},
-                               {QStringLiteral("KEP"), 2},
-                               {QStringLiteral("NOPOK"), Nopok},
-                               {QStringLiteral("KEC"), 2},
-                               {QStringLiteral("KEL"), 5},
-                               {QStringLiteral("AYT"), 4},
-                               {QStringLiteral("JEN"), 63},
-                               {QStringLiteral("NMSU"), QStringLiteral("SKPD")},
-                               {QStringLiteral("AYSU"), QVariant()},
-                               {QStringLiteral("KDTAG"), QStringLiteral("T")},
-                               {QStringLiteral("BLBSU"), 3},
-                               {QStringLiteral("HRBSU"), 15},
-                               {QStringLiteral("NOSU"), QStringLiteral("17")},
-                               {QStringLiteral("TPSET"), QVariant()},
-                               {QStringLiteral("NOSSP"), QStringLiteral("778")},
-                               {QStringLiteral("HRSET"), 15},
-                               {QStringLiteral("HRESSP"), 15},
-                               {QStringLiteral("PAJAK"), 1500000},
-                               {QStringLiteral("RPSET"), 1500000},
-                               {QStringLiteral("RPSKP"), 1500000},
-                               {QStringLiteral("RPSSKP"), 1500000},
-                               {QStringLiteral("BUSKP"), QVariant()},
-                               {QStringLiteral("ADM"), QVariant()},
-                               {QStringLiteral("DDSKP"), 30000},
-                               {QStringLiteral("DDKB"), 0},
-                               {QStringLiteral("DDRET"), 0},
-                               {QStringLiteral("KDBANK"), 10},
-                               {QStringLiteral("NMUK"), QStringLiteral("BKP     kasir  15:04:2409:30:00")}};
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        const QVariant stored = order.value(it.key());
-        if (it.value().isNull())
-            EXPECT_TRUE(stored.isNull()) << it.key().toStdString();
-        else if (it.value().typeId() == QMetaType::QString)
-            EXPECT_EQ(stored.toString(), it.value().toString()) << it.key().toStdString();
-        else
-            EXPECT_EQ(money(stored), money(it.value())) << it.key().toStdString();
-    }
+    expectOnlyRow(QStringLiteral("SELECT * FROM \"setbpd\""),
+                  {{QStringLiteral("THP"), 24},
+                   {QStringLiteral("BLP"), 0},
+                   {QStringLiteral("HRP"), 0},
+                   {QStringLiteral("KEP"), 2},
+                   {QStringLiteral("NOPOK"), Nopok},
+                   {QStringLiteral("KEC"), 2},
+                   {QStringLiteral("KEL"), 5},
+                   {QStringLiteral("AYT"), 4},
+                   {QStringLiteral("JEN"), 63},
+                   {QStringLiteral("NMSU"), QStringLiteral("SKPD")},
+                   {QStringLiteral("AYSU"), QVariant()},
+                   {QStringLiteral("KDTAG"), QStringLiteral("T")},
+                   {QStringLiteral("BLBSU"), 3},
+                   {QStringLiteral("HRBSU"), 15},
+                   {QStringLiteral("NOSU"), QStringLiteral("17")},
+                   {QStringLiteral("TPSET"), QVariant()},
+                   {QStringLiteral("NOSSP"), QStringLiteral("778")},
+                   {QStringLiteral("HRSET"), 15},
+                   {QStringLiteral("HRESSP"), 15},
+                   {QStringLiteral("PAJAK"), 1500000},
+                   {QStringLiteral("RPSET"), 1500000},
+                   {QStringLiteral("RPSKP"), 1500000},
+                   {QStringLiteral("RPSSKP"), 1500000},
+                   {QStringLiteral("BUSKP"), QVariant()},
+                   {QStringLiteral("ADM"), QVariant()},
+                   {QStringLiteral("DDSKP"), 30000},
+                   {QStringLiteral("DDKB"), 0},
+                   {QStringLiteral("DDRET"), 0},
+                   {QStringLiteral("KDBANK"), 10},
+                   {QStringLiteral("NMUK"), QStringLiteral("BKP     kasir  15:04:2409:30:00")}});
     EXPECT_EQ(audit(), QStringList{QStringLiteral("Entri data Penyetoran Reklame Papan/Billboard TH:24 BL:0 HRP:0 "
                                                   "KE:2 Berhasil, Nopok :1.1234.2.5|kasir|Input Penyetoran")});
 
@@ -248,6 +235,8 @@ TEST_F(AdvertisementPaymentTest, LateMonthsCountOnDatesFromTheDueDateWithTheMont
     };
     for (const auto &c : cases)
         addAdvertisement(3, c.day, {{QStringLiteral("PAJAK"), c.tax}});
+    // A row written without its kind is found and paid all the same.
+    exec(QStringLiteral("UPDATE \"sptre\" SET KDRE = NULL WHERE HRP = 9"));
     auto *w = openCounter(true);
     for (const auto &c : cases) {
         platform::db::ServerClock::pin(c.now);
@@ -270,6 +259,8 @@ TEST_F(AdvertisementPaymentTest, LateMonthsCountOnDatesFromTheDueDateWithTheMont
     pay(w, QStringLiteral("SSPD-9"), QStringLiteral("1.283.906"));
     EXPECT_TRUE(messages.texts().isEmpty()) << shownMessages().toStdString();
     EXPECT_EQ(money(scalar(QStringLiteral("SELECT DDSKP FROM \"setbpd\""))), rp(49381));
+    EXPECT_EQ(advertisement("NOSSP", 3, 9).toString(), QStringLiteral("SSPD-9"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM \"sptre\" WHERE NOSSP IS NOT NULL")).toInt(), 1);
 }
 
 TEST_F(AdvertisementPaymentTest, IncidentalBillboardByTransferBooksItsReceiptsAtOnce)
@@ -417,13 +408,7 @@ TEST_F(AdvertisementPaymentTest, APaymentWhoseLaterWriteFailsLeavesTheRowUnpaid)
         EXPECT_EQ(messages.shown()[0].kind, platform::ui::MessageKind::Error) << what;
         expectNothingPaid(what.c_str());
         EXPECT_EQ(previews.count(), 0) << what;
-        const QString trigger = QStringLiteral("fail_%1_insert").arg(table);
-        if (onPostgres()) {
-            exec(QStringLiteral("DROP TRIGGER %1 ON \"%2\"").arg(trigger, table));
-            exec(QStringLiteral("DROP FUNCTION %1()").arg(trigger));
-        } else {
-            exec(QStringLiteral("DROP TRIGGER %1").arg(trigger));
-        }
+        stopFailingWritesTo(table);
     }
 }
 

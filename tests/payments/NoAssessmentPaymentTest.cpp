@@ -1,4 +1,4 @@
-#include "PaymentFixture.h"
+#include "CounterFixture.h"
 
 #include "payments/OtherPayments.h"
 #include "platform/db/Query.h"
@@ -15,26 +15,19 @@ namespace {
 
 // Payments without assessment of the taxpayer 1234 ("Pabrik Es Sejuk") and
 // their correction; the server's today is 15 April 2024.
-class NoAssessmentPaymentTest : public testsupport::PaymentTest {
+class NoAssessmentPaymentTest : public testsupport::CounterTest {
 protected:
     void SetUp() override
     {
-        PaymentTest::SetUp();
-        const struct {
-            int pend, pjk, ayt, jen;
-            const char *name;
-        } accounts[] = {
+        CounterTest::SetUp();
+        addAccounts({
             {4, 1, 1, 0, "Pajak Hotel"},
             {4, 1, 1, 1, "Hotel Berbintang"},
             // Of the same tax kind and sub-kind under another revenue group: an
             // account looked up by AYT and JEN alone would be this one, which
             // comes first.
             {3, 1, 1, 0, "Pendapatan Lain Hotel"},
-        };
-        for (const auto &a : accounts)
-            exec(QStringLiteral("INSERT INTO \"tblrek\" (URS, PEM, ORG, PRG, KGT, DIN, BID, PEND, PAD, PJK, AYT, JEN, "
-                                "SUB, NMREK) VALUES (1, 20, 1, 20, 26, 0, 0, :p0, 1, :p1, :p2, :p3, 0, :p4)"),
-                 {a.pend, a.pjk, a.ayt, a.jen, QString::fromLatin1(a.name)});
+        });
         exec(QStringLiteral("INSERT INTO \"wpr\" (NOPOK, PR, GOL, BNAMA, BAL, BKEC, BKEL) VALUES "
                             "(5678, 'R', '3', 'Hotel Mawar', 'Jl. Melati 9', 4, 7)"));
     }
@@ -80,21 +73,7 @@ protected:
     {
         return scalar(QStringLiteral("SELECT %1 FROM \"setbpd\"").arg(QString::fromLatin1(field)));
     }
-    QStringList orders()
-    {
-        platform::db::Query q;
-        q.setSql(QStringLiteral("SELECT * FROM \"setbpd\" ORDER BY NOPOK, THP, BLP, HRP, KEP"));
-        q.open();
-        QStringList rows;
-        for (int r = 0; r < q.recordCount(); ++r) {
-            QStringList values;
-            for (int c = 0; c < q.fieldNames().size(); ++c)
-                values << q.valueAt(r, c).toString();
-            rows << values.join(QLatin1Char('|'));
-        }
-        return rows;
-    }
-    QString shownMessages() const { return messages.texts().join(QLatin1Char('\n')); }
+    QStringList orders() { return rowsOf(QStringLiteral("setbpd")); }
 
     const QString Hotel = QStringLiteral("1-20- 1-20-26-0-0-4-1-1-01-00");
     const QString StarHotel = QStringLiteral("1-20- 1-20-26-0-0-4-1-1-01-01");
@@ -118,60 +97,48 @@ TEST_F(NoAssessmentPaymentTest, APaymentIsEnteredAsOneOrderWithItsAuditRowAndPri
     EXPECT_TRUE(messages.texts().isEmpty()) << shownMessages().toStdString();
     EXPECT_FALSE(saveEnabled(w));
 
-    platform::db::Query q;
-    q.setSql(QStringLiteral("SELECT * FROM \"setbpd\""));
-    q.open();
-    ASSERT_EQ(q.recordCount(), 1);
-    const QVariantMap expected{{QStringLiteral("THP"), 24},
-                               {QStringLiteral("BLP"), 4},
-                               {QStringLiteral("HRP"), 15},
-                               {QStringLiteral("THSET"), 24},
-                               {QStringLiteral("BLSET"), 4},
-                               {QStringLiteral("HRSET"), 15},
-                               {QStringLiteral("THESSP"), 0},
-                               {QStringLiteral("HRESSP"), 0},
-                               {QStringLiteral("KEP"), 0},
-                               {QStringLiteral("PR"), QStringLiteral("P")},
-                               {QStringLiteral("NOPOK"), Nopok},
-                               {QStringLiteral("GOL"), 1},
-                               {QStringLiteral("KEC"), 2},
-                               {QStringLiteral("KEL"), 5},
-                               {QStringLiteral("PEND"), 4},
-                               {QStringLiteral("PAD"), 1},
-                               {QStringLiteral("PJK"), 1},
-                               {QStringLiteral("AYT"), 1},
-                               {QStringLiteral("JEN"), 0},
-                               {QStringLiteral("URS"), 1},
-                               {QStringLiteral("PEM"), 20},
-                               {QStringLiteral("NMSU"), QStringLiteral("SKPD")},
-                               {QStringLiteral("KDSET"), 1},
-                               {QStringLiteral("KDBANK"), 10},
-                               {QStringLiteral("TPSET"), QStringLiteral("B")},
-                               {QStringLiteral("PAJAK"), 150000},
-                               {QStringLiteral("RPSET"), 150000},
-                               {QStringLiteral("RPSKP"), 150000},
-                               {QStringLiteral("RPSSKP"), 150000},
-                               {QStringLiteral("NOSSP"), QStringLiteral("BS-1")},
-                               {QStringLiteral("KET"), QStringLiteral("titipan")},
-                               {QStringLiteral("THSU"), 0},
-                               {QStringLiteral("HRBSU"), 0},
-                               {QStringLiteral("TGCGT"), 0},
-                               {QStringLiteral("DDSKP"), 0},
-                               {QStringLiteral("BUSKP"), 0},
-                               {QStringLiteral("AYSU"), QVariant()},
-                               {QStringLiteral("KDTAG"), QVariant()},
-                               {QStringLiteral("NOSU"), QVariant()},
-                               {QStringLiteral("BPD"), QVariant()},
-                               {QStringLiteral("NMUK"), QStringLiteral("BKP     kasir  15:04:2409:30:00")}};
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
-        const QVariant stored = q.value(it.key());
-        if (it.value().isNull())
-            EXPECT_TRUE(stored.isNull()) << it.key().toStdString();
-        else if (it.value().typeId() == QMetaType::QString || it.value().typeId() == QMetaType::Char)
-            EXPECT_EQ(stored.toString(), it.value().toString()) << it.key().toStdString();
-        else
-            EXPECT_EQ(money(stored), money(it.value())) << it.key().toStdString();
-    }
+    expectOnlyRow(QStringLiteral("SELECT * FROM \"setbpd\""),
+                  {{QStringLiteral("THP"), 24},
+                   {QStringLiteral("BLP"), 4},
+                   {QStringLiteral("HRP"), 15},
+                   {QStringLiteral("THSET"), 24},
+                   {QStringLiteral("BLSET"), 4},
+                   {QStringLiteral("HRSET"), 15},
+                   {QStringLiteral("THESSP"), 0},
+                   {QStringLiteral("HRESSP"), 0},
+                   {QStringLiteral("KEP"), 0},
+                   {QStringLiteral("PR"), QStringLiteral("P")},
+                   {QStringLiteral("NOPOK"), Nopok},
+                   {QStringLiteral("GOL"), 1},
+                   {QStringLiteral("KEC"), 2},
+                   {QStringLiteral("KEL"), 5},
+                   {QStringLiteral("PEND"), 4},
+                   {QStringLiteral("PAD"), 1},
+                   {QStringLiteral("PJK"), 1},
+                   {QStringLiteral("AYT"), 1},
+                   {QStringLiteral("JEN"), 0},
+                   {QStringLiteral("URS"), 1},
+                   {QStringLiteral("PEM"), 20},
+                   {QStringLiteral("NMSU"), QStringLiteral("SKPD")},
+                   {QStringLiteral("KDSET"), 1},
+                   {QStringLiteral("KDBANK"), 10},
+                   {QStringLiteral("TPSET"), QStringLiteral("B")},
+                   {QStringLiteral("PAJAK"), 150000},
+                   {QStringLiteral("RPSET"), 150000},
+                   {QStringLiteral("RPSKP"), 150000},
+                   {QStringLiteral("RPSSKP"), 150000},
+                   {QStringLiteral("NOSSP"), QStringLiteral("BS-1")},
+                   {QStringLiteral("KET"), QStringLiteral("titipan")},
+                   {QStringLiteral("THSU"), 0},
+                   {QStringLiteral("HRBSU"), 0},
+                   {QStringLiteral("TGCGT"), 0},
+                   {QStringLiteral("DDSKP"), 0},
+                   {QStringLiteral("BUSKP"), 0},
+                   {QStringLiteral("AYSU"), QVariant()},
+                   {QStringLiteral("KDTAG"), QVariant()},
+                   {QStringLiteral("NOSU"), QVariant()},
+                   {QStringLiteral("BPD"), QVariant()},
+                   {QStringLiteral("NMUK"), QStringLiteral("BKP     kasir  15:04:2409:30:00")}});
     EXPECT_EQ(audit(), QStringList{QStringLiteral("Entri data Penyetoran Tanpa Ketetapan Pajak Hotel TH:24 BL:4 HRP:15 "
                                                   "KE:0 Berhasil, Nopok :1.1234.2.5|kasir|Input Penyetoran Tanpa "
                                                   "Ketetapan")});

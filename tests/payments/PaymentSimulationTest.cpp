@@ -1,4 +1,4 @@
-#include "PaymentFixture.h"
+#include "CounterFixture.h"
 
 #include "platform/db/Query.h"
 
@@ -14,11 +14,11 @@ namespace {
 
 // The payment simulation of the hotel tax beside the counter payment of the
 // same rows: an assessment long overdue and an underpayment assessment.
-class PaymentSimulationTest : public testsupport::PaymentTest {
+class PaymentSimulationTest : public testsupport::CounterTest {
 protected:
     void SetUp() override
     {
-        PaymentTest::SetUp();
+        CounterTest::SetUp();
         exec(QStringLiteral("INSERT INTO \"tblrek\" (URS, PEM, ORG, PRG, KGT, DIN, BID, PEND, PAD, PJK, AYT, JEN, SUB, "
                             "NMREK, PCT) VALUES (1, 20, 1, 20, 26, 0, 0, 4, 1, 1, 1, 1, 0, 'Hotel Berbintang', 10)"));
         const QVariantMap hotel{{QStringLiteral("AYT"), 1}};
@@ -62,20 +62,8 @@ protected:
             tables << names.valueAt(names.recNo(), 0).toString();
         tables.sort();
         QStringList rows;
-        for (const QString &table : tables) {
-            platform::db::Query q;
-            q.setSql(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
-            q.open();
-            QStringList tableRows;
-            for (int r = 0; r < q.recordCount(); ++r) {
-                QStringList values;
-                for (int c = 0; c < q.fieldNames().size(); ++c)
-                    values << q.valueAt(r, c).toString();
-                tableRows << table + QLatin1Char('|') + values.join(QLatin1Char('|'));
-            }
-            tableRows.sort();
-            rows << tableRows;
-        }
+        for (const QString &table : tables)
+            rows << rowsOf(table);
         return rows;
     }
 };
