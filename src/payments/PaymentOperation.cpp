@@ -1,5 +1,8 @@
 #include "payments/PaymentOperation.h"
 
+#include "payments/PaymentRows.h"
+#include "payments/rules/PaymentCharges.h"
+
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Query.h"
 #include "rules/Dates.h"
@@ -15,17 +18,6 @@ using platform::db::Query;
 namespace payments {
 
 namespace {
-
-const QString KeyCondition =
-    QStringLiteral(" WHERE NOPOK = :nopok AND THP = :thp AND BLP = :blp AND COALESCE(HRP, 0) = :hrp");
-
-template <class Statement> void bindKey(Statement &s, const ReturnKey &key)
-{
-    s.bind(QStringLiteral("nopok"), key.nopok);
-    s.bind(QStringLiteral("thp"), key.thp);
-    s.bind(QStringLiteral("blp"), key.blp);
-    s.bind(QStringLiteral("hrp"), key.hrp);
-}
 
 QDate dateOf(const Query &row, const QString &suffix)
 {
@@ -45,64 +37,11 @@ const QString PeriodAndAccount = QStringLiteral(
     " WHERE NOPOK = :p0 AND THP = :p1 AND BLP = :p2 AND COALESCE(HRP, 0) = :p3 AND COALESCE(KEP, 0) = :p4 "
     "AND PEND = :p5 AND PAD = :p6 AND PJK = :p7 AND AYT = :p8 AND JEN = :p9");
 
-// The columns of one new row of a payment table, written with one INSERT.
-class NewRow {
-public:
-    void set(const QString &column, const QVariant &value)
-    {
-        m_columns << column;
-        // A NULL read from the server keeps its type (an int); bound as it is,
-        // the data layer would write it as 0.
-        m_values << (value.isNull() ? QVariant() : value);
-    }
-    void set(const QString &column, const Money &amount) { set(column, amount.toVariant()); }
-    // Three columns TH<suffix>, BL<suffix>, HR<suffix>; nothing for no date.
-    void setDate(const QString &suffix, const QDate &date)
-    {
-        if (!date.isValid())
-            return;
-        const DateParts parts = PartsOfDate(date);
-        set(QStringLiteral("TH") + suffix, parts.year);
-        set(QStringLiteral("BL") + suffix, parts.month);
-        set(QStringLiteral("HR") + suffix, parts.day);
-    }
-    // Columns carried from the return row as stored (amounts exactly, NULL as NULL).
-    void carry(const Query &row, const QStringList &columns, const QStringList &into = {})
-    {
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            set(into.isEmpty() ? columns[i] : into[i], row.value(columns[i]));
-    }
-    void carryAmounts(const Query &row, const QStringList &columns)
-    {
-        for (const QString &c : columns)
-            set(c, row.isNull(c) ? QVariant() : row.asMoney(c).toVariant());
-    }
-    void zero(const QStringList &columns)
-    {
-        for (const QString &c : columns)
-            set(c, 0);
-    }
-    void insertInto(const QString &table) const
-    {
-        QStringList placeholders;
-        for (qsizetype i = 0; i < m_columns.size(); ++i)
-            placeholders << QStringLiteral(":p%1").arg(i);
-        BoundStatement(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                           .arg(table, m_columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", "))),
-                       m_values)
-            .exec();
-    }
+QStringList columns(const char *list) { return Columns(list); }
 
-private:
-    QStringList m_columns;
-    QVariantList m_values;
-};
+} // namespace
 
-QStringList columns(const char *list) { return QString::fromLatin1(list).split(QLatin1Char(' ')); }
-
-// What the order and the receipt rows of a payment share: the paid row's
-// period, taxpayer, place, account prefix and assessment, the slip and its dates.
-NewRow commonColumns(const Payment &p, const Query &row, const Query &taxpayer)
+NewRow PaymentColumns(const Payment &p, const Query &row, const Query &taxpayer, Place place)
 {
     NewRow r;
     r.carry(row, columns("THP BLP PR NOPOK GOL URS PEM ORG PRG KGT DIN BID PEND PAD SUB"));
@@ -115,8 +54,11 @@ NewRow commonColumns(const Payment &p, const Query &row, const Query &taxpayer)
         r.set(QStringLiteral("AYSU"), kind);
         r.set(QStringLiteral("KDTAG"), kind);
     }
-    const QString place = row.asString(QStringLiteral("TPSET"));
-    r.set(QStringLiteral("TPSET"), place.isEmpty() ? QStringLiteral("B") : place);
+    const QString stored = row.asString(QStringLiteral("TPSET"));
+    if (place == Place::AsStored)
+        r.carry(row, {QStringLiteral("TPSET")});
+    else
+        r.set(QStringLiteral("TPSET"), stored.isEmpty() ? QStringLiteral("B") : stored);
     r.set(QStringLiteral("NOSSP"), p.slipNumber);
     r.setDate(QStringLiteral("SET"), p.receiptDate);
     r.setDate(QStringLiteral("ESSP"), p.slipEntryDate);
@@ -125,10 +67,12 @@ NewRow commonColumns(const Payment &p, const Query &row, const Query &taxpayer)
     return r;
 }
 
+namespace {
+
 // The counter's payment order: one row of "setbpd" that the bank validates later.
 void writeOrder(const Payment &p, const Query &row, const Query &taxpayer, const Charges &c, const QString &stamp)
 {
-    NewRow r = commonColumns(p, row, taxpayer);
+    NewRow r = PaymentColumns(p, row, taxpayer, Place::CounterByDefault);
     r.carry(row, columns("PJK AYT JEN"));
     r.set(QStringLiteral("NMSU"), BasisText(p.basis));
     r.set(QStringLiteral("NOSU"), row.asString(QStringLiteral("NOSKP")).trimmed());
@@ -159,7 +103,7 @@ void writeReceipts(const Payment &p, const Query &row, const Query &taxpayer, co
     const TaxAccount account{int(row.asInteger(QStringLiteral("PJK"))), int(row.asInteger(QStringLiteral("AYT"))),
                              int(row.asInteger(QStringLiteral("JEN")))};
     for (const ReceiptLine &line : ReceiptLines(p.basis, c, account)) {
-        NewRow r = commonColumns(p, row, taxpayer);
+        NewRow r = PaymentColumns(p, row, taxpayer, Place::CounterByDefault);
         r.set(QStringLiteral("PJK"), line.pjk);
         r.set(QStringLiteral("AYT"), line.ayt);
         r.set(QStringLiteral("JEN"), line.jen);
@@ -185,12 +129,8 @@ void writeReceipts(const Payment &p, const Query &row, const Query &taxpayer, co
 // the key changes. The number of rows it changed.
 int markPaid(const Payment &p, const Charges &c, const Query &row)
 {
-    QStringList assignments;
-    QVector<QPair<QString, QVariant>> values;
-    auto assign = [&](const QString &column, const QVariant &value) {
-        assignments << column + QStringLiteral(" = :") + column.toLower();
-        values.append({column.toLower(), value});
-    };
+    ColumnAssignments set;
+    auto assign = [&set](const QString &column, const QVariant &value) { set.assign(column, value); };
     QString unpaid;
     if (p.basis == Basis::Skpdkb) {
         // An underpayment assessment has its own slip and paid amount; an
@@ -213,23 +153,72 @@ int markPaid(const Payment &p, const Charges &c, const Query &row)
         }
         unpaid = QStringLiteral("COALESCE(RPSSP, 0) <= 0");
     }
-    BoundStatement update(QStringLiteral("UPDATE \"%1\" SET %2%3 AND %4")
-                              .arg(p.row.table, assignments.join(QStringLiteral(", ")), KeyCondition, unpaid));
-    update.values = values;
-    bindKey(update, p.row);
-    return update.exec();
-}
-
-QString auditText(const Query &row, const QString &accountName)
-{
-    auto v = [&row](const char *field) { return row.asString(QString::fromLatin1(field)); };
-    return QStringLiteral("Entri data Penyetoran ") + accountName + QStringLiteral(" TH:") + v("THP") +
-           QStringLiteral(" BL:") + v("BLP") + QStringLiteral(" HRP:") + v("HRP") + QStringLiteral(" KE:") + v("KE") +
-           QStringLiteral(" Berhasil, Nopok :") + v("GOL") + QLatin1Char('.') + v("NOPOK") + QLatin1Char('.') +
-           v("KEC") + QLatin1Char('.') + v("KEL");
+    return UpdateUnpaidRow(p.row, set, unpaid);
 }
 
 } // namespace
+
+QString RowCondition(const ReturnKey &key, const QString &qualifier)
+{
+    const QString q = qualifier.isEmpty() ? QString() : QLatin1Char('"') + qualifier + QStringLiteral("\".");
+    QString where = QStringLiteral(" WHERE %1NOPOK = :nopok AND %1THP = :thp").arg(q);
+    if (!key.location) {
+        where += QStringLiteral(" AND %1BLP = :blp AND COALESCE(%1HRP, 0) = :hrp").arg(q);
+        return where;
+    }
+    where += QStringLiteral(" AND COALESCE(%1BLP, 0) = :blp AND COALESCE(%1KE, 0) = :ke").arg(q);
+    if (!key.anyDay)
+        where += QStringLiteral(" AND COALESCE(%1HRP, 0) = :hrp").arg(q);
+    if (key.kind)
+        where += QStringLiteral(" AND COALESCE(%1KDRE, '') = COALESCE(:kdre, '')").arg(q);
+    return where;
+}
+
+ReturnKey ExactKeyOf(const ReturnKey &key, const Query &row)
+{
+    ReturnKey exact = key;
+    exact.hrp = int(row.asInteger(QStringLiteral("HRP")));
+    if (key.location) {
+        exact.blp = int(row.asInteger(QStringLiteral("BLP")));
+        exact.location = int(row.asInteger(QStringLiteral("KE")));
+        exact.kind = row.asString(QStringLiteral("KDRE"));
+        exact.anyDay = false;
+    }
+    return exact;
+}
+
+void ColumnAssignments::assign(const QString &column, const QVariant &value)
+{
+    sql << column + QStringLiteral(" = :") + column.toLower();
+    values.append({column.toLower(), value});
+}
+
+int UpdateUnpaidRow(const ReturnKey &key, const ColumnAssignments &set, const QString &unpaid)
+{
+    BoundStatement update(QStringLiteral("UPDATE \"%1\" SET %2%3 AND %4")
+                              .arg(key.table, set.sql.join(QStringLiteral(", ")), RowCondition(key), unpaid));
+    update.values = set.values;
+    BindKey(update, key);
+    return update.exec();
+}
+
+QString ReturnPaymentAuditText(const QString &what, const Query &row, const QString &accountName)
+{
+    auto v = [&row](const char *field) { return row.asString(QString::fromLatin1(field)); };
+    return PaymentAuditText(what, accountName, {v("THP"), v("BLP"), v("HRP")}, v("KE"),
+                            {v("GOL"), v("NOPOK"), v("KEC"), v("KEL")});
+}
+
+void OpenAccountOf(const Query &row, Query &account)
+{
+    BoundStatement(QStringLiteral("SELECT * FROM \"tblrek\" WHERE PEND = :p0 AND PAD = :p1 AND PJK = :p2 AND "
+                                  "AYT = :p3 AND JEN = :p4 ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
+                   {row.asInteger(QStringLiteral("PEND")), row.asInteger(QStringLiteral("PAD")),
+                    row.asInteger(QStringLiteral("PJK")), row.asInteger(QStringLiteral("AYT")),
+                    row.asInteger(QStringLiteral("JEN"))})
+        .applyTo(account);
+    account.open();
+}
 
 bool IsReturnTableName(const QString &table)
 {
@@ -267,7 +256,8 @@ bool UnderpaymentPaid(const ReturnKey &key, const Query &row)
                .exists();
 }
 
-std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const Query &row)
+std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const Query &row,
+                                     const QString &orderAssessmentInterest)
 {
     QVariantList values = periodAndAccount(key, row);
     values << BasisText(basis);
@@ -278,8 +268,9 @@ std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const Qu
     order.open();
     if (!order.isEmpty()) {
         Charges c;
-        const char *interest = basis == Basis::Stpd ? "BUSTP" : basis == Basis::Skpdkb ? "BUKB" : "BUSKP";
-        c.interest = order.asMoney(QString::fromLatin1(interest));
+        c.interest = order.asMoney(basis == Basis::Stpd     ? QStringLiteral("BUSTP")
+                                   : basis == Basis::Skpdkb ? QStringLiteral("BUKB")
+                                                            : orderAssessmentInterest);
         c.penalty = order.asMoney(QStringLiteral("DDSKP"));
         c.principal = order.asMoney(QStringLiteral("PAJAK"));
         return c;
@@ -287,9 +278,12 @@ std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const Qu
     // Receipt rows: the principal under the tax's account, interest and
     // penalty under PJK 4, AYT 6 and 7 with JEN the tax kind.
     Query receipts;
-    receipts.setSql(QStringLiteral("SELECT PJK, AYT, JEN, NMSU, RPSET FROM \"seto\"") + KeyCondition +
+    ReturnKey period = key;
+    period.location.reset();
+    period.kind.reset();
+    receipts.setSql(QStringLiteral("SELECT PJK, AYT, JEN, NMSU, RPSET FROM \"seto\"") + RowCondition(period) +
                     QStringLiteral(" AND COALESCE(KEP, 0) = :ke AND PEND = :pend AND PAD = :pad"));
-    bindKey(receipts, key);
+    BindKey(receipts, period);
     receipts.bind(QStringLiteral("ke"), row.asInteger(QStringLiteral("KE")));
     receipts.bind(QStringLiteral("pend"), row.asInteger(QStringLiteral("PEND")));
     receipts.bind(QStringLiteral("pad"), row.asInteger(QStringLiteral("PAD")));
@@ -329,10 +323,8 @@ std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const Qu
     return c;
 }
 
-QString PayReturn(const Payment &p, BookedPayment *booked)
+QString PayRow(const Payment &p, const PaymentRules &rules, BookedPayment *booked)
 {
-    if (!IsReturnTableName(p.row.table))
-        return refusal::UnknownTable;
     if (p.slipNumber.trimmed().isEmpty())
         return refusal::NoSlipNumber;
     if (!p.slipEntryDate.isValid())
@@ -341,53 +333,66 @@ QString PayReturn(const Payment &p, BookedPayment *booked)
         return refusal::NoReceiptDate;
     return RunOperation([&]() -> QString {
         Query row;
-        row.setSql(QStringLiteral("SELECT * FROM \"%1\"").arg(p.row.table) + KeyCondition);
-        bindKey(row, p.row);
+        row.setSql(QStringLiteral("SELECT * FROM \"%1\"").arg(p.row.table) + RowCondition(p.row));
+        BindKey(row, p.row);
         row.open();
-        if (row.isEmpty())
+        if (row.recordCount() != 1)
             return refusal::RowNotFound;
         Query taxpayer;
-        BoundStatement(QStringLiteral("SELECT BKEC, BKEL FROM \"wpr\" WHERE NOPOK = :p0"), {p.row.nopok})
-            .applyTo(taxpayer);
-        taxpayer.open();
+        OpenTaxpayer(taxpayer, p.row.nopok);
         if (taxpayer.isEmpty())
             return refusal::TaxpayerNotFound;
+        if (const QString refused = rules.refuse(row); !refused.isEmpty())
+            return refused;
+        const std::optional<Charges> charges = rules.charges(row);
+        if (!charges)
+            return refusal::NoDueDate;
+        if (p.paid != charges->total())
+            return refusal::AmountMismatch;
+
+        if (rules.markPaid(row, *charges) != 1)
+            return rules.alreadyPaid;
+        Query account;
+        OpenAccountOf(row, account);
+        const QString accountName = account.asString(QStringLiteral("NMREK"));
+        const QString operatorName = shellState().OperatorName;
+        rules.book(row, taxpayer, *charges, ClerkStamp(operatorName, ServerNow()));
+        SaveHistory(ReturnPaymentAuditText(QStringLiteral("Entri data Penyetoran"), row, accountName), operatorName,
+                    rules.auditKind);
+        if (booked)
+            *booked = {*charges, accountName};
+        return QString();
+    });
+}
+
+QString PayReturn(const Payment &p, BookedPayment *booked)
+{
+    if (!IsReturnTableName(p.row.table))
+        return refusal::UnknownTable;
+    PaymentRules rules;
+    rules.refuse = [&p](const Query &row) {
         if (BelowRestaurantTurnoverFloor(p.row.table, p.basis, row.asMoney(QStringLiteral("RPOMZ"))))
             return refusal::RestaurantTurnover;
         if (p.basis == Basis::Skpd && !HasAssessmentNumber(row.asString(QStringLiteral("NOSKP"))))
             return refusal::NotAssessed;
         if (p.basis == Basis::Skpdkb && UnderpaymentPaid(p.row, row))
             return refusal::UnderpaymentAlreadyPaid;
-        const std::optional<Charges> charges = ChargesOf(p.basis, p.channel, DocumentAmountsOf(row), p.penaltyDate);
-        if (!charges)
-            return refusal::NoDueDate;
-        if (p.paid != charges->total())
-            return refusal::AmountMismatch;
-
-        if (markPaid(p, *charges, row) != 1)
-            return p.basis == Basis::Skpdkb ? refusal::UnderpaymentAlreadyPaid : refusal::AlreadyPaid;
-        const QString accountName =
-            BoundStatement(
-                QStringLiteral("SELECT NMREK FROM \"tblrek\" WHERE PEND = :p0 AND PAD = :p1 AND PJK = :p2 "
-                               "AND AYT = :p3 AND JEN = :p4 ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
-                {row.asInteger(QStringLiteral("PEND")), row.asInteger(QStringLiteral("PAD")),
-                 row.asInteger(QStringLiteral("PJK")), row.asInteger(QStringLiteral("AYT")),
-                 row.asInteger(QStringLiteral("JEN"))})
-                .scalar()
-                .toString();
-        const QString operatorName = shellState().OperatorName;
-        const QString stamp = ClerkStamp(operatorName, ServerNow());
-        if (p.channel == Channel::Counter)
-            writeOrder(p, row, taxpayer, *charges, stamp);
-        else
-            writeReceipts(p, row, taxpayer, *charges, stamp);
-        SaveHistory(auditText(row, accountName), operatorName,
-                    p.channel == Channel::Counter ? QStringLiteral("Input Penyetoran")
-                                                  : QStringLiteral("Input Penyetoran Transfer"));
-        if (booked)
-            *booked = {*charges, accountName};
         return QString();
-    });
+    };
+    rules.charges = [&p](const Query &row) {
+        return ChargesOf(p.basis, p.channel, DocumentAmountsOf(row), p.penaltyDate);
+    };
+    rules.markPaid = [&p](const Query &row, const Charges &c) { return markPaid(p, c, row); };
+    rules.alreadyPaid = p.basis == Basis::Skpdkb ? refusal::UnderpaymentAlreadyPaid : refusal::AlreadyPaid;
+    rules.book = [&p](const Query &row, const Query &taxpayer, const Charges &c, const QString &stamp) {
+        if (p.channel == Channel::Counter)
+            writeOrder(p, row, taxpayer, c, stamp);
+        else
+            writeReceipts(p, row, taxpayer, c, stamp);
+    };
+    rules.auditKind = p.channel == Channel::Counter ? QStringLiteral("Input Penyetoran")
+                                                    : QStringLiteral("Input Penyetoran Transfer");
+    return PayRow(p, rules, booked);
 }
 
 } // namespace payments

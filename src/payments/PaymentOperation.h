@@ -3,7 +3,12 @@
 #include "payments/rules/PaymentCharges.h"
 
 #include <QDate>
+#include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
 #include <optional>
 
 namespace platform::db {
@@ -11,15 +16,48 @@ class Query;
 }
 
 namespace payments {
+class NewRow;
+}
+
+namespace payments {
 
 // The return row a payment pays: its table and key (HRP 0 for a monthly return).
 struct ReturnKey {
+    ReturnKey() = default;
+    ReturnKey(const QString &table, qint64 nopok, int thp, int blp, int hrp)
+        : table(table), nopok(nopok), thp(thp), blp(blp), hrp(hrp)
+    {}
+
     QString table;
     qint64 nopok = 0;
     int thp = 0; // year minus 2000
     int blp = 0;
     int hrp = 0;
+    // An advertisement row is told also by its location (KE) and its kind
+    // (KDRE); its month and day are 0 for a yearly row (a permanent billboard).
+    std::optional<int> location;
+    std::optional<QString> kind;
+    // A search of a yearly advertisement row: any day.
+    bool anyDay = false;
 };
+
+// The condition (" WHERE ...") that selects the key's row of its table, the
+// columns qualified with `qualifier` when one is given; the values are bound
+// by BindKey.
+QString RowCondition(const ReturnKey &key, const QString &qualifier = QString());
+template <class Statement> void BindKey(Statement &statement, const ReturnKey &key)
+{
+    statement.bind(QStringLiteral("nopok"), key.nopok);
+    statement.bind(QStringLiteral("thp"), key.thp);
+    statement.bind(QStringLiteral("blp"), key.blp);
+    statement.bind(QStringLiteral("hrp"), key.hrp);
+    if (key.location)
+        statement.bind(QStringLiteral("ke"), *key.location);
+    if (key.kind)
+        statement.bind(QStringLiteral("kdre"), *key.kind);
+}
+// The key of exactly the row that the dataset's current row is.
+ReturnKey ExactKeyOf(const ReturnKey &key, const platform::db::Query &row);
 
 // A payment of a return or an assessment as the clerk gave it.
 struct Payment {
@@ -31,6 +69,9 @@ struct Payment {
     QString slipNumber;
     // The number of a tax bill's slip (NOSSTP); optional.
     QString billSlipNumber;
+    // The number of an underpayment assessment's slip (NOSKB) typed beside
+    // the slip number of another basis; optional.
+    QString underpaymentSlipNumber;
     // The day the slip was entered: the row's payment and entry date. Required.
     QDate slipEntryDate;
     // The day of the payment (the counter's day; a transfer's receipt date,
@@ -59,6 +100,32 @@ struct BookedPayment {
 // `booked` receives what was booked. Throws DbError on a database fault.
 QString PayReturn(const Payment &payment, BookedPayment *booked = nullptr);
 
+// How a payment of one kind of row is checked, computed and booked.
+struct PaymentRules {
+    // The refusal of the row found (its turnover, its assessment, a document
+    // paid before); empty when it can be paid.
+    std::function<QString(const platform::db::Query &row)> refuse;
+    // The charges; nothing when a date they need is missing.
+    std::function<std::optional<Charges>(const platform::db::Query &row)> charges;
+    // The conditional update of the row's payment columns; the rows it changed.
+    std::function<int(const platform::db::Query &row, const Charges &charges)> markPaid;
+    // The refusal when that update changed no row: paid meanwhile.
+    QString alreadyPaid;
+    // Writes the counter's payment order or the transfer's receipt rows.
+    std::function<void(const platform::db::Query &row, const platform::db::Query &taxpayer, const Charges &charges,
+                       const QString &clerkStamp)>
+        book;
+    // The kind of the audit row.
+    QString auditKind;
+};
+// A payment of the key's row by the rules, in one transaction: the slip
+// number and the dates required; the row (exactly one) and the taxpayer
+// found, the rules' refusal, the charges computed from the row as stored and
+// the amount received equal to their total; the row marked paid (exactly one
+// row changed), the order or the receipt rows, the audit row. PayReturn and
+// the advertisement payment run on it.
+QString PayRow(const Payment &payment, const PaymentRules &rules, BookedPayment *booked);
+
 // The refusals of a payment, as the windows show them.
 namespace refusal {
 inline const QString RowNotFound = QStringLiteral("Referensi belum terdaftar...!!!");
@@ -83,8 +150,38 @@ DocumentAmounts DocumentAmountsOf(const platform::db::Query &row);
 // ("seto") of the same period, location and tax account exists.
 bool UnderpaymentPaid(const ReturnKey &key, const platform::db::Query &row);
 // What was booked for the document of a paid row: its payment order of the
-// same account, else its receipt rows; nothing when neither is found.
-std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const platform::db::Query &row);
+// same account, else its receipt rows; nothing when neither is found. An
+// order carries the interest of a return or an assessment in
+// `orderAssessmentInterest`.
+std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const platform::db::Query &row,
+                                     const QString &orderAssessmentInterest = QStringLiteral("BUSKP"));
+// The payment columns of the key's row set by one conditional update: only
+// the row of the key that is still unpaid (`unpaid`, a condition on the row)
+// changes. The number of rows it changed, which a payment requires to be 1.
+struct ColumnAssignments {
+    QStringList sql;
+    QVector<QPair<QString, QVariant>> values;
+    // COLUMN = :column, the value bound.
+    void assign(const QString &column, const QVariant &value);
+};
+int UpdateUnpaidRow(const ReturnKey &key, const ColumnAssignments &set, const QString &unpaid);
+// What the payment order and the receipt rows of a payment share: the paid
+// row's period (its HRP the key's), location (KEP), taxpayer and place (KEC,
+// KEL of the register row), account prefix, assessment dates, the payment
+// kind (AYSU, KDTAG), the place of payment (TPSET: as stored, or the
+// treasurer's counter "B" when the row names none), the slip number, the
+// receipt and slip entry dates, KDSET 1 and KDBANK 10.
+enum class Place { AsStored, CounterByDefault };
+NewRow PaymentColumns(const Payment &payment, const platform::db::Query &row, const platform::db::Query &taxpayer,
+                      Place place);
+// The audit text of a payment of the row: "<what> <account name> TH:.. BL:..
+// HRP:.. KE:.. Berhasil, Nopok :GOL.NOPOK.KEC.KEL" with the row's values.
+QString ReturnPaymentAuditText(const QString &what, const platform::db::Query &row, const QString &accountName);
+
+// Opens `account` on the account row of the tax of the return row (its PEND,
+// PAD, PJK, AYT and JEN; the first in code order); empty when there is none.
+void OpenAccountOf(const platform::db::Query &row, platform::db::Query &account);
+
 // True for a name of a return table ("sptht", "sptibt", ...), the only names
 // that are written into the payment statements.
 bool IsReturnTableName(const QString &table);

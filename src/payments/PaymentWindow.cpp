@@ -1,6 +1,7 @@
 #include "payments/PaymentWindow.h"
 
-#include "platform/db/BoundStatement.h"
+#include "payments/SlipHeader.h"
+
 #include "platform/db/Query.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Controls.h"
@@ -27,7 +28,6 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-using platform::db::BoundStatement;
 using platform::db::Query;
 using platform::ui::AmountEdit;
 using platform::ui::buttonRow;
@@ -103,23 +103,25 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
     cxhari = named<QCheckBox>(nullptr, "cxhari");
     Label15 = named<QLabel>(nullptr, "Label15");
     Label15->setText(QStringLiteral("Tanggal"));
-    cxComboBox1 = namedList(nullptr, "cxComboBox1", BasisTexts());
+    cxComboBox1 = namedList(nullptr, "cxComboBox1", setup.bases);
     cxComboBox1->setPlaceholderText(QStringLiteral("====Pilih Item===="));
     cxComboBox1->setCurrentIndex(-1);
     enopok = named<QLineEdit>(nullptr, "enopok");
     digitsOnly(enopok);
     cxButton1 = namedButton(nullptr, "cxButton1", QStringLiteral("Enter >>"));
-    auto *day = new QHBoxLayout;
-    day->addWidget(cxhari);
-    day->addWidget(Label15);
-    day->addWidget(datehari);
-    day->addStretch();
-    auto *fs = new QFormLayout(search);
+    dayRow = new QHBoxLayout;
+    dayRow->addWidget(cxhari);
+    dayRow->addWidget(Label15);
+    dayRow->addWidget(datehari);
+    dayRow->addStretch();
+    Labelbulan = named<QLabel>(nullptr, "Labelbulan");
+    Labelbulan->setText(QStringLiteral("Bulan"));
+    auto *fs = searchForm = new QFormLayout(search);
     fs->addRow(lblnamaform);
     fs->addRow(lblnmtabel);
     fs->addRow(QStringLiteral("Tahun"), datetahun);
-    fs->addRow(QStringLiteral("Bulan"), datebulan);
-    fs->addRow(day);
+    fs->addRow(Labelbulan, datebulan);
+    fs->addRow(dayRow);
     fs->addRow(QStringLiteral("Jenis Setoran"), cxComboBox1);
     auto *number = new QHBoxLayout;
     number->addWidget(enopok);
@@ -203,9 +205,16 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
     line({{QStringLiteral("Nomor SSPD"), cxDBMaskEdit1},
           {QStringLiteral("Nomor SSSPD STP"), cxDBMaskEdit2},
           {QStringLiteral("Nomor SSPDKB"), cxDBMaskEdit3}});
-    line({{QStringLiteral("Tanggal Entry SSPD"), cxDateEdit2},
-          {QStringLiteral("Cetak"), cxComboBox2},
-          {setup.penaltyDateCaption, cxDateEdit1}});
+    if (setup.penaltyDateCaption.isEmpty()) {
+        // Counted to the date of the search, which the clerk does not pick.
+        line({{QStringLiteral("Tanggal Entry SSPD"), cxDateEdit2}, {QStringLiteral("Cetak"), cxComboBox2}});
+        cxDateEdit1->setParent(cxGroupBox2);
+        cxDateEdit1->hide();
+    } else {
+        line({{QStringLiteral("Tanggal Entry SSPD"), cxDateEdit2},
+              {QStringLiteral("Cetak"), cxComboBox2},
+              {setup.penaltyDateCaption, cxDateEdit1}});
+    }
     grid->addWidget(Label42, r, 0, 1, 6);
     cxGroupBox2->hide();
 
@@ -294,6 +303,20 @@ void PaymentWindow::showEvent(QShowEvent *event)
     datetahun->setFocus();
 }
 
+QString PaymentWindow::paidRefusal(const Query &row) const
+{
+    if (m_basis == Basis::Skpdkb)
+        return UnderpaymentPaid(m_key, row) ? refusal::UnderpaymentAlreadyPaid : QString();
+    return row.asMoney(QStringLiteral("RPSSP")).sign() > 0 ? refusal::AlreadyPaid : QString();
+}
+
+std::optional<Charges> PaymentWindow::bookedCharges(const Query &row) const
+{
+    return BookedCharges(m_key, m_basis, row);
+}
+
+QString PaymentWindow::slipMonth() const { return QString::number(m_key.blp); }
+
 std::optional<ReturnKey> PaymentWindow::typedKey()
 {
     ReturnKey key;
@@ -348,18 +371,17 @@ void PaymentWindow::cari()
     m_today = ServerNow().date();
 
     Query *row = returnRow();
-    row->setSql(QStringLiteral("SELECT * FROM \"%1\" WHERE NOPOK = :nopok AND THP = :thp AND BLP = :blp AND "
-                               "COALESCE(HRP, 0) = :hrp")
-                    .arg(m_key.table));
-    row->bind(QStringLiteral("nopok"), m_key.nopok);
-    row->bind(QStringLiteral("thp"), m_key.thp);
-    row->bind(QStringLiteral("blp"), m_key.blp);
-    row->bind(QStringLiteral("hrp"), m_key.hrp);
+    // Of the advertisement rows a search may find (a yearly row of any day,
+    // rows of several kinds), the first in this order is the one paid.
+    row->setSql(QStringLiteral("SELECT * FROM \"%1\"").arg(m_key.table) + RowCondition(m_key) +
+                (m_key.location ? QStringLiteral(" ORDER BY HRP, KDRE") : QString()));
+    BindKey(*row, m_key);
     row->open();
     if (row->isEmpty()) {
         refuse(refusal::RowNotFound);
         return;
     }
+    m_key = ExactKeyOf(m_key, *row);
     if (BelowRestaurantTurnoverFloor(m_key.table, m_basis, row->asMoney(QStringLiteral("RPOMZ")))) {
         m_turnoverLow = true;
         Messages::information(refusal::RestaurantTurnover);
@@ -377,13 +399,7 @@ void PaymentWindow::cari()
     cxDBLabel1->setText(ZQpenyetoranview->asString(duty ? QStringLiteral("PNAMA") : QStringLiteral("BNAMA")));
     cxDBLabel2->setText(ZQpenyetoranview->asString(duty ? QStringLiteral("PAL") : QStringLiteral("BAL")));
     Query account;
-    BoundStatement(QStringLiteral("SELECT * FROM \"tblrek\" WHERE PEND = :p0 AND PAD = :p1 AND PJK = :p2 AND "
-                                  "AYT = :p3 AND JEN = :p4 ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
-                   {row->asInteger(QStringLiteral("PEND")), row->asInteger(QStringLiteral("PAD")),
-                    row->asInteger(QStringLiteral("PJK")), row->asInteger(QStringLiteral("AYT")),
-                    row->asInteger(QStringLiteral("JEN"))})
-        .applyTo(account);
-    account.open();
+    OpenAccountOf(*row, account);
     QStringList code;
     for (const char *part :
          {"URS", "PEM", "ORG", "PRG", "KGT", "DIN", "BID", "PEND", "PAD", "PJK", "AYT", "JEN", "SUB"})
@@ -395,20 +411,18 @@ void PaymentWindow::cari()
 
     // The row's documents.
     m_binder.load(*row);
-    if (cxDBComboBox1->currentIndex() < 0)
-        cxDBComboBox1->setCurrentText(QStringLiteral("B"));
-    const std::pair<AmountEdit *, const char *> amounts[] = {{cxDBCurrencyEdit1, "BUSPT"}, {cxDBCurrencyEdit2, "PAJAK"},
-                                                             {cxDBCurrencyEdit3, "BUSTP"}, {cxDBCurrencyEdit4, "BU"},
-                                                             {cxDBCurrencyEdit5, "RPSTP"}, {cxDBCurrencyEdit6, "BUKB"},
-                                                             {cxDBCurrencyEdit8, "RPKB"}};
+    if (cxDBComboBox1->currentIndex() < 0 && !m_setup.defaultPlace.isEmpty())
+        cxDBComboBox1->setCurrentText(m_setup.defaultPlace);
+    const std::pair<AmountEdit *, const char *> amounts[] = {{cxDBCurrencyEdit2, "PAJAK"}, {cxDBCurrencyEdit3, "BUSTP"},
+                                                             {cxDBCurrencyEdit4, "BU"},    {cxDBCurrencyEdit5, "RPSTP"},
+                                                             {cxDBCurrencyEdit6, "BUKB"},  {cxDBCurrencyEdit8, "RPKB"}};
     for (const auto &[edit, field] : amounts)
         edit->setAmount(row->asMoney(QString::fromLatin1(field)));
+    cxDBCurrencyEdit1->setAmount(row->asMoney(m_setup.assessmentInterestColumn));
     cxDBCurrencyEdit7->setAmount(row->asMoney(m_setup.auxiliaryColumn));
 
-    const bool paid =
-        m_basis == Basis::Skpdkb ? UnderpaymentPaid(m_key, *row) : row->asMoney(QStringLiteral("RPSSP")).sign() > 0;
-    if (paid) {
-        showPaid(m_basis == Basis::Skpdkb ? refusal::UnderpaymentAlreadyPaid : refusal::AlreadyPaid);
+    if (const QString paid = paidRefusal(*row); !paid.isEmpty()) {
+        showPaid(paid);
         return;
     }
     if (m_basis == Basis::Skpd && !HasAssessmentNumber(row->asString(QStringLiteral("NOSKP")))) {
@@ -461,7 +475,7 @@ void PaymentWindow::showCharges(const Charges &charges)
 void PaymentWindow::showPaid(const QString &message)
 {
     const Query &row = *returnRow();
-    std::optional<Charges> booked = BookedCharges(m_key, m_basis, row);
+    std::optional<Charges> booked = bookedCharges(row);
     if (!booked) {
         // Paid by other means: what the row itself says.
         Charges c;
@@ -490,15 +504,20 @@ void PaymentWindow::setEditable(bool open)
     for (QWidget *w :
          std::initializer_list<QWidget *>{cxDBComboBox1, cxrpbunga, cxrpdenda, cxrptotalsetoran, cxDBCurrencyEdit10})
         w->setEnabled(false);
-    cxDBMaskEdit1->setEnabled(open && m_basis != Basis::Skpdkb);
-    cxDBMaskEdit2->setEnabled(open && m_basis == Basis::Stpd);
-    cxDBMaskEdit3->setEnabled(open && m_basis == Basis::Skpdkb);
+    openSlipNumbers(open);
     cxDateEdit3->setEnabled(open && m_setup.channel == Channel::Transfer);
     for (QWidget *w : std::initializer_list<QWidget *>{cxDateEdit2, cxDateEdit1, cxComboBox2, jumlahdisetor})
         w->setEnabled(open);
 }
 
-void PaymentWindow::updateSave() { btsimpan->setEnabled(m_open && !m_turnoverLow); }
+void PaymentWindow::openSlipNumbers(bool open)
+{
+    cxDBMaskEdit1->setEnabled(open && m_basis != Basis::Skpdkb);
+    cxDBMaskEdit2->setEnabled(open && m_basis == Basis::Stpd);
+    cxDBMaskEdit3->setEnabled(open && m_basis == Basis::Skpdkb);
+}
+
+void PaymentWindow::updateSave() { btsimpan->setEnabled(m_setup.saves && m_open && !m_turnoverLow); }
 
 QLineEdit *PaymentWindow::slipEdit() const { return m_basis == Basis::Skpdkb ? cxDBMaskEdit3 : cxDBMaskEdit1; }
 
@@ -519,7 +538,7 @@ bool PaymentWindow::readDate(DateBox *box, const QString &caption, const QString
 
 void PaymentWindow::simpan()
 {
-    if (!m_open || m_turnoverLow)
+    if (!m_setup.saves || !m_open || m_turnoverLow)
         return;
     if (slipEdit()->text().trimmed().isEmpty()) {
         Messages::warning(refusal::NoSlipNumber);
@@ -534,8 +553,11 @@ void PaymentWindow::simpan()
     p.basis = m_basis;
     p.channel = m_setup.channel;
     p.slipNumber = slipEdit()->text().trimmed();
-    if (m_basis == Basis::Stpd)
+    // The other slip numbers open for typing beside it.
+    if (cxDBMaskEdit2->isEnabled())
         p.billSlipNumber = cxDBMaskEdit2->text().trimmed();
+    if (cxDBMaskEdit3->isEnabled() && cxDBMaskEdit3 != slipEdit())
+        p.underpaymentSlipNumber = cxDBMaskEdit3->text().trimmed();
     if (!readDate(cxDateEdit2, QStringLiteral("Tanggal Entry SSPD"), refusal::NoSlipEntryDate, &p.slipEntryDate) ||
         !readDate(cxDateEdit3, QStringLiteral("Tanggal Setor"), refusal::NoReceiptDate, &p.receiptDate))
         return;
@@ -584,39 +606,25 @@ void PaymentWindow::printSlip()
     if (!main)
         return;
     const QString t = m_key.table;
-    main->ZQreport->setSql(QStringLiteral("SELECT \"%1\".*, \"wpr\".* FROM \"%1\" INNER JOIN \"wpr\" ON \"%1\".NOPOK = "
-                                          "\"wpr\".NOPOK WHERE \"%1\".NOPOK = :nopok AND \"%1\".THP = :thp AND "
-                                          "\"%1\".BLP = :blp AND COALESCE(\"%1\".HRP, 0) = :hrp")
-                               .arg(t));
-    main->ZQreport->bind(QStringLiteral("nopok"), m_key.nopok);
-    main->ZQreport->bind(QStringLiteral("thp"), m_key.thp);
-    main->ZQreport->bind(QStringLiteral("blp"), m_key.blp);
-    main->ZQreport->bind(QStringLiteral("hrp"), m_key.hrp);
+    main->ZQreport->setSql(
+        QStringLiteral("SELECT \"%1\".*, \"wpr\".* FROM \"%1\" INNER JOIN \"wpr\" ON \"%1\".NOPOK = \"wpr\".NOPOK")
+            .arg(t) +
+        RowCondition(m_key, t));
+    BindKey(*main->ZQreport, m_key);
     main->ZQreport->open();
 
     // The header: what this payment books, its slip and the time of the print.
-    const QStringList fields = {QStringLiteral("TGLSKP"),  QStringLiteral("NMREK"),   QStringLiteral("BULAN"),
-                                QStringLiteral("POKOK"),   QStringLiteral("BUNGA"),   QStringLiteral("DENDA"),
-                                QStringLiteral("TOTPJK"),  QStringLiteral("NOSETOR"), QStringLiteral("Datetimecetak"),
-                                QStringLiteral("berdasar")};
-    const QStringList values = {QStringLiteral("-"),
-                                m_accountName,
-                                QString::number(m_key.blp),
-                                m_charges.principal.toDecimal(),
-                                m_charges.interest.toDecimal(),
-                                m_charges.penalty.toDecimal(),
-                                m_charges.total().toDecimal(),
-                                m_slipNumber,
-                                ServerNow().toString(QStringLiteral("dd/MM/yy hh:mm")),
-                                BasisText(m_basis)};
-    QStringList columns;
-    for (qsizetype i = 0; i < fields.size(); ++i)
-        columns << QStringLiteral("CAST(:v%1 AS VARCHAR(200)) AS %2").arg(i).arg(fields[i]);
-    main->ZQvreport->setSql(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                            QStringLiteral(" FROM \"dual\""));
-    for (qsizetype i = 0; i < values.size(); ++i)
-        main->ZQvreport->bind(QStringLiteral("v%1").arg(i), values[i]);
-    main->ZQvreport->open();
+    OpenSlipHeader(*main->ZQvreport,
+                   {{QStringLiteral("TGLSKP"), QStringLiteral("-")},
+                    {QStringLiteral("NMREK"), m_accountName},
+                    {QStringLiteral("BULAN"), slipMonth()},
+                    {QStringLiteral("POKOK"), m_charges.principal.toDecimal()},
+                    {QStringLiteral("BUNGA"), m_charges.interest.toDecimal()},
+                    {QStringLiteral("DENDA"), m_charges.penalty.toDecimal()},
+                    {QStringLiteral("TOTPJK"), m_charges.total().toDecimal()},
+                    {QStringLiteral("NOSETOR"), m_slipNumber},
+                    {QStringLiteral("Datetimecetak"), ServerNow().toString(QStringLiteral("dd/MM/yy hh:mm"))},
+                    {QStringLiteral("berdasar"), BasisText(m_basis)}});
     ShowAmountInWords(m_charges.total());
     PrintTemplate(m_ayt == 11 ? m_setup.dutySlipTemplate : m_setup.slipTemplate);
 }

@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,10 +29,18 @@ struct PaymentWindowSetup {
     Channel channel = Channel::Counter;
     QString caption;            // the window's caption
     QString paidCaption;        // Label42: shown over the data of a document already paid
-    QString penaltyDateCaption; // the caption of the penalty date cxDateEdit1
+    QString penaltyDateCaption; // the caption of the penalty date cxDateEdit1; none: the date is not shown
     QString slipTemplate;       // the payment slip
     QString dutySlipTemplate;   // the slip of the land and building acquisition duty (AYT 11)
     QString auxiliaryColumn;    // the return column that cxDBCurrencyEdit7 shows
+    // The return column that cxDBCurrencyEdit1 shows: the interest of the assessment.
+    QString assessmentInterestColumn = QStringLiteral("BUSPT");
+    // The documents cxComboBox1 offers.
+    QStringList bases = BasisTexts();
+    // The place of payment (TPSET) shown for a row that names none; empty: as the row holds it.
+    QString defaultPlace = QStringLiteral("B");
+    // False for a calculator: it finds and computes like a payment, and "&Simpan" stays disabled.
+    bool saves = true;
 };
 
 // The base of the payment windows. The menu writes the return table into
@@ -47,7 +57,12 @@ struct PaymentWindowSetup {
 // received), stores the payment (store: PayReturn) and prints the slip; a
 // refusal for a field keeps the row open for the clerk to mend it. A window
 // adds its channel and captions (PaymentWindowSetup) and, where it differs,
-// overrides the hooks below.
+// overrides the hooks below: how the key is typed (typedKey), when a row
+// counts as paid and what was booked for it (paidRefusal, bookedCharges),
+// the charges (chargesOf), the slip numbers it takes (slipEdit,
+// openSlipNumbers), the month on the slip (slipMonth) and the operation that
+// stores the payment (store). The advertisement payments add the location
+// of the row; the simulation is the counter payment that does not save.
 class PaymentWindow : public platform::ui::WorkWindow {
     Q_OBJECT
 public:
@@ -70,6 +85,18 @@ protected:
     virtual std::optional<Charges> chargesOf(Basis basis, const platform::db::Query &row, const QDate &penaltyDate);
     // Stores the payment; the refusal, empty when stored.
     virtual QString store(const Payment &payment, BookedPayment *booked);
+    // The key typed in the search group; nothing (after refuse) when it is incomplete.
+    virtual std::optional<ReturnKey> typedKey();
+    // The refusal of a row already paid for the basis; empty when it can be paid.
+    virtual QString paidRefusal(const platform::db::Query &row) const;
+    // What was booked for the document of a paid row; nothing when nothing is found.
+    virtual std::optional<Charges> bookedCharges(const platform::db::Query &row) const;
+    // The edit the slip number of the basis is typed into.
+    virtual QLineEdit *slipEdit() const;
+    // Opens (or closes) the slip number edits for typing.
+    virtual void openSlipNumbers(bool open);
+    // The month printed on the slip (BULAN).
+    virtual QString slipMonth() const;
 
     void showEvent(QShowEvent *event) override;
 
@@ -77,6 +104,18 @@ protected:
     QDate today() const { return m_today; }
     // The return row of the last search.
     platform::db::Query *returnRow() const;
+    // The key of the row of the last search and the basis it is paid on.
+    const ReturnKey &key() const { return m_key; }
+    Basis basis() const { return m_basis; }
+    Channel channel() const { return m_setup.channel; }
+    // Ends the search with a message: nothing shown, nothing open.
+    void refuse(const QString &message);
+
+    // Search group "Validasi Penyetoran": its form, the labels of the month
+    // and the day, and the row holding the day.
+    QFormLayout *searchForm;
+    QLabel *Labelbulan;
+    QHBoxLayout *dayRow;
 
     // Search group "Validasi Penyetoran".
     QLabel *lblnamaform, *lblnmtabel, *Label15;
@@ -100,22 +139,17 @@ protected:
     QPushButton *btsimpan, *btkeluar, *btcetak;
 
 private:
-    // The key typed in the search group; nothing (after a message) when it is incomplete.
-    std::optional<ReturnKey> typedKey();
     // Shows the charges in the payment group.
     void showCharges(const Charges &charges);
     // Recomputes for the penalty date in cxDateEdit1; false (after a message) when it cannot.
     bool recompute();
     // Shows the row as paid: what was booked for it, "paid" over it, nothing editable.
     void showPaid(const QString &message);
-    // Ends the search with a message: nothing shown, nothing open.
-    void refuse(const QString &message);
     void setEditable(bool open);
     void updateSave();
     // A required date typed in a box; false (after a message) when empty or no date.
     bool readDate(platform::ui::DateBox *box, const QString &caption, const QString &missing, QDate *date);
     void printSlip();
-    QLineEdit *slipEdit() const;
 
     PaymentWindowSetup m_setup;
     platform::ui::FormBinder m_binder;

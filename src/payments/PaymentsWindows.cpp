@@ -1,7 +1,15 @@
 #include "payments/PaymentsWindows.h"
 
+#include "payments/UEditSetoranTanpaketetapan.h"
+#include "payments/UEntrySetoranBG.h"
+#include "payments/UEntrySetoranBPDkeBKP.h"
+#include "payments/UEntrySetoranLain.h"
+#include "payments/UEntrySetoranPajakReklameTransferv2.h"
+#include "payments/UEntrySetoranPajakReklamev2.h"
 #include "payments/UEntrySetoranPajakTransferv2.h"
 #include "payments/UEntrySetoranPajakv2.h"
+#include "payments/UEntrySetoranTanpaketetapan.h"
+#include "payments/USimulasiSetoranPajakv2.h"
 
 namespace payments {
 
@@ -11,6 +19,15 @@ WindowCatalog windows()
     c.windows = {
         {QStringLiteral("TFormEntrySetoranPajakv2"), [] { return new TFormEntrySetoranPajakv2; }},
         {QStringLiteral("TFormEntrySetoranPajakTransferv2"), [] { return new TFormEntrySetoranPajakTransferv2; }},
+        {QStringLiteral("TFormEntrySetoranPajakReklamev2"), [] { return new TFormEntrySetoranPajakReklamev2; }},
+        {QStringLiteral("TFormEntrySetoranPajakReklameTransferv2"),
+         [] { return new TFormEntrySetoranPajakReklameTransferv2; }},
+        {QStringLiteral("TFormSimulasiSetoranPajakv2"), [] { return new TFormSimulasiSetoranPajakv2; }},
+        {QStringLiteral("TFormEntrySetoranTanpaKetetapan"), [] { return new TFormEntrySetoranTanpaKetetapan; }},
+        {QStringLiteral("TFormEditSetoranTanpaKetetapan"), [] { return new TFormEditSetoranTanpaKetetapan; }},
+        {QStringLiteral("TFormEntrySetoranLain"), [] { return new TFormEntrySetoranLain; }},
+        {QStringLiteral("TFormEntrySetoranBPDkeBKP"), [] { return new TFormEntrySetoranBPDkeBKP; }},
+        {QStringLiteral("TFormEntrySetoranBG"), [] { return new TFormEntrySetoranBG; }},
     };
     return c;
 }

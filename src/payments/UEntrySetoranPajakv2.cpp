@@ -1,7 +1,6 @@
 #include "payments/UEntrySetoranPajakv2.h"
 
-namespace {
-payments::PaymentWindowSetup counter()
+payments::PaymentWindowSetup payments::CounterPaymentSetup()
 {
     payments::PaymentWindowSetup s;
     s.channel = payments::Channel::Counter;
@@ -13,8 +12,7 @@ payments::PaymentWindowSetup counter()
     s.auxiliaryColumn = QStringLiteral("BUNGARP");
     return s;
 }
-} // namespace
 
 TFormEntrySetoranPajakv2::TFormEntrySetoranPajakv2(QWidget *parent)
-    : PaymentWindow(QStringLiteral("FormEntrySetoranPajakv2"), counter(), parent)
+    : PaymentWindow(QStringLiteral("FormEntrySetoranPajakv2"), payments::CounterPaymentSetup(), parent)
 {}

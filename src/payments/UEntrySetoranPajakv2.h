@@ -8,6 +8,11 @@
 // validates later, and prints the slip (spd.fr3; spd_bphtb.fr3 for the land
 // and building acquisition duty). An assessment's penalty is counted to the
 // server's today, or to the penalty date the clerk picks.
+namespace payments {
+// The counter payment's captions, slips and columns shown (the simulation is the same window as a calculator).
+PaymentWindowSetup CounterPaymentSetup();
+} // namespace payments
+
 class TFormEntrySetoranPajakv2 : public payments::PaymentWindow {
     Q_OBJECT
 public:

@@ -74,6 +74,32 @@ std::optional<Charges> ChargesOf(Basis basis, Channel channel, const DocumentAmo
     return c;
 }
 
+std::optional<Charges> AdvertisementChargesOf(Basis basis, Channel channel, const DocumentAmounts &row,
+                                              const QDate &penaltyDate)
+{
+    Charges c;
+    switch (basis) {
+    case Basis::Sptpd:
+    case Basis::Skpd:
+        if (!row.assessmentDue.isValid() || !penaltyDate.isValid())
+            return std::nullopt;
+        c.interest = row.bungarp;
+        c.principal = row.pajak;
+        c.lateMonths = CountAdvertisementLateMonths(row.assessmentDue, penaltyDate);
+        c.penalty = UncappedLatePenalty(row.pajak, c.lateMonths);
+        break;
+    case Basis::Stpd:
+        c.interest = row.bustp;
+        c.principal = row.pajak;
+        break;
+    case Basis::Skpdkb:
+        c.interest = row.bukb;
+        c.principal = channel == Channel::Transfer ? row.pajakp : row.pajak;
+        break;
+    }
+    return c;
+}
+
 bool BelowRestaurantTurnoverFloor(const QString &table, Basis basis, const Money &turnover)
 {
     return table == QLatin1String("sptrm") && (basis == Basis::Sptpd || basis == Basis::Skpd) &&

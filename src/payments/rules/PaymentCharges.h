@@ -67,6 +67,17 @@ struct Charges {
 // Nothing when the due date (or the penalty date) that the penalty needs is missing.
 std::optional<Charges> ChargesOf(Basis basis, Channel channel, const DocumentAmounts &row, const QDate &penaltyDate);
 
+// The charges of an advertisement payment (a row of the advertisement table):
+//   SKPD    interest BUNGARP, UncappedLatePenalty of PAJAK for the months
+//           CountAdvertisementLateMonths counts from the due date to the
+//           penalty date, principal PAJAK (a return, SPTPD, is paid the same way)
+//   STPD    interest BUSTP, no penalty, principal PAJAK
+//   SKPDKB  interest BUKB, no penalty; principal PAJAK at the counter, the
+//           principal the underpayment assessment books (PAJAKP) by transfer
+// Nothing when the assessment's due date (or the penalty date) is missing.
+std::optional<Charges> AdvertisementChargesOf(Basis basis, Channel channel, const DocumentAmounts &row,
+                                              const QDate &penaltyDate);
+
 // A return of the restaurant tax paid as a return or an assessment needs a
 // monthly turnover of at least 5,000,000.
 inline const Money RestaurantTurnoverFloor = Money::rupiah(5000000);
