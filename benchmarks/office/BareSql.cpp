@@ -2,6 +2,7 @@
 
 #include "office/Measure.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
 #include "services/Settings.h"
 
 #include <QDir>
@@ -85,6 +86,34 @@ void BareSql::begin() const
 }
 
 void BareSql::commit() const { run(QStringLiteral("COMMIT")); }
+
+void BareSql::insert(const QString &table, const QVector<QPair<QString, QVariant>> &row) const
+{
+    QStringList columns, places;
+    QVariantList values;
+    for (const auto &[field, value] : row) {
+        columns << field;
+        places << QStringLiteral("?");
+        values << value;
+    }
+    run(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+            .arg(table, columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
+        values);
+}
+
+void BareSql::audit(const QString &kind) const
+{
+    run(QStringLiteral("INSERT INTO \"tblhistoriproses\" (\"tblhistoriproses_keterangan\", "
+                       "\"tblhistoriproses_tglentry\", \"tblhistoriproses_pengguna\", "
+                       "\"tblhistoriproses_jenisproses\") VALUES (?, CURRENT_TIMESTAMP, ?, ?)"),
+        {QStringLiteral("bench"), QStringLiteral("Administrator"), kind});
+}
+
+QString BareSql::serverNowSql() const
+{
+    return platform::db::Dialect::serverNowSql(onServer() ? platform::db::Engine::Postgres
+                                                          : platform::db::Engine::Sqlite);
+}
 
 void BareSql::connectOnce(const QString &folder, const QString &qtName)
 {

@@ -31,6 +31,12 @@ public:
     int runNamed(const QString &sql, const QVector<QPair<QString, QVariant>> &values) const;
     void begin() const;
     void commit() const;
+    // The insert of a row given as its columns and values.
+    void insert(const QString &table, const QVector<QPair<QString, QVariant>> &row) const;
+    // The audit row of an operation, stamped with the server's time in the insert itself.
+    void audit(const QString &kind) const;
+    // The statement of the server's time (on the embedded engine its clock).
+    QString serverNowSql() const;
     bool onServer() const;
     QSqlDatabase database() const;
     // The connection settings the folder names (for a bare connect).

@@ -2,134 +2,43 @@
 
 #include "app/ReferenceCommand.h"
 #include "app/UformUtama.h"
-#include "bank/BankBooking.h"
 #include "books/ReceiptsBook.h"
 #include "books/rules/BookRules.h"
 #include "office/BareSql.h"
+#include "office/Clerk.h"
 #include "office/pendaftarancari.h"
 #include "payments/PaymentOperation.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
-#include "platform/report/Paint.h"
-#include "platform/report/Preview.h"
-#include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/WorkWindow.h"
 #include "returns/ReturnSearch.h"
 #include "returns/rules/ReturnTables.h"
 #include "rules/Dates.h"
 #include "services/Program.h"
 #include "services/ReturnEntry.h"
-#include "services/Settings.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
 #include "services/udatamodul.h"
 #include "support/ProgramFolder.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QAbstractButton>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 using platform::db::BoundStatement;
 using platform::db::Connection;
-using platform::ui::Frame;
-using platform::ui::MessageKind;
-using platform::ui::Messages;
 using platform::ui::WorkWindow;
 
 namespace bench {
 
 namespace {
-
-// ---- what a clerk does, by the names of menu entries and controls
-
-// Lets the window system do what it has queued: layouts, paints, deferred deletes.
-void settle()
-{
-    for (int i = 0; i < 2; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
-template <class T> T *control(QWidget *window, const char *name)
-{
-    T *found = window ? window->findChild<T *>(QString::fromLatin1(name)) : nullptr;
-    if (!found)
-        throw Failed(QStringLiteral("no control %1").arg(QLatin1String(name)));
-    return found;
-}
-
-// Types the text into a field and leaves it, as Enter or Tab does.
-void type(QWidget *window, const char *name, const QString &text)
-{
-    auto *edit = control<QLineEdit>(window, name);
-    edit->setText(text);
-    emit edit->editingFinished();
-}
-
-void press(QWidget *window, const char *name) { control<QAbstractButton>(window, name)->click(); }
-
-WorkWindow *window(const char *name) { return Frame::find(QString::fromLatin1(name)); }
-
-// Chooses the main window's menu entry and returns the window it opened.
-WorkWindow *choose(const char *entry, const char *windowName)
-{
-    QAction *action = Tformutama::instance() ? Tformutama::instance()->menuEntry(QString::fromLatin1(entry)) : nullptr;
-    if (!action || !action->isEnabled())
-        throw Failed(QStringLiteral("the menu entry %1 cannot be chosen").arg(QLatin1String(entry)));
-    action->trigger();
-    settle();
-    WorkWindow *w = window(windowName);
-    if (!w)
-        throw Failed(QStringLiteral("%1 opened no window %2").arg(QLatin1String(entry), QLatin1String(windowName)));
-    return w;
-}
-
-void closeIfOpen(const char *name)
-{
-    if (WorkWindow *w = window(name))
-        w->closeWindow();
-    settle();
-}
-
-// The boxes the windows showed: questions are answered "Ya"; anything else a
-// clerk would have to read means the operation did not go through.
-class Boxes {
-public:
-    Boxes()
-    {
-        m_previous = Messages::setResponder([this](MessageKind kind, const QString &text) {
-            if (kind != MessageKind::Question)
-                m_shown << text;
-            return true;
-        });
-    }
-    ~Boxes() { Messages::setResponder(m_previous); }
-    void clear() { m_shown.clear(); }
-    // Throws Failed naming the first box shown since the last clear.
-    void expectNone(const QString &what) const
-    {
-        if (!m_shown.isEmpty())
-            throw Failed(QStringLiteral("%1: \"%2\"").arg(what, m_shown.first()));
-    }
-
-private:
-    QStringList m_shown;
-    Messages::Responder m_previous;
-};
 
 qint64 number(const QVariant &v) { return v.toLongLong(); }
 
@@ -166,71 +75,6 @@ Columns storedRow(const QString &sql, const QVariantList &values, const QString 
         if (!row.isNull(f))
             stored.append({f, row.value(f)});
     return stored;
-}
-
-// The bare insert of such a row.
-void insertBare(const BareSql &bare, const QString &table, const Columns &row)
-{
-    QStringList columns, places;
-    QVariantList values;
-    for (const auto &[field, value] : row) {
-        columns << field;
-        places << QStringLiteral("?");
-        values << value;
-    }
-    bare.run(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                 .arg(table, columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))),
-             values);
-}
-
-// The audit row of an operation, stamped with the server's time in the insert itself.
-void auditBare(const BareSql &bare, const QString &kind)
-{
-    bare.run(QStringLiteral("INSERT INTO \"tblhistoriproses\" (\"tblhistoriproses_keterangan\", "
-                            "\"tblhistoriproses_tglentry\", \"tblhistoriproses_pengguna\", "
-                            "\"tblhistoriproses_jenisproses\") VALUES (?, CURRENT_TIMESTAMP, ?, ?)"),
-             {QStringLiteral("bench"), QStringLiteral("Administrator"), kind});
-}
-
-QString serverNowSql(const BareSql &bare)
-{
-    return platform::db::Dialect::serverNowSql(bare.onServer() ? platform::db::Engine::Postgres
-                                                               : platform::db::Engine::Sqlite);
-}
-
-// What a preview does with the document it is shown: a clerk waits for its
-// first page, or for the whole document (written as the PDF that "Simpan PDF"
-// or the printer receives).
-enum class PreviewWait { FirstPage, WholeDocument };
-PreviewWait &previewWait()
-{
-    static PreviewWait wait = PreviewWait::FirstPage;
-    return wait;
-}
-int &previewsShown()
-{
-    static int shown = 0;
-    return shown;
-}
-
-int &pagesShown()
-{
-    static int pages = 0;
-    return pages;
-}
-
-void showPreview(const platform::report::Document &doc)
-{
-    ++previewsShown();
-    pagesShown() = doc.pageCount();
-    if (doc.pageCount() == 0)
-        return;
-    if (previewWait() == PreviewWait::FirstPage) {
-        platform::report::pageImage(doc, 0, 96);
-        return;
-    }
-    static QTemporaryDir dir;
-    platform::report::writePdf(doc, dir.filePath(QStringLiteral("document.pdf")));
 }
 
 // ---- the start-up probe, timed from this process
@@ -273,28 +117,28 @@ Operation login(BareSql &bare, Boxes &boxes)
     Operation op;
     op.name = QStringLiteral("log in");
     op.prepare = [&boxes] {
-        WorkWindow *w = choose("Mlogin", "formlogin");
-        type(w, "edituser", QStringLiteral("admin"));
-        type(w, "editpass", QStringLiteral("tavelka"));
+        WorkWindow *w = Choose("Mlogin", "formlogin");
+        Type(w, "edituser", QStringLiteral("admin"));
+        Type(w, "editpass", QStringLiteral("tavelka"));
         boxes.clear();
     };
     op.run = [] {
-        press(window("formlogin"), "cxButton2");
-        settle();
+        Press(Window("formlogin"), "cxButton2");
+        Settle();
     };
     op.after = [&boxes] {
         boxes.expectNone(QStringLiteral("log in"));
-        if (shellState().OperatorId != QLatin1String("admin") || window("formlogin"))
+        if (shellState().OperatorId != QLatin1String("admin") || Window("formlogin"))
             throw Failed(QStringLiteral("the login did not go through"));
         Tformutama::instance()->logout();
-        settle();
+        Settle();
     };
     op.bare = [&bare] {
         for (const char *name : {"bench_login", "bench_record"}) {
             BareSql::connectOnce(bare.folder(), QString::fromLatin1(name));
             bare.run(QStringLiteral("SELECT \"tavelka_schema_file\" FROM \"tavelka_schema\""));
         }
-        bare.run(serverNowSql(bare));
+        bare.run(bare.serverNowSql());
         bare.run(QStringLiteral("SELECT * FROM \"tblpengguna\" WHERE \"tblpengguna_id\" = ?"),
                  {QStringLiteral("admin")});
         bare.run(
@@ -309,12 +153,12 @@ Operation login(BareSql &bare, Boxes &boxes)
 
 void logIn(Boxes &boxes)
 {
-    WorkWindow *w = choose("Mlogin", "formlogin");
-    type(w, "edituser", QStringLiteral("admin"));
-    type(w, "editpass", QStringLiteral("tavelka"));
+    WorkWindow *w = Choose("Mlogin", "formlogin");
+    Type(w, "edituser", QStringLiteral("admin"));
+    Type(w, "editpass", QStringLiteral("tavelka"));
     boxes.clear();
-    press(w, "cxButton2");
-    settle();
+    Press(w, "cxButton2");
+    Settle();
     boxes.expectNone(QStringLiteral("log in"));
     if (shellState().OperatorId != QLatin1String("admin"))
         throw Failed(QStringLiteral("the login did not go through"));
@@ -328,19 +172,19 @@ Operation taxpayerSearch(const QString &name, const char *field, const QString &
     Operation op;
     op.name = name;
     op.prepare = [field, text, &boxes] {
-        WorkWindow *w = choose("pdp1_MenuDaftarWPWR_DaftarIndukWPWR", "fpendaftarancari");
-        type(w, field, text);
+        WorkWindow *w = Choose("pdp1_MenuDaftarWPWR_DaftarIndukWPWR", "fpendaftarancari");
+        Type(w, field, text);
         boxes.clear();
     };
     op.run = [] {
-        press(window("fpendaftarancari"), "btcari");
-        settle();
+        Press(Window("fpendaftarancari"), "btcari");
+        Settle();
     };
     op.after = [least, &boxes] {
         boxes.expectNone(QStringLiteral("search"));
-        if (!window("fpendaftarangrid") || dm()->Qpendaftaranview->recordCount() < least)
+        if (!Window("fpendaftarangrid") || dm()->Qpendaftaranview->recordCount() < least)
             throw Failed(QStringLiteral("the grid did not fill"));
-        closeIfOpen("fpendaftarangrid");
+        CloseIfOpen("fpendaftarangrid");
     };
     TaxpayerFilter filter;
     if (QLatin1String(field) == QLatin1String("nama"))
@@ -369,15 +213,15 @@ Operation openReturn(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
                                                        {QStringLiteral("sptht"), k.nopok, k.thp, k.blp, 0, {}});
         if (!refusal.isEmpty())
             throw Failed(refusal);
-        settle();
+        Settle();
     };
     op.after = [&boxes] {
         boxes.expectNone(QStringLiteral("opening a return"));
-        closeIfOpen("FormPendataanHotel");
+        CloseIfOpen("FormPendataanHotel");
     };
     op.bare = [rows, next, &bare] {
         const Key &k = rows[(*next)++ % rows.size()];
-        bare.run(serverNowSql(bare));
+        bare.run(bare.serverNowSql());
         bare.run(ReturnRowSql, {k.nopok, k.thp, k.blp});
         bare.run(QStringLiteral("SELECT NMREK FROM \"tblrek\" WHERE URS = 1 AND PEM = 20 AND ORG = 1 AND PRG = 20 AND "
                                 "KGT = 26 AND DIN = 0 AND BID = 0 AND PEND = 4 AND PAD = 1 AND PJK = 1 AND AYT = 1 AND "
@@ -400,23 +244,23 @@ Operation saveHotelReturn(const QVector<qint64> &taxpayers, int thp, int blp, Ba
     Operation op;
     op.name = QStringLiteral("saving a hotel return");
     op.prepare = [=, &boxes] {
-        WorkWindow *w = window("FormPendataanHotel");
+        WorkWindow *w = Window("FormPendataanHotel");
         if (!w)
-            w = choose("pdp2_MenuSuratPemberitahuan_PajakHotel", "FormPendataanHotel");
+            w = Choose("pdp2_MenuSuratPemberitahuan_PajakHotel", "FormPendataanHotel");
         *current = taxpayers[(*next)++ % taxpayers.size()];
-        type(w, "enopok", QString::number(*current));
-        control<QDateEdit>(w, "datetahun")->setDate(QDate(2000 + thp, 1, 1));
-        control<QDateEdit>(w, "datebulan")->setDate(QDate(2000 + thp, blp, 1));
-        control<QCheckBox>(w, "cxhari")->setChecked(false);
+        Type(w, "enopok", QString::number(*current));
+        Control<QDateEdit>(w, "datetahun")->setDate(QDate(2000 + thp, 1, 1));
+        Control<QDateEdit>(w, "datebulan")->setDate(QDate(2000 + thp, blp, 1));
+        Control<QCheckBox>(w, "cxhari")->setChecked(false);
         boxes.clear();
-        press(w, "cxButton1");
+        Press(w, "cxButton1");
         boxes.expectNone(QStringLiteral("Proses"));
-        type(w, "edbomsetbulanan", QStringLiteral("48.250.000"));
+        Type(w, "edbomsetbulanan", QStringLiteral("48.250.000"));
         boxes.clear();
     };
     op.run = [] {
-        press(window("FormPendataanHotel"), "btsimpan");
-        settle();
+        Press(Window("FormPendataanHotel"), "btsimpan");
+        Settle();
     };
     op.after = [=, &boxes] {
         boxes.expectNone(QStringLiteral("saving"));
@@ -429,11 +273,11 @@ Operation saveHotelReturn(const QVector<qint64> &taxpayers, int thp, int blp, Ba
     };
     op.bare = [=, &bare] {
         const QVariantList key{*current, thp, blp};
-        bare.run(serverNowSql(bare));
+        bare.run(bare.serverNowSql());
         bare.begin();
         bare.run(ReturnRowSql + (bare.onServer() ? QStringLiteral(" FOR UPDATE") : QString()), key);
-        insertBare(bare, QStringLiteral("sptht"), *stored);
-        auditBare(bare, QStringLiteral("Input Data"));
+        bare.insert(QStringLiteral("sptht"), *stored);
+        bare.audit(QStringLiteral("Input Data"));
         bare.commit();
         bare.run(ReturnRowSql, key);
     };
@@ -452,15 +296,15 @@ const char *const CounterWindow = "FormEntrySetoranPajakv2";
 
 WorkWindow *counterWindow()
 {
-    WorkWindow *w = window(CounterWindow);
-    return w ? w : choose(CounterEntry, CounterWindow);
+    WorkWindow *w = Window(CounterWindow);
+    return w ? w : Choose(CounterEntry, CounterWindow);
 }
 
 void typeKey(WorkWindow *w, const Key &k)
 {
-    type(w, "datetahun", QString::number(k.thp));
-    type(w, "datebulan", QString::number(k.blp));
-    type(w, "enopok", QString::number(k.nopok));
+    Type(w, "datetahun", QString::number(k.thp));
+    Type(w, "datebulan", QString::number(k.blp));
+    Type(w, "enopok", QString::number(k.nopok));
 }
 
 Operation findForPayment(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
@@ -473,17 +317,17 @@ Operation findForPayment(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
         boxes.clear();
     };
     op.run = [] {
-        press(window(CounterWindow), "cxButton1");
-        settle();
+        Press(Window(CounterWindow), "cxButton1");
+        Settle();
     };
     op.after = [&boxes] {
         boxes.expectNone(QStringLiteral("finding the return"));
-        if (!control<QAbstractButton>(window(CounterWindow), "btsimpan")->isEnabled())
+        if (!Control<QAbstractButton>(Window(CounterWindow), "btsimpan")->isEnabled())
             throw Failed(QStringLiteral("the return is not open for payment"));
     };
     op.bare = [=, &bare] {
         const Key &k = rows[(*next)++ % rows.size()];
-        bare.run(serverNowSql(bare));
+        bare.run(bare.serverNowSql());
         bare.run(ReturnRowSql, {k.nopok, k.thp, k.blp});
         bare.run(QStringLiteral("SELECT * FROM \"wpr\" WHERE NOPOK = ?"), {k.nopok});
         bare.run(QStringLiteral("SELECT * FROM \"tblrek\" WHERE PEND = 4 AND PAD = 1 AND PJK = 1 AND AYT = 1 AND JEN = "
@@ -517,14 +361,14 @@ Operation counterPayment(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
         *current = rows[(*next)++ % rows.size()];
         typeKey(w, *current);
         boxes.clear();
-        press(w, "cxButton1");
+        Press(w, "cxButton1");
         boxes.expectNone(QStringLiteral("finding the return"));
-        type(w, "cxDBMaskEdit1", QStringLiteral("BENCH-%1").arg(current->nopok));
-        type(w, "jumlahdisetor", control<QLineEdit>(w, "cxrptotalsetoran")->text());
+        Type(w, "cxDBMaskEdit1", QStringLiteral("BENCH-%1").arg(current->nopok));
+        Type(w, "jumlahdisetor", Control<QLineEdit>(w, "cxrptotalsetoran")->text());
     };
     op.run = [] {
-        press(window(CounterWindow), "btsimpan");
-        settle();
+        Press(Window(CounterWindow), "btsimpan");
+        Settle();
     };
     op.after = [=, &boxes] {
         boxes.expectNone(QStringLiteral("saving the payment"));
@@ -546,9 +390,9 @@ Operation counterPayment(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
         bare.run(QStringLiteral("SELECT NMREK FROM \"tblrek\" WHERE PEND = 4 AND PAD = 1 AND PJK = 1 AND AYT = 1 AND "
                                 "JEN = ? ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
                  {2});
-        bare.run(serverNowSql(bare));
-        insertBare(bare, QStringLiteral("setbpd"), *order);
-        auditBare(bare, QStringLiteral("Input Penyetoran"));
+        bare.run(bare.serverNowSql());
+        bare.insert(QStringLiteral("setbpd"), *order);
+        bare.audit(QStringLiteral("Input Penyetoran"));
         bare.commit();
         bare.run(QStringLiteral("SELECT \"sptht\".*, \"wpr\".* FROM \"sptht\" INNER JOIN \"wpr\" ON \"sptht\".NOPOK = "
                                 "\"wpr\".NOPOK WHERE \"sptht\".NOPOK = ? AND \"sptht\".THP = ? AND \"sptht\".BLP = ? "
@@ -605,17 +449,17 @@ void takeBack(const TodaysOrder &o)
 // The teller's search: period, taxpayer and the account, as typed.
 void typeOrder(WorkWindow *w, const TodaysOrder &o)
 {
-    type(w, "datetahun", QString::number(o.key.thp));
-    type(w, "datebulan", QString::number(o.key.blp));
-    type(w, "enosspd", QString::number(o.key.nopok));
+    Type(w, "datetahun", QString::number(o.key.thp));
+    Type(w, "datebulan", QString::number(o.key.blp));
+    Type(w, "enosspd", QString::number(o.key.nopok));
     // The account's mask shows the office's prefix; the teller types AYT and JEN.
-    type(w, "cxMaskEdit2", QStringLiteral("1-20- 1-20-26-0-0-4-1-1-01-%1").arg(o.jen, 3, 10, QLatin1Char('0')));
+    Type(w, "cxMaskEdit2", QStringLiteral("1-20- 1-20-26-0-0-4-1-1-01-%1").arg(o.jen, 3, 10, QLatin1Char('0')));
 }
 
 WorkWindow *bankWindow()
 {
-    WorkWindow *w = window(BankWindow);
-    return w ? w : choose("bpd2", BankWindow);
+    WorkWindow *w = Window(BankWindow);
+    return w ? w : Choose("bpd2", BankWindow);
 }
 
 // The bare SQL of the teller's search: the order (of the taxpayer, period,
@@ -623,7 +467,7 @@ WorkWindow *bankWindow()
 void findOrderBare(const BareSql &bare, const TodaysOrder &o, const QDate &today)
 {
     const DateParts d = PartsOfDate(today);
-    bare.run(serverNowSql(bare));
+    bare.run(bare.serverNowSql());
     bare.run(QStringLiteral("SELECT NMREK FROM \"tblrek\" WHERE NMREK IS NOT NULL AND PEND = 4 AND PAD = 1 AND PJK = "
                             "1 AND AYT = 1 AND JEN = ? ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
              {o.jen});
@@ -647,13 +491,13 @@ Operation findOrder(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
         boxes.clear();
     };
     op.run = [] {
-        press(window(BankWindow), "cxButton1");
-        settle();
+        Press(Window(BankWindow), "cxButton1");
+        Settle();
     };
     op.after = [=, &boxes] {
         takeBack(*current);
         boxes.expectNone(QStringLiteral("finding the order"));
-        if (!control<QAbstractButton>(window(BankWindow), "btsimpan")->isEnabled())
+        if (!Control<QAbstractButton>(Window(BankWindow), "btsimpan")->isEnabled())
             throw Failed(QStringLiteral("the order is not open for validation"));
     };
     op.barePrepare = [=] { *current = orderToday(rows[(*next)++ % rows.size()]); };
@@ -675,13 +519,13 @@ Operation validateOrder(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
         WorkWindow *w = bankWindow();
         typeOrder(w, *current);
         boxes.clear();
-        press(w, "cxButton1");
+        Press(w, "cxButton1");
         boxes.expectNone(QStringLiteral("finding the order"));
-        previewsShown() = 0;
+        Previews::clear();
     };
     op.run = [] {
-        press(window(BankWindow), "btsimpan");
-        settle();
+        Press(Window(BankWindow), "btsimpan");
+        Settle();
     };
     op.after = [=, &boxes] {
         // What the validation booked, for the bare inserts; then all taken back.
@@ -700,7 +544,7 @@ Operation validateOrder(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
         boxes.expectNone(QStringLiteral("validating"));
         if (booked->isEmpty())
             throw Failed(QStringLiteral("the validation booked no receipt"));
-        if (previewsShown() != 1)
+        if (Previews::shown() != 1)
             throw Failed(QStringLiteral("no bank receipt was printed"));
     };
     op.barePrepare = [=] { *current = orderToday(rows[(*next)++ % rows.size()]); };
@@ -716,7 +560,7 @@ Operation validateOrder(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
             for (auto &[field, value] : row)
                 if (field.compare(QLatin1String("NOSSP"), Qt::CaseInsensitive) == 0)
                     value = o.slip;
-            insertBare(bare, QStringLiteral("seto"), row);
+            bare.insert(QStringLiteral("seto"), row);
         }
         bare.commit();
         bare.run(QStringLiteral("SELECT * FROM \"setbpd\" WHERE NOPOK = ? AND THP = ? AND BLP = ? AND TRIM(NMSU) LIKE "
@@ -733,38 +577,38 @@ Operation validateOrder(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
 
 const char *const BookWindow = "cetaksetoranharian";
 
-Operation receiptsBook(const QString &name, PreviewWait wait, int taxKind, const QString &kindName, const QDate &day,
+Operation receiptsBook(const QString &name, Previews::Wait wait, int taxKind, const QString &kindName, const QDate &day,
                        const QString &note, BareSql &bare, Boxes &boxes)
 {
     Operation op;
     op.name = name;
     op.note = note;
     op.prepare = [=, &boxes] {
-        WorkWindow *w = window(BookWindow);
+        WorkWindow *w = Window(BookWindow);
         if (!w)
-            w = choose("tgh8", BookWindow);
-        if (!control<platform::ui::LookupCombo>(w, "DBLookupComboBox1")->choose(kindName))
+            w = Choose("tgh8", BookWindow);
+        if (!Control<platform::ui::LookupCombo>(w, "DBLookupComboBox1")->choose(kindName))
             throw Failed(QStringLiteral("the book offers no %1").arg(kindName));
-        control<QDateEdit>(w, "DateTimePicker2")->setDate(day);
-        control<QDateEdit>(w, "DateTimePicker1")->setDate(QDate(day.year(), day.month(), 1));
-        control<QDateEdit>(w, "DateTimePicker3")->setDate(day);
-        previewWait() = wait;
-        previewsShown() = 0;
+        Control<QDateEdit>(w, "DateTimePicker2")->setDate(day);
+        Control<QDateEdit>(w, "DateTimePicker1")->setDate(QDate(day.year(), day.month(), 1));
+        Control<QDateEdit>(w, "DateTimePicker3")->setDate(day);
+        Previews::setWait(wait);
+        Previews::clear();
         boxes.clear();
     };
     op.run = [] {
-        press(window(BookWindow), "cxButton2");
-        settle();
+        Press(Window(BookWindow), "cxButton2");
+        Settle();
     };
     op.after = [&boxes] {
-        previewWait() = PreviewWait::FirstPage;
+        Previews::setWait(Previews::Wait::FirstPage);
         boxes.expectNone(QStringLiteral("the receipts book"));
-        if (previewsShown() != 1 || Tformutama::instance()->ZQreport->recordCount() == 0)
+        if (Previews::shown() != 1 || Tformutama::instance()->ZQreport->recordCount() == 0)
             throw Failed(QStringLiteral("the book printed no receipts"));
     };
     const BoundStatement rows = books::ReceiptsBookRows(taxKind, day, day);
     op.bare = [=, &bare] {
-        bare.run(serverNowSql(bare));
+        bare.run(bare.serverNowSql());
         bare.run(QStringLiteral("SELECT COUNT(*) FROM \"seto\" s WHERE s.PEND <> 0 AND COALESCE(s.KDBANK, 0) <> 20 AND "
                                 "(s.THSET * 10000 + s.BLSET * 100 + s.HRSET) BETWEEN ? AND ? AND ((s.AYT = ? AND s.PJK "
                                 "= 1) OR (s.PJK = 4 AND s.JEN = ?)) AND NOT (s.BLSET BETWEEN 1 AND 12 AND s.HRSET >= 1 "
@@ -783,22 +627,22 @@ Operation returnSearch(const QString &kindName, const QString &ayt, const QDate 
     Operation op;
     op.name = QStringLiteral("return search by period to the filled grid");
     op.prepare = [=, &boxes] {
-        WorkWindow *w = choose("pdp2_MenuSuratPemberitahuan_EditDataSPT", "fpendataancari");
-        if (!control<platform::ui::LookupCombo>(w, "DBLookupComboBox1")->choose(kindName))
+        WorkWindow *w = Choose("pdp2_MenuSuratPemberitahuan_EditDataSPT", "fpendataancari");
+        if (!Control<platform::ui::LookupCombo>(w, "DBLookupComboBox1")->choose(kindName))
             throw Failed(QStringLiteral("the return search offers no %1").arg(kindName));
-        control<QCheckBox>(w, "cxCheckBox1")->setChecked(true);
-        control<QDateEdit>(w, "DateTimePicker1")->setDate(period);
+        Control<QCheckBox>(w, "cxCheckBox1")->setChecked(true);
+        Control<QDateEdit>(w, "DateTimePicker1")->setDate(period);
         boxes.clear();
     };
     op.run = [] {
-        press(window("fpendataancari"), "btcari");
-        settle();
+        Press(Window("fpendataancari"), "btcari");
+        Settle();
     };
     op.after = [&boxes] {
         boxes.expectNone(QStringLiteral("the return search"));
-        if (!window("fpendataangrid") || dm()->ZQpendataanview->recordCount() == 0)
+        if (!Window("fpendataangrid") || dm()->ZQpendataanview->recordCount() == 0)
             throw Failed(QStringLiteral("the returns grid did not fill"));
-        closeIfOpen("fpendataangrid");
+        CloseIfOpen("fpendataangrid");
     };
     const returns::ReturnTable *table = returns::ReturnTableOfKind(ayt);
     ReturnFilter filter;
@@ -817,7 +661,7 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
     QVector<Result> results;
     UseFolder(o.folder);
     Boxes boxes;
-    const platform::report::Preview::Interceptor previous = platform::report::Preview::setInterceptor(showPreview);
+    Previews previews;
     // A database generated before the program's latest schema file gets it
     // now, not in the first timed run.
     Connection::record().connect();
@@ -825,7 +669,7 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
     auto main = std::make_unique<Tformutama>();
     main->showMaximized();
     auto data = std::make_unique<Tdm>();
-    settle();
+    Settle();
     {
         BareSql bare(o.folder);
         auto measure = [&](const Operation &op) {
@@ -839,7 +683,7 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
             std::fflush(stdout);
             // A failed operation may leave its window behind.
             for (const char *name : {"formlogin", "fpendaftarancari", "fpendaftarangrid"})
-                closeIfOpen(name);
+                CloseIfOpen(name);
         };
         std::printf("%s (%s)\n", qPrintable(o.engine), qPrintable(o.folder));
         measure(startToLogin(o));
@@ -883,13 +727,13 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
                                QString(), 2, bare, boxes));
         measure(openReturn(toOpen, bare, boxes));
         measure(saveHotelReturn(unfiled, thp, blp, bare, boxes));
-        closeIfOpen("FormPendataanHotel");
+        CloseIfOpen("FormPendataanHotel");
         measure(findForPayment(toPay, bare, boxes));
         measure(counterPayment(toPay, bare, boxes));
-        closeIfOpen(CounterWindow);
+        CloseIfOpen(CounterWindow);
         measure(findOrder(toValidate, bare, boxes));
         measure(validateOrder(toValidate, bare, boxes));
-        closeIfOpen(BankWindow);
+        CloseIfOpen(BankWindow);
 
         // The busiest day of the restaurants, the tax most taxpayers pay.
         platform::db::Query busiest;
@@ -905,16 +749,16 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
                                  .arg(busyDay.toString(QStringLiteral("dd/MM/yyyy")))
                                  .arg(busiest.asInteger(QStringLiteral("N")));
         measure(receiptsBook(QStringLiteral("daily receipts book of a busy day: the first page"),
-                             PreviewWait::FirstPage, 2, restaurants, busyDay,
+                             Previews::Wait::FirstPage, 2, restaurants, busyDay,
                              busy + QStringLiteral(", to its first page in the preview"), bare, boxes));
         if (!results.isEmpty() && results.last().name.endsWith(QLatin1String("the first page")))
             results.last().note += QStringLiteral(" (%1 rows, %2 pages)")
                                        .arg(Tformutama::instance()->ZQreport->recordCount())
-                                       .arg(pagesShown());
+                                       .arg(Previews::pagesOfLast());
         measure(receiptsBook(QStringLiteral("daily receipts book of a busy day: the whole document"),
-                             PreviewWait::WholeDocument, 2, restaurants, busyDay,
+                             Previews::Wait::WholeDocument, 2, restaurants, busyDay,
                              busy + QStringLiteral(", every page written as PDF"), bare, boxes));
-        closeIfOpen(BookWindow);
+        CloseIfOpen(BookWindow);
         measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
 
         // The audit rows the operations wrote go too: those since the start
@@ -929,12 +773,11 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
         BoundStatement(QStringLiteral("DELETE") + since, {benchStarted}).exec();
     }
     main->logout();
-    settle();
+    Settle();
     data.reset();
     main.reset();
-    settle();
+    Settle();
     Connection::closeAll();
-    platform::report::Preview::setInterceptor(previous);
     return results;
 }
 
@@ -947,11 +790,11 @@ int StartProbe(int argc, char **argv, const QString &folder)
     Tformutama formutama;
     formutama.showMaximized();
     Tdm dm;
-    settle();
+    Settle();
     // The clerk's first choice: "Login".
     formutama.menuEntry(QStringLiteral("Mlogin"))->trigger();
-    settle();
-    WorkWindow *login = window("formlogin");
+    Settle();
+    WorkWindow *login = Window("formlogin");
     if (!login || !login->isVisible())
         return 1;
     std::printf("login window shown\n");
