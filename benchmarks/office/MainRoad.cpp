@@ -23,8 +23,8 @@
 #include "services/udatamodul.h"
 #include "support/ProgramFolder.h"
 
-#include <QCheckBox>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QProcess>
