@@ -96,11 +96,12 @@ TEST_F(MoneyColumnTest, OrdinaryAmountsReadAsBeforeAndNullIsNoAmount)
     Query q;
     q.setSql(QStringLiteral("select * from \"tmpuang\" order by ID"));
     q.open();
-    // Within what a double keeps, a NUMERIC still reads as a number on both engines.
+    // A NUMERIC reads as its exact value on both engines: a fraction by its
+    // digits, a whole amount as a number.
     EXPECT_EQ(q.asString(QStringLiteral("RP")), QStringLiteral("1500000.75"));
-    EXPECT_NE(q.value(QStringLiteral("RP")).typeId(), QMetaType::QString);
     q.next();
     EXPECT_EQ(q.asString(QStringLiteral("RP")), QStringLiteral("1000"));
+    EXPECT_NE(q.value(QStringLiteral("RP")).typeId(), QMetaType::QString);
     EXPECT_EQ(q.asMoney(QStringLiteral("RP")), Money::rupiah(1000));
 
     q.next();

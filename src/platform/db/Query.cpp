@@ -118,10 +118,10 @@ QSqlQuery preparedOnce(Connection &conn, const QString &sql, const QVector<QPair
     return q;
 }
 
-// A NUMERIC value that the server driver gave as its decimal text. It is held
-// as a double, as the driver would give it otherwise, whenever that double
-// gives back exactly this text; an amount with more digits than a double
-// keeps stays its exact text. Reading it as Money is exact either way.
+// A NUMERIC value that the server driver gave as its decimal text, held
+// exactly: a whole number as an integer, anything else as its shortest
+// decimal text ("1500000.75"). No binary floating point stands between the
+// server's digits and what the program reads or writes back.
 QVariant numericValue(const QString &text)
 {
     static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
@@ -136,10 +136,9 @@ QVariant numericValue(const QString &text)
     }
     if (exact == QLatin1String("-0"))
         exact = QStringLiteral("0");
-    const double binary = exact.toDouble();
-    if (QString::number(binary, 'f', QLocale::FloatingPointShortest) == exact)
-        return binary;
-    return exact;
+    bool whole = false;
+    const qint64 number = exact.toLongLong(&whole);
+    return whole ? QVariant(number) : QVariant(exact);
 }
 
 // A server that restarted since the last statement: connect again and run it
