@@ -272,18 +272,15 @@ void Tfpendaftarancari::showEvent(QShowEvent *event)
         return;
     for (Query *q : {zqkecamatan, zqkecamatanbu, zqkelurahan, zqkelurahanbu, ZQbadanusaha})
         q->open();
-    if (QMainWindow *main = platform::ui::Frame::mainWindow()) {
-        adjustSize();
-        move(main->geometry().center() - rect().center());
-    }
+    adjustSize();
+    platform::ui::Frame::centreOnMainWindow(this);
 }
 
 bool Tfpendaftarancari::readFilter(TaxpayerFilter *f)
 {
     const QString numbers = nomor->text().trimmed();
     if (!numbers.isEmpty() && !registerrules::ParseNumberList(numbers, &f->numbers)) {
-        platform::ui::Messages::warning(QStringLiteral(
-            "No NPWPRD hanya boleh berisi angka; beberapa nomor dipisah dengan koma, misalnya 1,2,345...!!!"));
+        platform::ui::Messages::warning(registerrules::NumberListRefusal());
         nomor->setFocus();
         return false;
     }

@@ -98,11 +98,7 @@ Tfpendaftarangrid::Tfpendaftarangrid(QWidget *parent)
     btnedit = namedButton(nullptr, "btnedit", QStringLiteral("Ubah Data"));
     cxButton1 = namedButton(nullptr, "cxButton1", QStringLiteral("&Cetak Daftar Status"));
     cxButton2 = namedButton(nullptr, "cxButton2", QStringLiteral("&Keluar"));
-    auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {btcetak, btcari, cxButton3, btnedit, cxButton1})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(cxButton2);
+    auto *buttons = platform::ui::buttonBar({btcetak, btcari, cxButton3, btnedit, cxButton1}, cxButton2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(cxGrid1);

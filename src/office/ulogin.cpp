@@ -70,8 +70,7 @@ Tformlogin::Tformlogin(QWidget *parent)
 void Tformlogin::showEvent(QShowEvent *event)
 {
     WorkWindow::showEvent(event);
-    if (QMainWindow *main = platform::ui::Frame::mainWindow())
-        move(main->geometry().center() - rect().center());
+    platform::ui::Frame::centreOnMainWindow(this);
     edituser->setFocus();
 }
 

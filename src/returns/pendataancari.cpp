@@ -125,18 +125,15 @@ void Tfpendataancari::showEvent(QShowEvent *event)
         return;
     for (Query *q : {zqkecamatan, zqkecamatanbu, zqkelurahan, zqkelurahanbu, ZQbadanusaha})
         q->open();
-    if (QMainWindow *main = platform::ui::Frame::mainWindow()) {
-        adjustSize();
-        move(main->geometry().center() - rect().center());
-    }
+    adjustSize();
+    platform::ui::Frame::centreOnMainWindow(this);
 }
 
 bool Tfpendataancari::readFilter(ReturnFilter *f)
 {
     const QString numbers = nomor->text().trimmed();
     if (!numbers.isEmpty() && !registerrules::ParseNumberList(numbers, &f->numbers)) {
-        Messages::warning(QStringLiteral(
-            "No NPWPRD hanya boleh berisi angka; beberapa nomor dipisah dengan koma, misalnya 1,2,345...!!!"));
+        Messages::warning(registerrules::NumberListRefusal());
         platform::ui::focusField(nomor);
         return false;
     }

@@ -150,7 +150,7 @@ void AccountPicker::showEvent(QShowEvent *event)
 {
     WorkWindow::showEvent(event);
     if (QMainWindow *main = platform::ui::Frame::mainWindow(); main && main->isVisible())
-        move(main->geometry().center() - rect().center());
+        platform::ui::Frame::centreOnMainWindow(this);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,6 +19,12 @@ QString AuditIdentifier(const QString &gol, const QString &nopok, const QString 
     return QStringList{gol, nopok, bkec, bkel}.join(QLatin1Char('.'));
 }
 
+QString NumberListRefusal()
+{
+    return QStringLiteral(
+        "No NPWPRD hanya boleh berisi angka; beberapa nomor dipisah dengan koma, misalnya 1,2,345...!!!");
+}
+
 bool ParseNumberList(const QString &text, QList<qint64> *numbers)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));

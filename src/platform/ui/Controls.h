@@ -62,6 +62,17 @@ inline QHBoxLayout *buttonRow(std::initializer_list<QWidget *> buttons)
     return row;
 }
 
+// A grid's bottom bar: its actions on the left, the closing button on the right.
+inline QHBoxLayout *buttonBar(std::initializer_list<QWidget *> actions, QWidget *close)
+{
+    auto *row = new QHBoxLayout;
+    for (QWidget *b : actions)
+        row->addWidget(b);
+    row->addStretch();
+    row->addWidget(close);
+    return row;
+}
+
 // Puts the keyboard on the field a message named: scrolled into view inside
 // every scroll area around it, then focused.
 inline void focusField(QWidget *field)

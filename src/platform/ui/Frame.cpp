@@ -100,4 +100,10 @@ void Frame::closeOthers(const QString &keep)
     }
 }
 
+void Frame::centreOnMainWindow(QWidget *dialog)
+{
+    if (QMainWindow *main = mainWin())
+        dialog->move(main->geometry().center() - dialog->rect().center());
+}
+
 } // namespace platform::ui

@@ -5,6 +5,7 @@
 
 class QMainWindow;
 class QMdiArea;
+class QWidget;
 
 namespace platform::ui {
 
@@ -29,6 +30,8 @@ public:
     static bool isOpen(const QString &name);
     // Closes every open window whose Name is neither the main window's nor `keep`.
     static void closeOthers(const QString &keep);
+    // Moves a dialog to the middle of the main window (when there is one).
+    static void centreOnMainWindow(QWidget *dialog);
 
     // Used by WorkWindow.
     static void registerWindow(WorkWindow *window);
