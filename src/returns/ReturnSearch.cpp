@@ -54,9 +54,18 @@ BoundStatement BuildReturnSearch(const returns::ReturnTable &table, const Return
         where += QStringLiteral(" and %1THESPT = %2 and %1BLESPT = %3 and %1HRESPT = %4")
                      .arg(t, value(p.year), value(p.month), value(p.day));
     }
+    // The columns the returns grid and the copy's list show, not the whole
+    // rows: a month of one tax is thousands of returns, and the return and
+    // register rows have more than two hundred columns together.
+    QStringList columns;
+    for (const char *c : {"PR", "GOL", "NOPOK", "THP", "BLP", "HRP", "KE", "THESPT", "BLESPT", "HRESPT", "RPOMZ",
+                          "PAJAK", "NOSKP", "RPSKP", "NOSSP", "RPSSP"})
+        columns << t + QString::fromLatin1(c);
+    for (const char *c : {"BKEC", "BKEL", "BNAMA", "BAL", "PNAMA", "PAL"})
+        columns << QStringLiteral("\"wpr\".") + QString::fromLatin1(c);
     // Returns without a return date first on both engines.
-    st.sql = QStringLiteral("SELECT %1*, \"wpr\".* FROM \"%2\" INNER JOIN \"wpr\" ON %1NOPOK = \"wpr\".NOPOK")
-                 .arg(t, table.table) +
+    st.sql = QStringLiteral("SELECT %1 FROM \"%2\" INNER JOIN \"wpr\" ON %3NOPOK = \"wpr\".NOPOK")
+                 .arg(columns.join(QStringLiteral(", ")), table.table, t) +
              where +
              QStringLiteral(" order by COALESCE(%1THSPT, -1), COALESCE(%1BLSPT, -1), COALESCE(%1HRSPT, -1), %1THP, "
                             "%1BLP, COALESCE(%1HRP, 0), %1NOPOK")

@@ -26,8 +26,10 @@ struct ReturnFilter {
     bool placeholdersOnly = false; // only missing-return placeholders
 };
 
-// The returns of the table with their taxpayers' register rows: every column
-// of the return row, then every column of the register row (of two columns of
-// one name the return's answers), taxpayer 0 never, ordered by the return
-// date and the period.
+// The returns of the table with their taxpayers' names and addresses, as the
+// returns grid and the copy's list show them: the return's key (PR, GOL,
+// NOPOK, THP, BLP, HRP, KE), entry date, RPOMZ, PAJAK, NOSKP, RPSKP, NOSSP
+// and RPSSP, and the register's BKEC, BKEL, BNAMA, BAL, PNAMA and PAL;
+// taxpayer 0 never, ordered by the return date and the period. A window that
+// opens a return reads its whole row by its key.
 platform::db::BoundStatement BuildReturnSearch(const returns::ReturnTable &table, const ReturnFilter &filter);
