@@ -124,21 +124,35 @@ QSqlQuery preparedOnce(Connection &conn, const QString &sql, const QVector<QPair
 // server's digits and what the program reads or writes back.
 QVariant numericValue(const QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    if (!decimal.match(text).hasMatch())
+    // Read by hand: a month of returns holds tens of thousands of amounts.
+    const qsizetype n = text.size();
+    qsizetype i = (n > 0 && text[0] == QLatin1Char('-')) ? 1 : 0;
+    const qsizetype digitsFrom = i;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
+        ++i;
+    if (i == digitsFrom)
         return text;
-    QString exact = text;
-    if (exact.contains(QLatin1Char('.'))) {
-        while (exact.endsWith(QLatin1Char('0')))
-            exact.chop(1);
-        if (exact.endsWith(QLatin1Char('.')))
-            exact.chop(1);
+    qsizetype end = i; // the digits worth keeping end here
+    if (i < n) {
+        if (text[i] != QLatin1Char('.') || i + 1 == n)
+            return text;
+        const qsizetype point = i++;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128)
+            ++i;
+        if (i < n)
+            return text;
+        end = n;
+        while (end > point + 1 && text[end - 1] == QLatin1Char('0'))
+            --end;
+        if (end == point + 1)
+            end = point;
     }
-    if (exact == QLatin1String("-0"))
-        exact = QStringLiteral("0");
+    const QStringView exact = QStringView(text).left(end);
     bool whole = false;
     const qint64 number = exact.toLongLong(&whole);
-    return whole ? QVariant(number) : QVariant(exact);
+    if (whole)
+        return QVariant(number == 0 ? qint64(0) : number);
+    return QVariant(exact.toString());
 }
 
 // A server that restarted since the last statement: connect again and run it
@@ -164,6 +178,8 @@ void Query::loadFrom(QSqlQuery &q)
         if (!m_index.contains(rec.fieldName(i).toLower()))
             m_index.insert(rec.fieldName(i).toLower(), i);
     }
+    if (q.size() > 0) // known on the server
+        m_rows.reserve(q.size());
     while (q.next()) {
         QVector<QVariant> row(rec.count());
         for (int i = 0; i < rec.count(); ++i) {
