@@ -55,11 +55,15 @@ QString selection(const QString &part, bool duty)
     } else {
         columns += QStringLiteral("s.NMSU, ");
     }
-    columns += QStringLiteral("(SELECT MIN(r.NMREK) FROM \"tblrek\" r WHERE r.PEND = s.PEND AND r.PAD = s.PAD AND "
-                              "r.PJK = s.PJK AND r.AYT = s.AYT AND r.JEN = s.JEN) AS NMREK");
+    columns += QStringLiteral("r.NMREK AS NMREK");
+    // The account's name joined once per account (one name each, so that a
+    // receipt stays one row), not looked up once per receipt.
     return QStringLiteral("SELECT ") + columns +
            QStringLiteral(" FROM \"seto\" s LEFT JOIN \"wpr\" w ON w.NOPOK = s.NOPOK AND "
-                          "w.GOL = CAST(s.GOL AS VARCHAR(10)) AND w.PR = s.PR WHERE ") +
+                          "w.GOL = CAST(s.GOL AS VARCHAR(10)) AND w.PR = s.PR "
+                          "LEFT JOIN (SELECT PEND, PAD, PJK, AYT, JEN, MIN(NMREK) AS NMREK FROM \"tblrek\" "
+                          "GROUP BY PEND, PAD, PJK, AYT, JEN) r ON r.PEND = s.PEND AND r.PAD = s.PAD AND "
+                          "r.PJK = s.PJK AND r.AYT = s.AYT AND r.JEN = s.JEN WHERE ") +
            receiptsOnTheDays(part) + QStringLiteral(" AND ") +
            (part == QLatin1String("p") ? PrincipalRows : InterestAndPenaltyRows).arg(part) + QStringLiteral(" AND ") +
            RealDate;
