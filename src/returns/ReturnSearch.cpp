@@ -57,8 +57,14 @@ BoundStatement BuildReturnSearch(const returns::ReturnTable &table, const Return
     // The columns the returns grid and the copy's list show, not the whole
     // rows: a month of one tax is thousands of returns, and the return and
     // register rows have more than two hundred columns together.
-    QStringList columns;
-    for (const char *c : {"PR", "GOL", "NOPOK", "THP", "BLP", "HRP", "KE", "THESPT", "BLESPT", "HRESPT", "RPOMZ",
+    // The order's keys come first and are never NULL: the server compares
+    // thousands of rows that share a return date by the keys after it, and
+    // finds a key before the row's first NULL without walking the row.
+    QStringList columns = {QStringLiteral("COALESCE(%1THSPT, -1) AS ORDTH").arg(t),
+                           QStringLiteral("COALESCE(%1BLSPT, -1) AS ORDBL").arg(t),
+                           QStringLiteral("COALESCE(%1HRSPT, -1) AS ORDHR").arg(t),
+                           QStringLiteral("COALESCE(%1HRP, 0) AS ORDHRP").arg(t)};
+    for (const char *c : {"NOPOK", "THP", "BLP", "HRP", "PR", "GOL", "KE", "THESPT", "BLESPT", "HRESPT", "RPOMZ",
                           "PAJAK", "NOSKP", "RPSKP", "NOSSP", "RPSSP"})
         columns << t + QString::fromLatin1(c);
     for (const char *c : {"BKEC", "BKEL", "BNAMA", "BAL", "PNAMA", "PAL"})
@@ -66,9 +72,6 @@ BoundStatement BuildReturnSearch(const returns::ReturnTable &table, const Return
     // Returns without a return date first on both engines.
     st.sql = QStringLiteral("SELECT %1 FROM \"%2\" INNER JOIN \"wpr\" ON %3NOPOK = \"wpr\".NOPOK")
                  .arg(columns.join(QStringLiteral(", ")), table.table, t) +
-             where +
-             QStringLiteral(" order by COALESCE(%1THSPT, -1), COALESCE(%1BLSPT, -1), COALESCE(%1HRSPT, -1), %1THP, "
-                            "%1BLP, COALESCE(%1HRP, 0), %1NOPOK")
-                 .arg(t);
+             where + QStringLiteral(" order by ORDTH, ORDBL, ORDHR, %1THP, %1BLP, ORDHRP, %1NOPOK").arg(t);
     return st;
 }
