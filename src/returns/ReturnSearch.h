@@ -30,6 +30,7 @@ struct ReturnFilter {
 // returns grid and the copy's list show them: the return's key (PR, GOL,
 // NOPOK, THP, BLP, HRP, KE), entry date, RPOMZ, PAJAK, NOSKP, RPSKP, NOSSP
 // and RPSSP, and the register's BKEC, BKEL, BNAMA, BAL, PNAMA and PAL;
-// taxpayer 0 never, ordered by the return date and the period. A window that
-// opens a return reads its whole row by its key.
+// taxpayer 0 never, ordered by the return date and the period (the order's
+// keys ORDTH, ORDBL, ORDHR and ORDHRP are selected too). A window that opens
+// a return reads its whole row by its key.
 platform::db::BoundStatement BuildReturnSearch(const returns::ReturnTable &table, const ReturnFilter &filter);
