@@ -188,7 +188,7 @@ Operation taxpayerSearch(const QString &name, const char *field, const QString &
     };
     TaxpayerFilter filter;
     if (QLatin1String(field) == QLatin1String("nama"))
-        filter.ownerName = text;
+        filter.owner.name = text;
     else
         filter.numbers = {text.toLongLong()};
     const BoundStatement search = BuildTaxpayerSearch(filter, QStringLiteral("0")).shown;

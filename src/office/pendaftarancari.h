@@ -2,6 +2,7 @@
 
 #include "platform/db/BoundStatement.h"
 #include "platform/ui/WorkWindow.h"
+#include "services/SearchFilters.h"
 
 #include <QList>
 #include <QPair>
@@ -23,10 +24,8 @@ class LookupCombo;
 struct TaxpayerFilter {
     QList<qint64> numbers;
     QString pr, gol;
-    QString ownerName, ownerAddress, businessName, businessAddress;
-    // Districts by code; villages by their district and village codes together.
-    QVariant ownerKec, ownerVillageKec, ownerVillageKel;
-    QVariant businessKec, businessVillageKec, businessVillageKel;
+    // Either name is looked for in the owner's and in the business's name.
+    PlaceFilter owner, business;
     // A business type: a whole tax kind (JENIS 0, every type of its AYAT) or one type.
     bool hasType = false;
     bool wholeTaxKind = false;
@@ -64,11 +63,12 @@ private:
     bool readFilter(TaxpayerFilter *filter);
 
     QLabel *lblpenanda;
-    QLineEdit *nomor, *nama, *alamat, *namabu, *alamatbu;
+    QLineEdit *nomor;
     QComboBox *lookjenis, *lookgol, *lookaktif;
-    platform::ui::LookupCombo *lookbu, *lookkec, *lookkel, *lookkecbu, *lookkelbu;
+    platform::ui::LookupCombo *lookbu;
+    PlaceFilterGroup *owner, *business;
     QPushButton *btcari, *btkeluar;
-    platform::db::Query *zqkecamatan, *zqkecamatanbu, *zqkelurahan, *zqkelurahanbu, *ZQbadanusaha;
+    platform::db::Query *ZQbadanusaha;
 };
 
 // Opens the taxpayer search for a mode of the result grid ("0" to "4").

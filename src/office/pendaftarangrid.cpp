@@ -1,7 +1,6 @@
 #include "office/pendaftarangrid.h"
 
 #include "office/pendaftaran.h"
-#include "office/rules/RegisterRules.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
@@ -12,14 +11,12 @@
 #include "services/ShellServices.h"
 #include "services/udatamodul.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QVBoxLayout>
 
 using platform::db::Query;
 using platform::ui::Messages;
@@ -40,12 +37,6 @@ QString cell(const Query &q, int row, const char *field)
     return platform::db::displayText(q.valueAt(row, QString::fromLatin1(field)));
 }
 
-QString identifierOfRow(const Query &q, int row)
-{
-    return registerrules::RegistrationIdentifier(cell(q, row, "PR"), cell(q, row, "GOL"), cell(q, row, "NOPOK"),
-                                                 cell(q, row, "BKEC"), cell(q, row, "BKEL"));
-}
-
 // Selection list columns: the tick box, then the first eight fields of the result.
 enum SelectionColumn { StsPrint, Npwp, Gol, Nopok, Kelurahan, Kecamatan, NamaUser, Alamat, Bbu, SelectionColumns };
 } // namespace
@@ -53,24 +44,19 @@ enum SelectionColumn { StsPrint, Npwp, Gol, Nopok, Kelurahan, Kecamatan, NamaUse
 void Tfpendaftarangrid::setLedgerPicker(LedgerPicker picker) { ledgerPicker() = std::move(picker); }
 
 Tfpendaftarangrid::Tfpendaftarangrid(QWidget *parent)
-    : WorkWindow(QStringLiteral("fpendaftarangrid"), platform::ui::WindowKind::Working, parent)
+    : ResultGrid(QStringLiteral("fpendaftarangrid"), dm() ? dm()->Qpendaftaranview : nullptr,
+                 QStringLiteral("&Cetak Daftar Status"), parent)
 {
-    setWindowTitle(QStringLiteral("Data Pendaftaran WP/WR"));
-
-    lblpenanda = named<QLabel>(this, "lblpenanda");
-    lblpenanda->hide();
-
     gridpendaftaran = named<platform::ui::DataGrid>(nullptr, "gridpendaftaran");
-    gridpendaftaran->setQuery(
-        dm() ? dm()->Qpendaftaranview : nullptr,
-        {{QStringLiteral("PR"), QStringLiteral("NPWPD"), platform::ui::GridColumn::Format::Plain, identifierOfRow},
-         {QStringLiteral("GOL"), QStringLiteral("GOL")},
-         {QStringLiteral("NOPOK"), QStringLiteral("NOPOK")},
-         {QStringLiteral("BKEL"), QStringLiteral("KELURAHAN")},
-         {QStringLiteral("BKEC"), QStringLiteral("KECAMATAN")},
-         {QStringLiteral("BNAMA"), QStringLiteral("NAMA USAHA")},
-         {QStringLiteral("BAL"), QStringLiteral("ALAMAT USAHA")},
-         {QStringLiteral("BBU"), QStringLiteral("BBU")}});
+    gridpendaftaran->setQuery(dm() ? dm()->Qpendaftaranview : nullptr,
+                              {RegistrationIdentifierColumn(),
+                               {QStringLiteral("GOL"), QStringLiteral("GOL")},
+                               {QStringLiteral("NOPOK"), QStringLiteral("NOPOK")},
+                               {QStringLiteral("BKEL"), QStringLiteral("KELURAHAN")},
+                               {QStringLiteral("BKEC"), QStringLiteral("KECAMATAN")},
+                               {QStringLiteral("BNAMA"), QStringLiteral("NAMA USAHA")},
+                               {QStringLiteral("BAL"), QStringLiteral("ALAMAT USAHA")},
+                               {QStringLiteral("BBU"), QStringLiteral("BBU")}});
 
     m_selection = new QStandardItemModel(0, SelectionColumns, this);
     m_selection->setHorizontalHeaderLabels({QStringLiteral("Sts Print"), QStringLiteral("NPWP"), QStringLiteral("GOL"),
@@ -87,34 +73,13 @@ Tfpendaftarangrid::Tfpendaftarangrid(QWidget *parent)
     cxGrid1->addWidget(gridpendaftaran);
     cxGrid1->addWidget(cxGrid1TableView1);
 
-    lblkosong = named<QLabel>(nullptr, "lblkosong");
-    lblkosong->setText(QStringLiteral(":: Data tidak ada ::"));
-    lblkosong->setAlignment(Qt::AlignCenter);
-    lblkosong->hide();
-
-    btcetak = namedButton(nullptr, "btcetak", QStringLiteral("Cetak Daftar"));
-    btcari = namedButton(nullptr, "btcari", QStringLiteral("&Pengukuhan WP"));
-    cxButton3 = namedButton(nullptr, "cxButton3", QStringLiteral("Cari"));
-    btnedit = namedButton(nullptr, "btnedit", QStringLiteral("Ubah Data"));
-    cxButton1 = namedButton(nullptr, "cxButton1", QStringLiteral("&Cetak Daftar Status"));
-    cxButton2 = namedButton(nullptr, "cxButton2", QStringLiteral("&Keluar"));
-    auto *buttons = platform::ui::buttonBar({btcetak, btcari, cxButton3, btnedit, cxButton1}, cxButton2);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(cxGrid1);
-    layout->addWidget(lblkosong);
-    layout->addLayout(buttons);
+    layOut(cxGrid1);
 
     connect(btcetak, &QPushButton::clicked, this, &Tfpendaftarangrid::cetak);
     connect(btcari, &QPushButton::clicked, this, &Tfpendaftarangrid::pengukuhan);
     connect(cxButton1, &QPushButton::clicked, this, &Tfpendaftarangrid::cetakDaftarStatus);
     connect(btnedit, &QPushButton::clicked, this, &Tfpendaftarangrid::ubahData);
     connect(cxButton3, &QPushButton::clicked, this, &Tfpendaftarangrid::cariLagi);
-    connect(cxButton2, &QPushButton::clicked, this, &Tfpendaftarangrid::closeWindow);
-    if (dm()) {
-        connect(dm()->Qpendaftaranview, &Query::opened, this, &Tfpendaftarangrid::updateEmptyText);
-        connect(dm()->Qpendaftaranview, &Query::closed, this, &Tfpendaftarangrid::updateEmptyText);
-    }
 }
 
 QString Tfpendaftarangrid::mode() const { return lblpenanda->text(); }
@@ -163,17 +128,13 @@ void Tfpendaftarangrid::fillSelection()
             item->setEditable(false);
             items << item;
         }
-        items[Npwp]->setText(identifierOfRow(*view, row));
+        items[Npwp]->setText(RegistrationIdentifierOfRow(*view, row));
         m_selection->appendRow(items);
     }
     platform::ui::fitColumnsToContents(cxGrid1TableView1);
 }
 
-void Tfpendaftarangrid::updateEmptyText()
-{
-    const Query *view = dm() ? dm()->Qpendaftaranview : nullptr;
-    lblkosong->setVisible(!selectionShown() && (!view || !view->isOpen() || view->isEmpty()));
-}
+bool Tfpendaftarangrid::showsNothing() const { return !selectionShown() && ResultGrid::showsNothing(); }
 
 QList<qint64> Tfpendaftarangrid::tickedNumbers() const
 {
@@ -270,5 +231,3 @@ void Tfpendaftarangrid::ubahData()
 }
 
 void Tfpendaftarangrid::cariLagi() { emit searchAgain(mode()); }
-
-void Tfpendaftarangrid::aboutToClose() { ShowStatus(QString()); }

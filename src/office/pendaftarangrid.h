@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/BoundStatement.h"
-#include "platform/ui/WorkWindow.h"
+#include "services/ResultGrid.h"
 
 #include <functional>
 
@@ -18,7 +18,7 @@ class DataGrid;
 // module's Qpendaftaranview, or (data cards) a selection list with tick
 // boxes. Prints the register list, data cards and confirmations, opens a
 // taxpayer for a change, or hands a number to the taxpayer ledger.
-class Tfpendaftarangrid : public platform::ui::WorkWindow {
+class Tfpendaftarangrid : public ResultGrid {
     Q_OBJECT
 public:
     explicit Tfpendaftarangrid(QWidget *parent = nullptr);
@@ -46,7 +46,7 @@ signals:
     void searchAgain(const QString &mode);
 
 protected:
-    void aboutToClose() override;
+    bool showsNothing() const override;
 
 private:
     QString mode() const;
@@ -58,13 +58,10 @@ private:
     bool printTicked(const QString &templateName);
     void printSearch(const QString &templateName);
     void fillSelection();
-    void updateEmptyText();
 
-    QLabel *lblpenanda, *lblkosong;
     QStackedWidget *cxGrid1;
     platform::ui::DataGrid *gridpendaftaran;
     QTableView *cxGrid1TableView1;
     QStandardItemModel *m_selection;
-    QPushButton *btcetak, *btcari, *cxButton3, *btnedit, *cxButton1, *cxButton2;
     platform::db::BoundStatement m_search;
 };

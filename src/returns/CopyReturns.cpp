@@ -5,6 +5,7 @@
 #include "returns/ReturnStatements.h"
 #include "rules/Dates.h"
 #include "services/Operation.h"
+#include "services/SearchFilters.h"
 #include "services/upilihrekening.h"
 
 #include <QSet>
@@ -126,15 +127,9 @@ BoundStatement BuildReminderLetters(const ReturnTable &table, const QDate &perio
     BoundStatement st;
     const QString t = QStringLiteral("\"%1\".").arg(table.table);
     const DateParts p = PartsOfDate(period);
-    QString where =
-        QStringLiteral(" WHERE \"wpr\".NOPOK <> 0 AND ") + PlaceholderCondition(t) +
-        QStringLiteral(" AND %1THP = %2 AND %1BLP = %3").arg(t, BindValue(st, p.year), BindValue(st, p.month));
-    if (!numbers.isEmpty()) {
-        QStringList params;
-        for (qint64 n : numbers)
-            params << BindValue(st, n);
-        where += QStringLiteral(" AND \"wpr\".NOPOK IN (%1)").arg(params.join(QStringLiteral(", ")));
-    }
+    QString where = QStringLiteral(" WHERE \"wpr\".NOPOK <> 0 AND ") + PlaceholderCondition(t) +
+                    QStringLiteral(" AND %1THP = %2 AND %1BLP = %3").arg(t, st.add(p.year), st.add(p.month));
+    where += NumberListCondition(numbers, st);
     // One letter per taxpayer: should one have placeholders of single days
     // beside the month's, the first of them.
     where += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM \"%1\" p WHERE p.NOPOK = %2NOPOK AND p.THP = %2THP AND "

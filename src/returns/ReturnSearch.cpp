@@ -6,43 +6,28 @@
 #include <QStringList>
 
 using platform::db::BoundStatement;
-using returns::BindValue;
 
 BoundStatement BuildReturnSearch(const returns::ReturnTable &table, const ReturnFilter &f)
 {
     BoundStatement st;
     const QString t = QStringLiteral("\"%1\".").arg(table.table);
     QString where = QStringLiteral(" where \"wpr\".NOPOK <> 0");
-    auto value = [&st](const QVariant &v) { return BindValue(st, v); };
+    auto value = [&st](const QVariant &v) { return st.add(v); };
     auto like = [](const QString &text) { return QVariant(QLatin1Char('%') + text + QLatin1Char('%')); };
 
     if (f.placeholdersOnly)
         where += QStringLiteral(" and ") + returns::PlaceholderCondition(t);
-    if (!f.numbers.isEmpty()) {
-        QStringList params;
-        for (qint64 n : f.numbers)
-            params << value(n);
-        where += QStringLiteral(" and \"wpr\".NOPOK in (%1)").arg(params.join(QStringLiteral(", ")));
-    }
+    where += NumberListCondition(f.numbers, st);
     if (!f.pr.isEmpty())
         where += QStringLiteral(" and \"wpr\".PR = %1").arg(value(f.pr));
     if (!f.gol.isEmpty())
         where += QStringLiteral(" and \"wpr\".GOL = %1").arg(value(f.gol));
-    if (!f.ownerName.isEmpty())
-        where += QStringLiteral(" and \"wpr\".PNAMA like %1").arg(value(like(f.ownerName)));
-    if (!f.ownerKec.isNull())
-        where += QStringLiteral(" and \"wpr\".PKEC = %1").arg(value(f.ownerKec));
-    // A village code is unique only within its district.
-    if (!f.ownerVillageKel.isNull())
-        where += QStringLiteral(" and \"wpr\".PKEC = %1 and \"wpr\".PKEL = %2")
-                     .arg(value(f.ownerVillageKec), value(f.ownerVillageKel));
-    if (!f.businessName.isEmpty())
-        where += QStringLiteral(" and \"wpr\".BNAMA like %1").arg(value(like(f.businessName)));
-    if (!f.businessKec.isNull())
-        where += QStringLiteral(" and \"wpr\".BKEC = %1").arg(value(f.businessKec));
-    if (!f.businessVillageKel.isNull())
-        where += QStringLiteral(" and \"wpr\".BKEC = %1 and \"wpr\".BKEL = %2")
-                     .arg(value(f.businessVillageKec), value(f.businessVillageKel));
+    if (!f.owner.name.isEmpty())
+        where += QStringLiteral(" and \"wpr\".PNAMA like %1").arg(value(like(f.owner.name)));
+    where += PlaceConditions(f.owner, PlaceFilterGroup::Of::Owner, st);
+    if (!f.business.name.isEmpty())
+        where += QStringLiteral(" and \"wpr\".BNAMA like %1").arg(value(like(f.business.name)));
+    where += PlaceConditions(f.business, PlaceFilterGroup::Of::Business, st);
     if (!f.businessType.isEmpty())
         where += QStringLiteral(" and \"wpr\".BBU = %1").arg(value(f.businessType));
     if (f.period) {

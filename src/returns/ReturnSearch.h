@@ -2,6 +2,7 @@
 
 #include "platform/db/BoundStatement.h"
 #include "returns/rules/ReturnTables.h"
+#include "services/SearchFilters.h"
 
 #include <QDate>
 #include <QList>
@@ -15,11 +16,9 @@
 struct ReturnFilter {
     QList<qint64> numbers; // taxpayer numbers
     QString pr, gol;       // register columns PR and GOL
-    // Owner and business names, matched anywhere in the name with their case.
-    QString ownerName, businessName;
-    // Districts by code; villages by their district and village codes together.
-    QVariant ownerKec, ownerVillageKec, ownerVillageKel;
-    QVariant businessKec, businessVillageKec, businessVillageKel;
+    // The owner's name is looked for in the owner's name, the business's in
+    // the business's; no address.
+    PlaceFilter owner, business;
     QString businessType;          // register column BBU
     std::optional<QDate> period;   // the tax period: its year and month
     std::optional<QDate> entered;  // the entry date of the return

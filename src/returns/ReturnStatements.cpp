@@ -7,13 +7,6 @@
 
 namespace returns {
 
-QString BindValue(platform::db::BoundStatement &statement, const QVariant &value)
-{
-    const QString name = QStringLiteral(":v%1").arg(statement.values.size());
-    statement.values.append({name, value});
-    return name;
-}
-
 QVariant KeyValue(const ReturnKey &key, KeyPart part)
 {
     switch (part) {
@@ -48,7 +41,7 @@ QString KeyCondition(const ReturnTable &table, const ReturnKey &key, platform::d
 {
     QStringList conditions;
     for (KeyPart part : table.key)
-        conditions << compared(qualifier + KeyColumn(part), part, BindValue(statement, KeyValue(key, part)));
+        conditions << compared(qualifier + KeyColumn(part), part, statement.add(KeyValue(key, part)));
     return conditions.join(QStringLiteral(" AND "));
 }
 
@@ -56,7 +49,7 @@ QString DependentCondition(const DependentRows &rows, const ReturnKey &key, plat
 {
     QStringList conditions;
     for (const auto &[column, part] : rows.key)
-        conditions << compared(column, part, BindValue(statement, KeyValue(key, part)));
+        conditions << compared(column, part, statement.add(KeyValue(key, part)));
     return conditions.join(QStringLiteral(" AND "));
 }
 

@@ -14,9 +14,6 @@ class Query;
 // Pieces of the statements on the return tables, each value bound.
 namespace returns {
 
-// Binds the value to the statement under a name of its own and gives that name.
-QString BindValue(platform::db::BoundStatement &statement, const QVariant &value);
-
 // The value of a part of the key (a monthly return's day and a row without
 // location are 0).
 QVariant KeyValue(const ReturnKey &key, KeyPart part);

@@ -1,16 +1,15 @@
 #include "returns/USalinSPT.h"
 
-#include "office/rules/RegisterRules.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Messages.h"
 #include "returns/CopyReturns.h"
-#include "returns/FilterLists.h"
 #include "returns/ReturnControls.h"
 #include "returns/ReturnSearch.h"
 #include "returns/rules/ReturnTables.h"
 #include "services/ReportHost.h"
+#include "services/SearchFilters.h"
 #include "services/ShellHost.h"
 #include "services/ShellServices.h"
 #include "services/udatamodul.h"
@@ -34,7 +33,6 @@ using platform::db::Query;
 using platform::ui::Messages;
 using platform::ui::named;
 using platform::ui::namedButton;
-using returns::Chosen;
 
 namespace {
 
@@ -60,31 +58,22 @@ TFormSalinSPT::TFormSalinSPT(QWidget *parent)
     : WorkWindow(QStringLiteral("FormSalinSPT"), platform::ui::WindowKind::Working, parent)
 {
     setWindowTitle(QStringLiteral("Form Salin SPTPD"));
-    auto makeList = [this](const char *name, const QString &sql) {
-        auto *q = named<Query>(this, name);
-        q->setSql(sql);
-        return q;
-    };
-    ZQjenispajak = makeList("ZQjenispajak", QStringLiteral("SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD = 1 AND "
-                                                           "JEN = 0 and AYT <> 4 order by PEND, PAD, PJK, AYT, JEN"));
-    ZQbadanusaha = makeList("ZQbadanusaha", QStringLiteral("SELECT * FROM \"tabbdu\" order by KDBU"));
-    zqkecamatanbu = makeList("zqkecamatanbu", returns::DistrictListSql());
-    zqkelurahanbu = makeList("zqkelurahanbu", returns::VillageListSql());
+    ZQjenispajak = ListQuery(this, "ZQjenispajak",
+                             QStringLiteral("SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD = 1 AND JEN = 0 and AYT "
+                                            "<> 4 order by PEND, PAD, PJK, AYT, JEN"));
+    ZQbadanusaha = ListQuery(this, "ZQbadanusaha", QStringLiteral("SELECT * FROM \"tabbdu\" order by KDBU"));
+    zqkecamatanbu = ListQuery(this, "zqkecamatanbu", DistrictListSql());
+    zqkelurahanbu = ListQuery(this, "zqkelurahanbu", VillageListSql());
 
     QVBoxLayout *column = returns::ScrollingPage(this);
 
-    auto lookup = [](const char *name, Query *q, const char *display) {
-        auto *c = named<returns::ClearableLookup>(nullptr, name);
-        c->setQuery(q, QString::fromLatin1(display));
-        return c;
-    };
     enomor = platform::ui::namedEdit(nullptr, "enomor");
     enomor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), enomor));
-    lookpajak = lookup("lookpajak", ZQjenispajak, "NMREK");
+    lookpajak = ClearableLookup::over("lookpajak", ZQjenispajak, QStringLiteral("NMREK"));
     date1 = returns::PeriodPicker("date1", "yyyy MMMM");
-    lookbu = lookup("lookbu", ZQbadanusaha, "NMBU");
-    lookkec = lookup("lookkec", zqkecamatanbu, "NMKEC");
-    lookkel = lookup("lookkel", zqkelurahanbu, "TAMPIL");
+    lookbu = ClearableLookup::over("lookbu", ZQbadanusaha, QStringLiteral("NMBU"));
+    lookkec = ClearableLookup::over("lookkec", zqkecamatanbu, QStringLiteral("NMKEC"));
+    lookkel = ClearableLookup::over("lookkel", zqkelurahanbu, QStringLiteral("TAMPIL"));
     cxMaskEdit1 = platform::ui::namedEdit(nullptr, "cxMaskEdit1");
     digitsOnly(cxMaskEdit1, 30);
     cxButton2 = namedButton(nullptr, "cxButton2", QStringLiteral("Cari"));
@@ -191,16 +180,11 @@ void TFormSalinSPT::cari()
     if (!table)
         return;
     ReturnFilter filter;
-    const QString numbers = enomor->text().trimmed();
-    if (!numbers.isEmpty() && !registerrules::ParseNumberList(numbers, &filter.numbers)) {
-        Messages::warning(QStringLiteral(
-            "Nomor Pokok hanya boleh berisi angka; beberapa nomor dipisah dengan koma, misalnya 1,2,345...!!!"));
-        platform::ui::focusField(enomor);
+    if (!ReadNumberList(enomor, &filter.numbers, QStringLiteral("Nomor Pokok")))
         return;
-    }
-    filter.businessKec = Chosen(lookkec, QStringLiteral("KEC"));
-    filter.businessVillageKec = Chosen(lookkel, QStringLiteral("KEC"));
-    filter.businessVillageKel = Chosen(lookkel, QStringLiteral("KEL"));
+    filter.business.kec = Chosen(lookkec, QStringLiteral("KEC"));
+    filter.business.villageKec = Chosen(lookkel, QStringLiteral("KEC"));
+    filter.business.villageKel = Chosen(lookkel, QStringLiteral("KEL"));
     filter.businessType = Chosen(lookbu, QStringLiteral("KDBU")).toString();
     filter.period = date1->date();
     filter.placeholdersOnly = letterMode();

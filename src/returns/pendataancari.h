@@ -7,6 +7,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class PlaceFilterGroup;
 struct ReturnFilter;
 namespace platform::db {
 class Query;
@@ -33,14 +34,15 @@ protected:
 private:
     bool readFilter(ReturnFilter *filter);
 
-    platform::ui::LookupCombo *DBLookupComboBox1, *lookkec, *lookkel, *lookkecbu, *lookkelbu;
-    QLineEdit *nomor, *nama, *namabu;
+    platform::ui::LookupCombo *DBLookupComboBox1;
+    QLineEdit *nomor;
+    PlaceFilterGroup *owner, *business;
     QComboBox *lookjenis, *lookgol;
     QCheckBox *cxCheckBox1;
     QDateEdit *DateTimePicker1;
     platform::ui::DateBox *cxDateEdit1;
     QPushButton *btcari, *btkeluar;
-    platform::db::Query *ZQbadanusaha, *zqkecamatan, *zqkecamatanbu, *zqkelurahan, *zqkelurahanbu;
+    platform::db::Query *ZQbadanusaha;
 };
 
 // Opens the return search as its callers do: every other window closes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/WorkWindow.h"
+#include "services/ResultGrid.h"
 #include "services/ReturnEntry.h"
 
 #include <optional>
@@ -18,7 +18,7 @@ struct ReturnTable;
 // ZQpendataanview, one line per return. "Ubah Data" reopens the current
 // line's return in the entry window of its tax, "&Hapus Data" deletes it while
 // it is neither assessed nor paid, "Cari" goes back to the search.
-class Tfpendataangrid : public platform::ui::WorkWindow {
+class Tfpendataangrid : public ResultGrid {
     Q_OBJECT
 public:
     explicit Tfpendataangrid(QWidget *parent = nullptr);
@@ -31,16 +31,10 @@ public:
     void hapusData();
     void cariLagi();
 
-protected:
-    void aboutToClose() override;
-
 private:
     // The key of the current line; nothing (with a message) when there is none.
     std::optional<ReturnKey> currentKey() const;
-    void updateEmptyText();
 
     QString m_table;
-    QLabel *lblpenanda, *lblkosong;
     platform::ui::DataGrid *gridpendaftaran;
-    QPushButton *btcetak, *btcari, *cxButton3, *btnedit, *cxButton1, *cxButton2;
 };

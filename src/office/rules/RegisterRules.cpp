@@ -19,10 +19,10 @@ QString AuditIdentifier(const QString &gol, const QString &nopok, const QString 
     return QStringList{gol, nopok, bkec, bkel}.join(QLatin1Char('.'));
 }
 
-QString NumberListRefusal()
+QString NumberListRefusal(const QString &label)
 {
-    return QStringLiteral(
-        "No NPWPRD hanya boleh berisi angka; beberapa nomor dipisah dengan koma, misalnya 1,2,345...!!!");
+    return label +
+           QStringLiteral(" hanya boleh berisi angka; beberapa nomor dipisah dengan koma, misalnya 1,2,345...!!!");
 }
 
 bool ParseNumberList(const QString &text, QList<qint64> *numbers)

@@ -20,7 +20,8 @@ constexpr qint64 MaxTaxpayerNumber = 2147483647;
 // numbers separated by commas, blanks around them allowed. False (and the
 // numbers untouched) when an item is empty or not a plain number in range.
 bool ParseNumberList(const QString &text, QList<qint64> *numbers);
-// What a search says of a number list that ParseNumberList refuses.
-QString NumberListRefusal();
+// What a search says of a number list that ParseNumberList refuses, naming
+// the field by its label.
+QString NumberListRefusal(const QString &label = QStringLiteral("No NPWPRD"));
 
 } // namespace registerrules

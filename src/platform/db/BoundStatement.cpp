@@ -16,6 +16,13 @@ BoundStatement &BoundStatement::bind(const QString &name, const QVariant &value)
     return *this;
 }
 
+QString BoundStatement::add(const QVariant &value)
+{
+    const QString name = QStringLiteral(":v%1").arg(values.size());
+    values.append({name, value});
+    return name;
+}
+
 void BoundStatement::applyTo(Query &query) const
 {
     query.setSql(sql);

@@ -31,6 +31,9 @@ struct BoundStatement {
     BoundStatement(QString text, const QVariantList &positional);
 
     BoundStatement &bind(const QString &name, const QVariant &value);
+    // Binds the value under the next name of its own (:v0, :v1, ...) and gives
+    // that name, to be written into the text where the value stands.
+    QString add(const QVariant &value);
     // Gives the dataset this text and these values (it is left closed).
     void applyTo(Query &query) const;
 

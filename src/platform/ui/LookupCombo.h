@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/db/Query.h"
+
 #include <QComboBox>
 #include <QPointer>
-
-namespace platform::db {
-class Query;
-}
 
 namespace platform::ui {
 
