@@ -5,10 +5,14 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
+#include "returns/ReturnStatements.h"
 #include "returns/rules/ReturnKinds.h"
+#include "returns/rules/ReturnTables.h"
 #include "services/Operation.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
+
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -47,19 +51,18 @@ bool anotherReturnStored(const ReturnSave &save)
 
 void OpenReturnRow(Query &row, const ReturnKey &key, bool lock)
 {
-    const QString table = checkedTable(key);
-    QString sql = QStringLiteral("select * from \"%1\" where NOPOK = :nopok and THP = :thp and BLP = :blp and "
-                                 "COALESCE(HRP, 0) = :hrp")
-                      .arg(table);
+    const ReturnTable *table = ReturnTableNamed(checkedTable(key));
+    if (!table)
+        throw std::invalid_argument("Tabel SPT tanpa uraian kunci: " + key.table.toStdString());
+    platform::db::BoundStatement st;
+    st.sql = QStringLiteral("select * from \"%1\" where ").arg(table->table) + KeyCondition(*table, key, st);
     if (lock)
-        sql += platform::db::Dialect::forUpdate(row.connection().engine());
-    row.setSql(sql);
-    row.setUpdateTable(table,
-                       {QStringLiteral("NOPOK"), QStringLiteral("THP"), QStringLiteral("BLP"), QStringLiteral("HRP")});
-    row.bind(QStringLiteral("nopok"), key.nopok);
-    row.bind(QStringLiteral("thp"), key.thp);
-    row.bind(QStringLiteral("blp"), key.blp);
-    row.bind(QStringLiteral("hrp"), key.hrp);
+        st.sql += platform::db::Dialect::forUpdate(row.connection().engine());
+    st.applyTo(row);
+    QStringList keyColumns;
+    for (KeyPart part : table->key)
+        keyColumns << KeyColumn(part);
+    row.setUpdateTable(table->table, keyColumns);
     row.open();
 }
 
