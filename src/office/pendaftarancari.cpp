@@ -14,15 +14,11 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using platform::db::BoundStatement;
 using platform::db::Query;
-using platform::ui::LookupCombo;
 using platform::ui::named;
-using platform::ui::namedButton;
-using platform::ui::namedEdit;
 
 namespace {
 
@@ -127,10 +123,8 @@ TaxpayerSearch BuildTaxpayerSearch(const TaxpayerFilter &f, const QString &mode)
 }
 
 Tfpendaftarancari::Tfpendaftarancari(QWidget *parent)
-    : WorkWindow(QStringLiteral("fpendaftarancari"), platform::ui::WindowKind::ModalDialog, parent)
+    : SearchDialog(QStringLiteral("fpendaftarancari"), QStringLiteral("Pencarian Data"), parent)
 {
-    setWindowTitle(QStringLiteral("Pencarian Data"));
-    setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::WindowCloseButtonHint);
 
     ZQbadanusaha =
         ListQuery(this, "ZQbadanusaha", QStringLiteral("select KDBU, NMBU, AYAT, JENIS from \"tabbdu\" order by KDBU"));
@@ -153,29 +147,14 @@ Tfpendaftarancari::Tfpendaftarancari(QWidget *parent)
     top->addRow(QStringLiteral("Golongan"), lookgol);
     top->addRow(QStringLiteral("Badan usaha"), lookbu);
     top->addRow(QStringLiteral("Aktif/ Tdk Aktif"), lookaktif);
-    btcari = namedButton(nullptr, "btcari", QStringLiteral("&Cari"));
-    btkeluar = namedButton(nullptr, "btkeluar", QStringLiteral("&Keluar"));
     auto *buttons = platform::ui::buttonRow({btcari, btkeluar});
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(owner);
     layout->addWidget(business);
     layout->addLayout(buttons);
-
-    connect(btcari, &QPushButton::clicked, this, &Tfpendaftarancari::cari);
-    connect(btkeluar, &QPushButton::clicked, this, &Tfpendaftarancari::closeWindow);
-}
-
-void Tfpendaftarancari::showEvent(QShowEvent *event)
-{
-    WorkWindow::showEvent(event);
-    if (ZQbadanusaha->isOpen())
-        return;
-    ZQbadanusaha->open();
-    owner->openLists();
-    business->openLists();
-    adjustSize();
-    platform::ui::Frame::centreOnMainWindow(this);
+    m_lists = {ZQbadanusaha};
+    m_groups = {owner, business};
 }
 
 bool Tfpendaftarancari::readFilter(TaxpayerFilter *f)

@@ -48,16 +48,12 @@ TaxpayerSearch BuildTaxpayerSearch(const TaxpayerFilter &filter, const QString &
 // The taxpayer search: a filter dialog over the register. "&Cari" selects the
 // taxpayers into the data module's Qpendaftaranview, opens the result grid in
 // the mode written into lblpenanda and closes the search.
-class Tfpendaftarancari : public platform::ui::WorkWindow {
+class Tfpendaftarancari : public SearchDialog {
     Q_OBJECT
 public:
     explicit Tfpendaftarancari(QWidget *parent = nullptr);
 
-    // "&Cari"; false when the search was refused or found nothing to open.
-    bool cari();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    bool cari() override;
 
 private:
     bool readFilter(TaxpayerFilter *filter);
@@ -67,7 +63,6 @@ private:
     QComboBox *lookjenis, *lookgol, *lookaktif;
     platform::ui::LookupCombo *lookbu;
     PlaceFilterGroup *owner, *business;
-    QPushButton *btcari, *btkeluar;
     platform::db::Query *ZQbadanusaha;
 };
 

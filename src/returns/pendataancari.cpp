@@ -22,13 +22,10 @@
 using platform::db::Query;
 using platform::ui::Messages;
 using platform::ui::named;
-using platform::ui::namedButton;
 
 Tfpendataancari::Tfpendataancari(QWidget *parent)
-    : WorkWindow(QStringLiteral("fpendataancari"), platform::ui::WindowKind::ModalDialog, parent)
+    : SearchDialog(QStringLiteral("fpendataancari"), QStringLiteral("Pencarian Data Pendataan"), parent)
 {
-    setWindowTitle(QStringLiteral("Pencarian Data Pendataan"));
-    setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::WindowCloseButtonHint);
 
     ZQbadanusaha = ListQuery(this, "ZQbadanusaha",
                              QStringLiteral("SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD = 1 AND JEN = 0 order by "
@@ -57,29 +54,14 @@ Tfpendataancari::Tfpendataancari(QWidget *parent)
     top->addRow(QStringLiteral("Masa Pajak"), period);
     auto *entry = new QFormLayout;
     entry->addRow(QStringLiteral("Tgl Entri SPTPD"), cxDateEdit1);
-    btcari = namedButton(nullptr, "btcari", QStringLiteral("&Cari"));
-    btkeluar = namedButton(nullptr, "btkeluar", QStringLiteral("&Keluar"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(owner);
     layout->addWidget(business);
     layout->addLayout(entry);
     layout->addLayout(platform::ui::buttonRow({btcari, btkeluar}));
-
-    connect(btcari, &QPushButton::clicked, this, &Tfpendataancari::cari);
-    connect(btkeluar, &QPushButton::clicked, this, &Tfpendataancari::closeWindow);
-}
-
-void Tfpendataancari::showEvent(QShowEvent *event)
-{
-    WorkWindow::showEvent(event);
-    if (ZQbadanusaha->isOpen())
-        return;
-    ZQbadanusaha->open();
-    owner->openLists();
-    business->openLists();
-    adjustSize();
-    platform::ui::Frame::centreOnMainWindow(this);
+    m_lists = {ZQbadanusaha};
+    m_groups = {owner, business};
 }
 
 bool Tfpendataancari::readFilter(ReturnFilter *f)

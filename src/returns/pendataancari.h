@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/ui/WorkWindow.h"
+#include "services/SearchFilters.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
-class PlaceFilterGroup;
 struct ReturnFilter;
 namespace platform::db {
 class Query;
@@ -20,16 +19,13 @@ class LookupCombo;
 // The return search: a filter dialog over the returns of one tax kind. "&Cari"
 // selects the returns with their taxpayers into the data module's
 // ZQpendataanview, opens the returns grid on them and closes the search.
-class Tfpendataancari : public platform::ui::WorkWindow {
+class Tfpendataancari : public SearchDialog {
     Q_OBJECT
 public:
     explicit Tfpendataancari(QWidget *parent = nullptr);
 
     // "&Cari"; false when the search was refused.
-    bool cari();
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    bool cari() override;
 
 private:
     bool readFilter(ReturnFilter *filter);
@@ -41,7 +37,6 @@ private:
     QCheckBox *cxCheckBox1;
     QDateEdit *DateTimePicker1;
     platform::ui::DateBox *cxDateEdit1;
-    QPushButton *btcari, *btkeluar;
     platform::db::Query *ZQbadanusaha;
 };
 

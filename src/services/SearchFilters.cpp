@@ -3,12 +3,14 @@
 #include "office/rules/RegisterRules.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 using platform::db::BoundStatement;
@@ -148,4 +150,29 @@ QString PlaceConditions(const PlaceFilter &f, PlaceFilterGroup::Of of, BoundStat
         where += QStringLiteral(" and %1 = %2 and %3 = %4").arg(kec, villageKec, kel, st.add(f.villageKel));
     }
     return where;
+}
+
+SearchDialog::SearchDialog(const QString &name, const QString &title, QWidget *parent)
+    : WorkWindow(name, platform::ui::WindowKind::ModalDialog, parent)
+{
+    setWindowTitle(title);
+    setWindowFlags((windowFlags() & ~(Qt::WindowMinMaxButtonsHint)) | Qt::WindowCloseButtonHint);
+    btcari = platform::ui::namedButton(nullptr, "btcari", QStringLiteral("&Cari"));
+    btkeluar = platform::ui::namedButton(nullptr, "btkeluar", QStringLiteral("&Keluar"));
+    connect(btcari, &QPushButton::clicked, this, [this] { cari(); });
+    connect(btkeluar, &QPushButton::clicked, this, &SearchDialog::closeWindow);
+}
+
+void SearchDialog::showEvent(QShowEvent *event)
+{
+    WorkWindow::showEvent(event);
+    if (m_listsOpen)
+        return;
+    m_listsOpen = true;
+    for (Query *list : std::as_const(m_lists))
+        list->open();
+    for (PlaceFilterGroup *group : std::as_const(m_groups))
+        group->openLists();
+    adjustSize();
+    platform::ui::Frame::centreOnMainWindow(this);
 }

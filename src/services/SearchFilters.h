@@ -2,6 +2,7 @@
 
 #include "platform/db/BoundStatement.h"
 #include "platform/ui/LookupCombo.h"
+#include "platform/ui/WorkWindow.h"
 
 #include <QGroupBox>
 #include <QList>
@@ -11,6 +12,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 namespace platform::db {
 class Query;
 }
@@ -86,3 +88,26 @@ public:
 // PKEL) or business columns (BKEC, BKEL), as " and ..." with each value
 // bound; nothing when neither is chosen.
 QString PlaceConditions(const PlaceFilter &filter, PlaceFilterGroup::Of of, platform::db::BoundStatement &statement);
+
+// The base of a search dialog: a modal dialog with "&Cari" (btcari), which
+// runs cari(), and "&Keluar" (btkeluar), which closes it. The first time it
+// is shown it opens its look-up lists, fits its content and stands in the
+// middle of the main window.
+class SearchDialog : public platform::ui::WorkWindow {
+    Q_OBJECT
+public:
+    // "&Cari"; false when the search was refused or found nothing to open.
+    virtual bool cari() = 0;
+
+protected:
+    SearchDialog(const QString &name, const QString &title, QWidget *parent);
+    void showEvent(QShowEvent *event) override;
+
+    // The lists to open before the dialog is first shown.
+    QList<platform::db::Query *> m_lists;
+    QList<PlaceFilterGroup *> m_groups;
+    QPushButton *btcari, *btkeluar;
+
+private:
+    bool m_listsOpen = false;
+};
