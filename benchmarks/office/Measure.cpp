@@ -18,21 +18,18 @@ double median(QVector<double> times)
     return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
 }
 
-QVector<double> timed(int runs, const std::function<void()> &prepare, const std::function<void()> &run,
-                      const std::function<void()> &after)
+// One run: prepared, timed, taken back. The time in milliseconds.
+double once(const std::function<void()> &prepare, const std::function<void()> &run, const std::function<void()> &after)
 {
-    QVector<double> times;
+    if (prepare)
+        prepare();
     QElapsedTimer clock;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        clock.start();
-        run();
-        times << clock.nsecsElapsed() / 1e6;
-        if (after)
-            after();
-    }
-    return times;
+    clock.start();
+    run();
+    const double time = clock.nsecsElapsed() / 1e6;
+    if (after)
+        after();
+    return time;
 }
 
 QString ms(double value) { return QString::number(value, 'f', value < 10 ? 1 : 0); }
@@ -62,14 +59,23 @@ Result Measure(const Operation &op, const QString &engine, int runs, int warmups
     result.note = op.note;
     result.runs = op.runs > 0 ? op.runs : runs;
     try {
-        timed(warmups, op.prepare, op.run, op.after);
-        const QVector<double> times = timed(result.runs, op.prepare, op.run, op.after);
+        for (int i = 0; i < warmups; ++i) {
+            once(op.prepare, op.run, op.after);
+            if (op.bare)
+                once(op.barePrepare, op.bare, op.bareAfter);
+        }
+        // The bare SQL runs after each timed run of the operation, so that the
+        // two meet the machine (a shared host, other work) in the same state.
+        QVector<double> times, bareTimes;
+        for (int i = 0; i < result.runs; ++i) {
+            times << once(op.prepare, op.run, op.after);
+            if (op.bare)
+                bareTimes << once(op.barePrepare, op.bare, op.bareAfter);
+        }
         result.median = median(times);
         result.worst = *std::max_element(times.begin(), times.end());
-        if (op.bare) {
-            timed(warmups, op.barePrepare, op.bare, op.bareAfter);
-            result.bareMedian = median(timed(result.runs, op.barePrepare, op.bare, op.bareAfter));
-        }
+        if (op.bare)
+            result.bareMedian = median(bareTimes);
     } catch (const platform::db::DbError &e) {
         result.failure = e.message();
     } catch (const std::exception &e) {
