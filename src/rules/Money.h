@@ -52,10 +52,11 @@ public:
     // decimals or for an amount beyond the range.
     static std::optional<Money> fromDecimal(QStringView text);
     // A value read from a database column: an integer, decimal text (a NUMERIC
-    // column on the server) or a double (a REAL on the embedded engine). A
-    // double is read from its shortest decimal text, whose digits beyond the
-    // fourth decimal are rounding noise of the binary value and are rounded
-    // half to even. Nothing for NULL or a value that is no amount.
+    // column on the server) or a REAL of the embedded engine. A REAL is read
+    // from its shortest decimal text, whose digits beyond the fourth decimal
+    // are rounding noise of the binary value and are rounded half to even, so
+    // the amount is exact from there on. Nothing for NULL or a value that is
+    // no amount.
     static std::optional<Money> fromVariant(const QVariant &value);
 
     // What a clerk typed in an amount field, as the office writes amounts:

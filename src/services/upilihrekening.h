@@ -34,7 +34,7 @@ struct AccountChoice {
 };
 
 // What both account pick windows share: the account list, the name filter,
-// "Pilih" (double click, Enter) and "Keluar". "Pilih" hands the current
+// "Pilih" (a click twice on a line, Enter) and "Keluar". "Pilih" hands the current
 // account to the window that opened the picker, through the function it gave
 // with the choice; "Pilih" on an empty list does nothing.
 class AccountPicker : public platform::ui::WorkWindow {

@@ -59,7 +59,7 @@ QString sectionList()
     return shown.join(QStringLiteral(" atau "));
 }
 
-// Splits a line at ";" outside double quotes. False with the reason when a
+// Splits a line at ";" outside quotation marks. False with the reason when a
 // quote is left open or text follows a closing quote.
 bool splitFields(const QString &line, QStringList *fields, QString *reason)
 {

@@ -15,7 +15,7 @@
 //
 // A section per table: its name in brackets, a header line naming every column
 // of the table (in any order), then one row per line, values separated by ";".
-// A value may stand in double quotes (then it may hold ";", and "" is one quote).
+// A value may stand in quotation marks (then it may hold ";", and "" is one mark).
 // Blank lines and lines starting with "#" are skipped. The file is read whole:
 // any problem refuses all of it.
 namespace referencefile {
