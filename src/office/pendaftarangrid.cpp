@@ -48,15 +48,14 @@ Tfpendaftarangrid::Tfpendaftarangrid(QWidget *parent)
                  QStringLiteral("&Cetak Daftar Status"), parent)
 {
     gridpendaftaran = named<platform::ui::DataGrid>(nullptr, "gridpendaftaran");
-    gridpendaftaran->setQuery(dm() ? dm()->Qpendaftaranview : nullptr,
-                              {RegistrationIdentifierColumn(),
-                               {QStringLiteral("GOL"), QStringLiteral("GOL")},
-                               {QStringLiteral("NOPOK"), QStringLiteral("NOPOK")},
-                               {QStringLiteral("BKEL"), QStringLiteral("KELURAHAN")},
-                               {QStringLiteral("BKEC"), QStringLiteral("KECAMATAN")},
-                               {QStringLiteral("BNAMA"), QStringLiteral("NAMA USAHA")},
-                               {QStringLiteral("BAL"), QStringLiteral("ALAMAT USAHA")},
-                               {QStringLiteral("BBU"), QStringLiteral("BBU")}});
+    gridpendaftaran->setQuery(m_found, {RegistrationIdentifierColumn(),
+                                        {QStringLiteral("GOL"), QStringLiteral("GOL")},
+                                        {QStringLiteral("NOPOK"), QStringLiteral("NOPOK")},
+                                        {QStringLiteral("BKEL"), QStringLiteral("KELURAHAN")},
+                                        {QStringLiteral("BKEC"), QStringLiteral("KECAMATAN")},
+                                        {QStringLiteral("BNAMA"), QStringLiteral("NAMA USAHA")},
+                                        {QStringLiteral("BAL"), QStringLiteral("ALAMAT USAHA")},
+                                        {QStringLiteral("BBU"), QStringLiteral("BBU")}});
 
     m_selection = new QStandardItemModel(0, SelectionColumns, this);
     m_selection->setHorizontalHeaderLabels({QStringLiteral("Sts Print"), QStringLiteral("NPWP"), QStringLiteral("GOL"),
@@ -112,7 +111,7 @@ void Tfpendaftarangrid::showResult(const QString &mode, const platform::db::Boun
 
 void Tfpendaftarangrid::fillSelection()
 {
-    const Query *view = dm()->Qpendaftaranview;
+    const Query *view = m_found;
     if (!view->isOpen())
         return;
     const char *fields[] = {"PR", "GOL", "NOPOK", "NMKEL", "NMKEC", "BNAMA", "BAL", "BBU"};
@@ -180,7 +179,7 @@ void Tfpendaftarangrid::printSearch(const QString &templateName)
 
 bool Tfpendaftarangrid::currentNumber(qint64 *nopok) const
 {
-    const Query *view = dm()->Qpendaftaranview;
+    const Query *view = m_found;
     if (!view->isOpen() || view->recNo() < 0) {
         Messages::warning(QStringLiteral("Belum ada WP yang dipilih...!!!"));
         return false;

@@ -35,13 +35,12 @@ Tfpendataangrid::Tfpendataangrid(QWidget *parent)
 {
     gridpendaftaran = named<platform::ui::DataGrid>(nullptr, "gridpendaftaran");
     gridpendaftaran->setQuery(
-        dm() ? dm()->ZQpendataanview : nullptr,
-        {RegistrationIdentifierColumn(), column("THP"), column("BLP"), column("HRP"), column("GOL"),
-         column("KE", "LOKASI"), column("NOPOK"), column("BKEL", "KELURAHAN"), column("BKEC", "KECAMATAN"),
-         column("BNAMA", "NAMA USAHA"), column("BAL", "ALAMAT USAHA"), column("PNAMA", "NAMA PEMILIK"),
-         column("PAL", "ALAMAT PEMILIK"), column("HRESPT", "TGL ESPT"), column("BLESPT", "BL ESPT"),
-         column("THESPT", "TH ESPT"), column("PAJAK", "PAJAK", GridColumn::Format::Money), column("NOSKP"),
-         column("RPSKP", "RP SKP", GridColumn::Format::Money)});
+        m_found, {RegistrationIdentifierColumn(), column("THP"), column("BLP"), column("HRP"), column("GOL"),
+                  column("KE", "LOKASI"), column("NOPOK"), column("BKEL", "KELURAHAN"), column("BKEC", "KECAMATAN"),
+                  column("BNAMA", "NAMA USAHA"), column("BAL", "ALAMAT USAHA"), column("PNAMA", "NAMA PEMILIK"),
+                  column("PAL", "ALAMAT PEMILIK"), column("HRESPT", "TGL ESPT"), column("BLESPT", "BL ESPT"),
+                  column("THESPT", "TH ESPT"), column("PAJAK", "PAJAK", GridColumn::Format::Money), column("NOSKP"),
+                  column("RPSKP", "RP SKP", GridColumn::Format::Money)});
     // The print and the confirmation of the taxpayer grid stay hidden here.
     btcetak->hide();
     btcari->hide();
@@ -65,7 +64,7 @@ void Tfpendataangrid::showResult(const returns::ReturnTable &table)
 
 std::optional<ReturnKey> Tfpendataangrid::currentKey() const
 {
-    const Query *view = dm()->ZQpendataanview;
+    const Query *view = m_found;
     if (m_table.isEmpty() || !view->isOpen() || view->recNo() < 0) {
         Messages::warning(QStringLiteral("Belum ada data SPT yang dipilih...!!!"));
         return std::nullopt;
@@ -100,7 +99,7 @@ void Tfpendataangrid::hapusData()
         Messages::warning(refusal);
     // The search runs again: without the deleted return, or the one gone meanwhile.
     if (refusal.isEmpty() || refusal == returns::ReturnNotFound)
-        dm()->ZQpendataanview->refresh();
+        m_found->refresh();
 }
 
 void Tfpendataangrid::cariLagi() { OpenReturnSearch(); }
