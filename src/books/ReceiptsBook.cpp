@@ -1,6 +1,7 @@
 #include "books/ReceiptsBook.h"
 
 #include "books/rules/BookRules.h"
+#include "rules/Dates.h"
 #include "services/HeaderRow.h"
 
 #include <QStringList>

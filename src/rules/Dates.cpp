@@ -49,3 +49,20 @@ QDate DateFromParts(const QVariant &year, const QVariant &month, const QVariant 
 }
 
 DateParts PartsOfDate(const QDate &date) { return {date.year() % 100, date.month(), date.day()}; }
+
+QString MonthName(int month)
+{
+    static const char *const names[] = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                        "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+    return month >= 1 && month <= 12 ? QString::fromLatin1(names[month - 1]) : QString();
+}
+
+QString LongDate(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day(), 2, 10, QLatin1Char('0'))
+        .arg(MonthName(date.month()))
+        .arg(date.year(), 4, 10, QLatin1Char('0'));
+}

@@ -24,3 +24,9 @@ struct DateParts {
     int day = 0;
 };
 DateParts PartsOfDate(const QDate &date);
+
+// "Januari" to "Desember"; empty outside 1 to 12.
+QString MonthName(int month);
+// The date as letters and books write it, whatever the workstation's language:
+// two-digit day, month name, four-digit year ("05 Maret 2024"); empty for no date.
+QString LongDate(const QDate &date);

@@ -42,4 +42,18 @@ TEST(DatesTest, TypedDatesAreReadDayFirstAndWrittenBackAsTyped)
     EXPECT_EQ(FormatDate(QDate()), QString());
 }
 
+TEST(DatesTest, MonthNamesAndLongDatesAreIndonesianWhateverTheLocale)
+{
+    const struct {
+        int month;
+        const char *name;
+    } months[] = {{1, "Januari"}, {2, "Februari"}, {8, "Agustus"}, {12, "Desember"}, {0, ""}, {13, ""}};
+    for (const auto &m : months)
+        EXPECT_EQ(MonthName(m.month), QString::fromLatin1(m.name)) << m.month;
+
+    EXPECT_EQ(LongDate(QDate(2024, 3, 5)), QStringLiteral("05 Maret 2024"));
+    EXPECT_EQ(LongDate(QDate(2026, 12, 31)), QStringLiteral("31 Desember 2026"));
+    EXPECT_EQ(LongDate(QDate()), QString());
+}
+
 } // namespace

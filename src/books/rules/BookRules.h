@@ -16,12 +16,6 @@ QString BookTemplate(int taxKind);
 // True for the land and building acquisition duty.
 bool IsDutyBook(int taxKind);
 
-// "Januari" to "Desember"; empty outside 1 to 12.
-QString MonthName(int month);
-// The date as the books write it, whatever the workstation's language:
-// two-digit day, month name, four-digit year ("05 Maret 2024"); empty for no date.
-QString LongDate(const QDate &date);
-
 // The booking date of a receipt as one number, computed from its columns
 // THSET (year minus 2000), BLSET and HRSET: THSET * 10000 + BLSET * 100 + HRSET
 // (240305 for 5 March 2024), so that a range of days is a range of numbers.
