@@ -364,7 +364,6 @@ Operation counterPayment(const QVector<Key> &rows, BareSql &bare, Boxes &boxes)
         Press(w, "cxButton1");
         boxes.expectNone(QStringLiteral("finding the return"));
         Type(w, "cxDBMaskEdit1", QStringLiteral("BENCH-%1").arg(current->nopok));
-        Type(w, "jumlahdisetor", Control<QLineEdit>(w, "cxrptotalsetoran")->text());
     };
     op.run = [] {
         Press(Window(CounterWindow), "btsimpan");
@@ -429,12 +428,11 @@ TodaysOrder orderToday(const Key &k)
     p.slipNumber = QStringLiteral("BENCH-BANK-%1").arg(k.nopok);
     p.slipEntryDate = p.receiptDate = p.penaltyDate = ServerNow().date();
     platform::db::Query row;
-    BoundStatement(QStringLiteral("SELECT PAJAK, BUSPT, JEN FROM \"sptht\" WHERE NOPOK = :p0 AND THP = :p1 AND BLP = "
-                                  ":p2 AND COALESCE(HRP, 0) = 0"),
+    BoundStatement(QStringLiteral("SELECT JEN FROM \"sptht\" WHERE NOPOK = :p0 AND THP = :p1 AND BLP = :p2 AND "
+                                  "COALESCE(HRP, 0) = 0"),
                    {k.nopok, k.thp, k.blp})
         .applyTo(row);
     row.open();
-    p.paid = row.asMoney(QStringLiteral("PAJAK")) + row.asMoney(QStringLiteral("BUSPT"));
     if (const QString refusal = payments::PayReturn(p); !refusal.isEmpty())
         throw Failed(QStringLiteral("paying at the counter: ") + refusal);
     return {k, int(row.asInteger(QStringLiteral("JEN"))), p.slipNumber};

@@ -31,6 +31,7 @@ PaymentWindowSetup AdvertisementSetup(Channel channel)
     s.assessmentInterestColumn = QStringLiteral("BUNGARP");
     s.bases = {QStringLiteral("SKPD"), QStringLiteral("STPD"), QStringLiteral("SKPDKB")};
     s.defaultPlace.clear();
+    s.amountInWords = false;
     return s;
 }
 

@@ -347,8 +347,8 @@ QString PayRow(const Payment &p, const PaymentRules &rules, BookedPayment *booke
         const std::optional<Charges> charges = rules.charges(row);
         if (!charges)
             return refusal::NoDueDate;
-        if (p.paid != charges->total())
-            return refusal::AmountMismatch;
+        if (p.shown && *p.shown != *charges)
+            return refusal::ChargesChanged;
 
         if (rules.markPaid(row, *charges) != 1)
             return rules.alreadyPaid;

@@ -79,8 +79,10 @@ struct Payment {
     QDate receiptDate;
     // The date an assessment's late penalty is counted to.
     QDate penaltyDate;
-    // The amount the clerk received; it must be the payment's total.
-    Money paid;
+    // The charges the window showed the clerk, when it showed some: computed
+    // again from the row as stored, they must be the same (another
+    // workstation may have changed the row since the search).
+    std::optional<Charges> shown;
 };
 
 // What a stored payment booked.
@@ -121,7 +123,7 @@ struct PaymentRules {
 // A payment of the key's row by the rules, in one transaction: the slip
 // number and the dates required; the row (exactly one) and the taxpayer
 // found, the rules' refusal, the charges computed from the row as stored and
-// the amount received equal to their total; the row marked paid (exactly one
+// equal to those the window showed, when it showed some; the row marked paid (exactly one
 // row changed), the order or the receipt rows, the audit row. PayReturn and
 // the advertisement payment run on it.
 QString PayRow(const Payment &payment, const PaymentRules &rules, BookedPayment *booked);
@@ -138,7 +140,8 @@ inline const QString NoDueDate = QStringLiteral("Tanggal Jatuh Tempo Belum Ada, 
 inline const QString NoSlipNumber = QStringLiteral("No SSPD Harap Disi Dulu...!!!");
 inline const QString NoSlipEntryDate = QStringLiteral("Tanggal Entry SSPD Harap Diisi Dulu...!!!");
 inline const QString NoReceiptDate = QStringLiteral("Tanggal Setor Harap Diisi Dulu...!!!");
-inline const QString AmountMismatch = QStringLiteral("Jumlah Disetor Tidak Sama Dengan Total Setoran...!!!");
+inline const QString ChargesChanged =
+    QStringLiteral("Data Setoran Telah Berubah Sejak Ditampilkan, Tekan Enter >> Sekali Lagi...!!!");
 inline const QString UnknownTable = QStringLiteral("Tabel SPT Tidak Dikenal...!!!");
 } // namespace refusal
 

@@ -45,13 +45,11 @@ namespace {
 
 const QString BadKey = QStringLiteral("Tahun, Bulan dan Nomor Pokok Harap Diisi Dengan Benar...!!!");
 const QString NoBasis = QStringLiteral("Jenis Setoran Harap Dipilih Dulu...!!!");
-const QString NoAmount = QStringLiteral("Jumlah Disetor Harap Diisi Dulu...!!!");
 
 // The refusals of a save that leave the row open: the clerk mends the field and saves again.
 bool isFieldRefusal(const QString &refusal)
 {
-    return refusal == refusal::NoSlipNumber || refusal == refusal::NoSlipEntryDate ||
-           refusal == refusal::NoReceiptDate || refusal == refusal::AmountMismatch;
+    return refusal == refusal::NoSlipNumber || refusal == refusal::NoSlipEntryDate || refusal == refusal::NoReceiptDate;
 }
 
 AmountEdit *amountField(const char *name, const QString &caption)
@@ -163,7 +161,6 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
     cxComboBox2 = namedList(nullptr, "cxComboBox2", {QStringLiteral("S"), QStringLiteral("C")});
     cxComboBox2->setToolTip(QStringLiteral("S=SSP,   C=Cetak Ulang"));
     cxDateEdit1 = named<DateBox>(nullptr, "cxDateEdit1");
-    jumlahdisetor = amountField("jumlahdisetor", QStringLiteral("Jumlah Disetor"));
     Label42 = named<QLabel>(nullptr, "Label42");
     Label42->setText(setup.paidCaption);
     QFont paid = Label42->font();
@@ -201,7 +198,7 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
     line({{QStringLiteral("Bunga"), cxrpbunga},
           {QStringLiteral("Denda"), cxrpdenda},
           {QStringLiteral("Pajak"), cxDBCurrencyEdit10}});
-    line({{QStringLiteral("Total Setoran"), cxrptotalsetoran}, {QStringLiteral("Jumlah Disetor"), jumlahdisetor}});
+    line({{QStringLiteral("Total Setoran"), cxrptotalsetoran}});
     line({{QStringLiteral("Nomor SSPD"), cxDBMaskEdit1},
           {QStringLiteral("Nomor SSSPD STP"), cxDBMaskEdit2},
           {QStringLiteral("Nomor SSPDKB"), cxDBMaskEdit3}});
@@ -355,7 +352,6 @@ void PaymentWindow::cari()
     m_charges = Charges();
     Label42->hide();
     showCharges(Charges());
-    jumlahdisetor->clear();
     updateSave();
 
     const std::optional<ReturnKey> key = typedKey();
@@ -506,7 +502,7 @@ void PaymentWindow::setEditable(bool open)
         w->setEnabled(false);
     openSlipNumbers(open);
     cxDateEdit3->setEnabled(open && m_setup.channel == Channel::Transfer);
-    for (QWidget *w : std::initializer_list<QWidget *>{cxDateEdit2, cxDateEdit1, cxComboBox2, jumlahdisetor})
+    for (QWidget *w : std::initializer_list<QWidget *>{cxDateEdit2, cxDateEdit1, cxComboBox2})
         w->setEnabled(open);
 }
 
@@ -565,15 +561,7 @@ void PaymentWindow::simpan()
     if (!recompute())
         return;
     cxDateEdit1->readDate(&p.penaltyDate);
-    std::optional<Money> received;
-    if (!jumlahdisetor->read(received))
-        return;
-    if (!received) {
-        Messages::warning(NoAmount);
-        focusField(jumlahdisetor);
-        return;
-    }
-    p.paid = *received;
+    p.shown = m_charges;
 
     BookedPayment booked;
     if (const QString refusal = store(p, &booked); !refusal.isEmpty()) {
@@ -625,7 +613,8 @@ void PaymentWindow::printSlip()
                     {QStringLiteral("NOSETOR"), m_slipNumber},
                     {QStringLiteral("Datetimecetak"), ServerNow().toString(QStringLiteral("dd/MM/yy hh:mm"))},
                     {QStringLiteral("berdasar"), BasisText(m_basis)}});
-    ShowAmountInWords(m_charges.total());
+    if (m_setup.amountInWords)
+        ShowAmountInWords(m_charges.total());
     PrintTemplate(m_ayt == 11 ? m_setup.dutySlipTemplate : m_setup.slipTemplate);
 }
 

@@ -41,6 +41,8 @@ struct PaymentWindowSetup {
     QString defaultPlace = QStringLiteral("B");
     // False for a calculator: it finds and computes like a payment, and "&Simpan" stays disabled.
     bool saves = true;
+    // False where the slip prints no amount in words (the advertisement slips).
+    bool amountInWords = true;
 };
 
 // The base of the payment windows. The menu writes the return table into
@@ -53,9 +55,10 @@ struct PaymentWindowSetup {
 // is shown as paid and refused, otherwise the charges of the basis are shown
 // (chargesOf) and the row is open for payment. Refusals leave nothing open.
 // "&Simpan" (simpan) checks what the clerk typed (the slip number of the
-// basis, the slip entry date, the receipt date, the penalty date, the amount
-// received), stores the payment (store: PayReturn) and prints the slip; a
-// refusal for a field keeps the row open for the clerk to mend it. A window
+// basis, the slip entry date, the receipt date, the penalty date), stores the
+// payment with the charges shown (store: PayReturn, which refuses it when the
+// row changed meanwhile) and prints the slip; a refusal for a field keeps the
+// row open for the clerk to mend it. A window
 // adds its channel and captions (PaymentWindowSetup) and, where it differs,
 // overrides the hooks below: how the key is typed (typedKey), when a row
 // counts as paid and what was booked for it (paidRefusal, bookedCharges),
@@ -133,8 +136,6 @@ protected:
     platform::ui::AmountEdit *cxDBCurrencyEdit1, *cxDBCurrencyEdit2, *cxDBCurrencyEdit3, *cxDBCurrencyEdit4,
         *cxDBCurrencyEdit5, *cxDBCurrencyEdit6, *cxDBCurrencyEdit7, *cxDBCurrencyEdit8, *cxDBCurrencyEdit10;
     platform::ui::AmountEdit *cxrpbunga, *cxrpdenda, *cxrptotalsetoran;
-    // "Jumlah Disetor": the amount the clerk received, which must be the total.
-    platform::ui::AmountEdit *jumlahdisetor;
     QComboBox *cxDBComboBox1, *cxComboBox2;
     QPushButton *btsimpan, *btkeluar, *btcetak;
 

@@ -84,7 +84,6 @@ TEST_F(MainRoadTest, AReturnRegisteredPaidAndValidatedIsListedInTheDaysBook)
     press(w, "cxButton1");
     EXPECT_EQ(shown(w, "cxrptotalsetoran"), QStringLiteral("1.308.642"));
     type(w, "cxDBMaskEdit1", QStringLiteral("SSPD-0620"));
-    type(w, "jumlahdisetor", QStringLiteral("1.308.642"));
     press(w, "btsimpan");
     noMessages("counter");
     ASSERT_EQ(stored(QStringLiteral("SELECT COUNT(*) FROM \"setbpd\"")), QStringLiteral("1"));

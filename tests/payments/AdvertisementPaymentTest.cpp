@@ -97,6 +97,17 @@ protected:
         type(w, "enopok", QString::number(Nopok));
         press(w, "cxButton1");
     }
+    // An advertisement slip prints its amounts in figures only, and its window
+    // leaves the words of the report host alone.
+    void expectNoAmountInWords(const QStringList &page)
+    {
+        for (const QString &line : page)
+            for (const char *word : {"Terbilang", "Juta", "Ribu", "ratus", "puluh"})
+                EXPECT_FALSE(line.contains(QLatin1String(word), Qt::CaseInsensitive))
+                    << line.toStdString() << "\n"
+                    << page.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(main->ZQvreport2->isOpen()) << "the words are not made for an advertisement slip";
+    }
     // Nothing of an advertisement payment stored.
     void expectNothingPaid(const char *what, int blp = 0, int hrp = 0)
     {
@@ -188,9 +199,9 @@ TEST_F(AdvertisementPaymentTest, PermanentBillboardAtTheCounterPaysItsOwnYearlyR
     for (const QString &shown :
          {QStringLiteral("SURAT SETORAN PAJAK DAERAH (SSPD) REKLAME"), QStringLiteral(": Pabrik Es Sejuk"),
           QStringLiteral("Lokasi Ke: 2"), QStringLiteral(":  2024"), QStringLiteral(": Reklame Papan/Billboard"),
-          QStringLiteral(": 778"), QStringLiteral("1.500.000"), QStringLiteral("30.000"), QStringLiteral("1.530.000"),
-          QStringLiteral("Terbilang:  Satu Juta Lima ratus Tiga puluh  Ribu  Rupiah")})
+          QStringLiteral(": 778"), QStringLiteral("1.500.000"), QStringLiteral("30.000"), QStringLiteral("1.530.000")})
         EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.join(QLatin1Char('\n')).toStdString();
+    expectNoAmountInWords(page);
 
     // Paid once: the second search shows what was booked and stores nothing.
     messages.clear();
@@ -329,9 +340,9 @@ TEST_F(AdvertisementPaymentTest, IncidentalBillboardByTransferBooksItsReceiptsAt
     ASSERT_EQ(previews.count(), 1);
     const QStringList page = previews.last().page(0);
     for (const QString &shown : {QStringLiteral("SURAT SETORAN PAJAK DAERAH (SSPD) REKLAME TRANSFER"),
-                                 QStringLiteral(": 03 2024"), QStringLiteral("12.000"), QStringLiteral("1.542.000"),
-                                 QStringLiteral("Terbilang:  Satu Juta Lima ratus Empat puluh Dua Ribu  Rupiah")})
+                                 QStringLiteral(": 03 2024"), QStringLiteral("12.000"), QStringLiteral("1.542.000")})
         EXPECT_TRUE(page.contains(shown)) << shown.toStdString() << "\n" << page.join(QLatin1Char('\n')).toStdString();
+    expectNoAmountInWords(page);
 }
 
 TEST_F(AdvertisementPaymentTest, BillsAndUnderpaymentAssessmentsArePaidOnTheirOwnAmounts)
@@ -426,7 +437,6 @@ TEST_F(AdvertisementPaymentTest, TwoWorkstationsPayingOneRowMakeOnePayment)
     other.basis = payments::Basis::Skpd;
     other.slipNumber = QStringLiteral("SSPD-B");
     other.slipEntryDate = other.receiptDate = other.penaltyDate = QDate(2024, 4, 15);
-    other.paid = rp(1530000);
     EXPECT_EQ(payments::PayAdvertisement(other), QString());
     pay(w, QStringLiteral("SSPD-A"), QStringLiteral("1.530.000"));
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Data SSPD sudah pernah di inputkan...!!!")});

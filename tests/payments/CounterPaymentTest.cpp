@@ -301,7 +301,6 @@ TEST_F(CounterPaymentTest, ARefusedSearchLeavesNothingOpen)
         search(w, QStringLiteral("24"), QStringLiteral("03"));
         ASSERT_TRUE(saveEnabled(w)) << c.what;
         type(w, "cxDBMaskEdit1", QStringLiteral("SSPD-X"));
-        type(w, "jumlahdisetor", QStringLiteral("1.530.000"));
         messages.clear();
         c.search(w);
         EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.what;
@@ -324,23 +323,17 @@ TEST_F(CounterPaymentTest, BadInputAtTheSaveIsRefusedAndTheRowStaysOpenForTheCle
     search(w, QStringLiteral("24"), QStringLiteral("03"));
     const struct {
         const char *what;
-        const char *slip, *amount, *entryDate;
+        const char *slip, *entryDate;
         QString message;
     } cases[] = {
-        {"no slip number", "", "1.530.000", "15/04/2024", QStringLiteral("No SSPD Harap Disi Dulu...!!!")},
-        {"no amount", "SSPD-9", "", "15/04/2024", QStringLiteral("Jumlah Disetor Harap Diisi Dulu...!!!")},
-        {"not a number", "SSPD-9", "satu juta", "15/04/2024",
-         QStringLiteral(
-             "Jumlah Disetor tidak valid: hanya angka, titik pemisah ribuan dan koma desimal yang boleh diketik.")},
-        {"another amount", "SSPD-9", "1.500.000", "15/04/2024",
-         QStringLiteral("Jumlah Disetor Tidak Sama Dengan Total Setoran...!!!")},
-        {"no slip entry date", "SSPD-9", "1.530.000", "", QStringLiteral("Tanggal Entry SSPD Harap Diisi Dulu...!!!")},
-        {"no date", "SSPD-9", "1.530.000", "31/02/2024", QStringLiteral("Tanggal Entry SSPD tidak valid...!!!")},
+        {"no slip number", "", "15/04/2024", QStringLiteral("No SSPD Harap Disi Dulu...!!!")},
+        {"no slip entry date", "SSPD-9", "", QStringLiteral("Tanggal Entry SSPD Harap Diisi Dulu...!!!")},
+        {"no date", "SSPD-9", "31/02/2024", QStringLiteral("Tanggal Entry SSPD tidak valid...!!!")},
     };
     for (const auto &c : cases) {
         type(w, "cxDateEdit2", QString::fromLatin1(c.entryDate));
         messages.clear();
-        pay(w, QString::fromLatin1(c.slip), QString::fromUtf8(c.amount));
+        pay(w, QString::fromLatin1(c.slip), QStringLiteral("1.530.000"));
         EXPECT_EQ(messages.texts(), QStringList{c.message}) << c.what;
         expectNothingStored(c.what);
         EXPECT_TRUE(saveEnabled(w)) << c.what << ": the clerk mends the field and saves again";
@@ -352,6 +345,36 @@ TEST_F(CounterPaymentTest, BadInputAtTheSaveIsRefusedAndTheRowStaysOpenForTheCle
     EXPECT_EQ(column("NOSSP").toString(), QStringLiteral("SSPD-9"));
     EXPECT_EQ(column("HRSSP").toInt(), 14);
     EXPECT_EQ(count(QStringLiteral("setbpd")), 1);
+}
+
+TEST_F(CounterPaymentTest, TheClerkSavesWhatIsShownAndARowChangedMeanwhileIsFoundAgain)
+{
+    addReturn();
+    auto *w = openCounter();
+    search(w, QStringLiteral("24"), QStringLiteral("03"));
+    ASSERT_EQ(text(w, "cxrptotalsetoran"), QStringLiteral("1.530.000"));
+    // Nothing asks the clerk to type the amount: the charges shown are what is paid.
+    for (const QLabel *label : w->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("Disetor"))) << label->text().toStdString();
+    EXPECT_EQ(w->findChild<QWidget *>(QStringLiteral("jumlahdisetor")), nullptr);
+
+    // Another workstation corrects the assessment after the search: what was
+    // shown is no longer what would be booked, so nothing is.
+    exec(QStringLiteral("UPDATE \"sptibt\" SET PAJAK = 1600000"));
+    pay(w, QStringLiteral("SSPD-1"), QStringLiteral("1.530.000"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "Data Setoran Telah Berubah Sejak Ditampilkan, Tekan Enter >> Sekali Lagi...!!!")});
+    expectNothingStored("changed meanwhile");
+    EXPECT_FALSE(saveEnabled(w)) << "the clerk searches again";
+    EXPECT_EQ(previews.count(), 0);
+
+    // Found again, the new charges are shown and paid.
+    messages.clear();
+    search(w, QStringLiteral("24"), QStringLiteral("03"));
+    pay(w, QStringLiteral("SSPD-1"), QStringLiteral("1.632.000"));
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(money(column("RPSSP")), rp(1600000));
+    EXPECT_EQ(money(scalar(QStringLiteral("SELECT DDSKP FROM \"setbpd\""))), rp(32000));
 }
 
 TEST_F(CounterPaymentTest, UnderpaymentAssessmentIsOrderedOnceBesideTheEarlierPayment)

@@ -140,11 +140,11 @@ protected:
         type(w, "enopok", QString::number(nopok));
         press(w, "cxButton1");
     }
-    // Types the slip number and the amount received and saves.
-    void pay(QWidget *w, const QString &slip, const QString &amount, const char *slipField = "cxDBMaskEdit1")
+    // Checks the total the clerk sees, types the slip number and saves.
+    void pay(QWidget *w, const QString &slip, const QString &shownTotal, const char *slipField = "cxDBMaskEdit1")
     {
+        EXPECT_EQ(text(w, "cxrptotalsetoran"), shownTotal) << "the total shown before saving";
         type(w, slipField, slip);
-        type(w, "jumlahdisetor", amount);
         press(w, "btsimpan");
     }
     QString text(QWidget *w, const char *name) { return child<QLineEdit>(w, QString::fromLatin1(name))->text(); }

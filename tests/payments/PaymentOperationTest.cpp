@@ -21,7 +21,6 @@ protected:
         p.channel = payments::Channel::Counter;
         p.slipNumber = slip;
         p.slipEntryDate = p.receiptDate = p.penaltyDate = QDate(2024, 4, 15);
-        p.paid = rp(1530000);
         return p;
     }
     void stopFailing(const QString &table)
@@ -96,7 +95,6 @@ TEST_F(PaymentOperationTest, TwoWorkstationsPayingOneRowMakeOnePayment)
                         "BLBKB = 4, HRBKB = 20"));
     payments::Payment kb = counterPayment(QStringLiteral("KB-B"));
     kb.basis = payments::Basis::Skpdkb;
-    kb.paid = rp(100000);
     EXPECT_EQ(payments::PayReturn(kb), QString());
     kb.slipNumber = QStringLiteral("KB-A");
     EXPECT_EQ(payments::PayReturn(kb), QStringLiteral("Data SKPD KB sudah pernah di inputkan...!!!"));
@@ -113,7 +111,6 @@ TEST_F(PaymentOperationTest, TwoWorkstationsPayingOneRowMakeOnePayment)
         p.basis = payments::Basis::Skpd;
         p.slipNumber = slip;
         p.slipEntryDate = p.receiptDate = p.penaltyDate = QDate(2024, 4, 15);
-        p.paid = Money::rupiah(1530000);
         const QString refusal = payments::PayReturn(p);
         if (!refusal.isEmpty())
             return refusal;
@@ -128,7 +125,6 @@ TEST_F(PaymentOperationTest, TwoWorkstationsSavingAtTheSameMomentMakeOnePayment)
     auto *w = openCounter();
     search(w, QStringLiteral("24"), QStringLiteral("03"));
     type(w, "cxDBMaskEdit1", QStringLiteral("SSPD-A"));
-    type(w, "jumlahdisetor", QStringLiteral("1.530.000"));
     // Another program has marked the row paid and written its order, not yet committed.
     secondworkstation::Peer peer(appPath(), Nopok, QStringLiteral("SSPD-B"), 1000, QStringLiteral("payment"));
     ASSERT_TRUE(peer.waitUntilHolding());

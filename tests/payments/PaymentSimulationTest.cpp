@@ -123,7 +123,6 @@ TEST_F(PaymentSimulationTest, NothingTheSimulationDoesChangesAnyTable)
     EXPECT_EQ(text(w, "cxrptotalsetoran"), QStringLiteral("1.308.641"));
     // The clerk types as for a payment and presses every button.
     type(w, "cxDBMaskEdit1", QStringLiteral("SSPD-X"));
-    type(w, "jumlahdisetor", QStringLiteral("1.308.641"));
     press(w, "btsimpan");
     w->simpan();
     press(w, "btcetak");

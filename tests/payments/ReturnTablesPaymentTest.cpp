@@ -148,7 +148,6 @@ TEST_F(ReturnTablesPaymentTest, ARestaurantReturnBelowTheTurnoverFloorCannotBePa
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Omset Rumah makan dibawah 5.000.000.")});
     EXPECT_FALSE(saveEnabled(w));
     type(w, "cxDBMaskEdit1", QStringLiteral("SSPD-R"));
-    type(w, "jumlahdisetor", QStringLiteral("612.000"));
     w->simpan();
     EXPECT_TRUE(columnOf(QStringLiteral("sptrm"), "NOSSP").isNull());
     EXPECT_EQ(count(QStringLiteral("setbpd")), 0);
@@ -157,7 +156,6 @@ TEST_F(ReturnTablesPaymentTest, ARestaurantReturnBelowTheTurnoverFloorCannotBePa
     p.row = {QStringLiteral("sptrm"), Nopok, 24, 3, 0};
     p.slipNumber = QStringLiteral("SSPD-R");
     p.slipEntryDate = p.receiptDate = p.penaltyDate = QDate(2024, 4, 15);
-    p.paid = rp(612000);
     EXPECT_EQ(payments::PayReturn(p), QStringLiteral("Omset Rumah makan dibawah 5.000.000."));
     // 5,000,000 itself passes.
     exec(QStringLiteral("UPDATE \"sptrm\" SET RPOMZ = 5000000"));

@@ -147,8 +147,6 @@ TEST_F(TransferPaymentTest, PenaltyIsCountedToTheSlipEntryDateAndADueDatePayment
         if (c.pickedDate)
             type(w, "cxDateEdit1", QString::fromLatin1(c.pickedDate));
         type(w, "cxDBMaskEdit1", QStringLiteral("TRF-%1").arg(c.blp));
-        const Money total = rp(1500000) + *Money::fromDecimal(QString::fromLatin1(c.penalty).remove(QLatin1Char('.')));
-        type(w, "jumlahdisetor", total.toDisplay());
         press(w, "btsimpan");
         EXPECT_TRUE(messages.texts().isEmpty()) << c.blp << messages.texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(text(w, "cxrpdenda"), QString::fromLatin1(c.penalty)) << c.blp;
