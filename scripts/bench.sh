@@ -9,11 +9,13 @@
 #
 #   scripts/bench.sh [BUILD]       BENCH_SIZE=small for a quick run (2,000 taxpayers)
 #                                  BENCH_RUNS=N timed runs of each operation (15)
+#                                  BENCH_ONLY=TEXT times only the operations whose name holds TEXT
 set -eu
 BUILD=${1:-build}
 SIZE=${BENCH_SIZE:-default}
 RUNS=${BENCH_RUNS:-15}
 DATA=${BENCH_DATA:-bench-data}
+ONLY=${BENCH_ONLY:-}
 export QT_QPA_PLATFORM=offscreen
 
 GENERATE=$(cd "$BUILD" && pwd)/benchmarks/tavelka-generate
@@ -82,4 +84,4 @@ else
 fi
 
 echo "== Timing the main road ($RUNS runs of each operation)"
-"$BENCH" --folder "$SQLITE" --folder "$POSTGRES" --runs "$RUNS"
+"$BENCH" --folder "$SQLITE" --folder "$POSTGRES" --runs "$RUNS" ${ONLY:+--only "$ONLY"}

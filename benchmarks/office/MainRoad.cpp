@@ -2,7 +2,9 @@
 
 #include "app/ReferenceCommand.h"
 #include "app/UformUtama.h"
+#include "books/DailyBooks.h"
 #include "books/ReceiptsBook.h"
+#include "books/ReceiptsSql.h"
 #include "books/rules/BookRules.h"
 #include "office/BareSql.h"
 #include "office/Clerk.h"
@@ -618,6 +620,44 @@ Operation receiptsBook(const QString &name, Previews::Wait wait, int taxKind, co
     return op;
 }
 
+// ---- the general cash book of a busy month
+
+const char *const CashBookWindow = "Formcetakbku";
+const char *const ResultGrid = "freportprintgrid";
+
+// The heaviest of the treasurer's daily books: every receipt of a month, to
+// the result grid and then to the first page of its print.
+Operation cashBook(const QDate &month, const QString &note, BareSql &bare, Boxes &boxes)
+{
+    Operation op;
+    op.name = QStringLiteral("general cash book of a busy month: the grid and its first page");
+    op.note = note;
+    op.prepare = [=, &boxes] {
+        CloseIfOpen(ResultGrid);
+        WorkWindow *w = Choose("str3_CetakBukuKasUmumBKUBulanan", CashBookWindow);
+        Control<QDateEdit>(w, "DateTimePicker2")->setDate(month);
+        Control<QDateEdit>(w, "DateTimePicker1")->setDate(month);
+        Previews::setWait(Previews::Wait::FirstPage);
+        Previews::clear();
+        boxes.clear();
+    };
+    op.run = [] {
+        Press(Window(CashBookWindow), "cxButton2");
+        Settle();
+        Press(Window(ResultGrid), "btcetak");
+        Settle();
+    };
+    op.after = [&boxes] {
+        boxes.expectNone(QStringLiteral("the general cash book"));
+        if (Previews::shown() != 1 || Tformutama::instance()->ZQreport->recordCount() == 0)
+            throw Failed(QStringLiteral("the cash book printed no receipts"));
+        CloseIfOpen(ResultGrid);
+    };
+    const BoundStatement rows = books::CashBookRows(books::sql::MonthOf(month));
+    op.bare = [=, &bare] { bare.runNamed(rows.sql, rows.values); };
+    return op;
+}
+
 // ---- the return search by period
 
 Operation returnSearch(const QString &kindName, const QString &ayt, const QDate &period, BareSql &bare, Boxes &boxes)
@@ -757,6 +797,24 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
                              Previews::Wait::WholeDocument, 2, restaurants, busyDay,
                              busy + QStringLiteral(", every page written as PDF"), bare, boxes));
         CloseIfOpen(BookWindow);
+
+        // The month with the most receipts.
+        platform::db::Query busiestMonth;
+        busiestMonth.setSql(QStringLiteral("SELECT THSET, BLSET, COUNT(*) AS N FROM \"seto\" WHERE PEND <> 0 AND "
+                                           "COALESCE(KDBANK, 0) <> 20 GROUP BY THSET, BLSET ORDER BY N DESC, THSET, "
+                                           "BLSET"));
+        busiestMonth.open();
+        const QDate busyMonth =
+            DateFromParts(busiestMonth.value(QStringLiteral("THSET")), busiestMonth.value(QStringLiteral("BLSET")), 1);
+        measure(cashBook(busyMonth,
+                         QStringLiteral("the book of %1, %2 receipts, from \"&Cetak\" to the filled result grid and "
+                                        "from its \"&Cetak Laporan\" to the first page in the preview")
+                             .arg(busyMonth.toString(QStringLiteral("MM/yyyy")))
+                             .arg(busiestMonth.asInteger(QStringLiteral("N"))),
+                         bare, boxes));
+        if (!results.isEmpty() && results.last().name.startsWith(QLatin1String("general cash book")))
+            results.last().note += QStringLiteral(" (%1 pages)").arg(Previews::pagesOfLast());
+        CloseIfOpen(ResultGrid);
         measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
 
         // The audit rows the operations wrote go too: those since the start

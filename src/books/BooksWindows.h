@@ -4,7 +4,7 @@
 
 namespace books {
 
-// The windows of the books room: the treasurer's daily receipts book.
+// The windows of the books room: the treasurer's daily books.
 WindowCatalog windows();
 
 } // namespace books

@@ -1,5 +1,6 @@
 #include "books/ReceiptsBook.h"
 
+#include "books/ReceiptsSql.h"
 #include "books/rules/BookRules.h"
 #include "rules/Dates.h"
 #include "services/HeaderRow.h"
@@ -11,9 +12,6 @@ using platform::db::BoundStatement;
 namespace books {
 
 namespace {
-
-// The booking date as a number, written exactly as the schema's index on "seto" is.
-const QString Key = QStringLiteral("(s.THSET * 10000 + s.BLSET * 100 + s.HRSET)");
 
 // The booking date is a real date (the year being 2000 + THSET).
 const QString RealDate = QStringLiteral(
@@ -28,7 +26,7 @@ const QString InterestAndPenaltyRows = QStringLiteral("s.PJK = 4 AND s.JEN = :ki
 // whose numbers lie between :from and :to.
 QString receiptsOnTheDays(const QString &suffix)
 {
-    return QStringLiteral("s.PEND <> 0 AND COALESCE(s.KDBANK, 0) <> 20 AND ") + Key +
+    return QStringLiteral("s.PEND <> 0 AND ") + sql::IsReceipt + QStringLiteral(" AND ") + sql::BookingKey +
            QStringLiteral(" BETWEEN :from%1 AND :to%1").arg(suffix);
 }
 
@@ -39,7 +37,7 @@ QString selection(const QString &part, bool duty)
     for (const char *c :
          {"THSET", "BLSET", "HRSET", "THP", "BLP", "HRP", "NOSSP", "PEND", "PAD", "PJK", "AYT", "JEN", "SUB"})
         named << QStringLiteral("s.%1 AS %1").arg(QString::fromLatin1(c));
-    named << QStringLiteral("COALESCE(NULLIF(TRIM(w.BNAMA), ''), s.KET) AS BNAMA");
+    named << sql::PayerName + QStringLiteral(" AS BNAMA");
     for (const char *c : {"BAL", "GOL", "BKEC", "BKEL"})
         named << QStringLiteral("w.%1 AS %1").arg(QString::fromLatin1(c));
     named << QStringLiteral("s.NOPOK AS NOPOK") << QStringLiteral("s.RPSET AS RPSet");
@@ -57,17 +55,10 @@ QString selection(const QString &part, bool duty)
         columns += QStringLiteral("s.NMSU, ");
     }
     columns += QStringLiteral("r.NMREK AS NMREK");
-    // The account's name joined once per account (one name each, so that a
-    // receipt stays one row), not looked up once per receipt.
-    return QStringLiteral("SELECT ") + columns +
-           QStringLiteral(" FROM \"seto\" s LEFT JOIN \"wpr\" w ON w.NOPOK = s.NOPOK AND "
-                          "w.GOL = CAST(s.GOL AS VARCHAR(10)) AND w.PR = s.PR "
-                          "LEFT JOIN (SELECT PEND, PAD, PJK, AYT, JEN, MIN(NMREK) AS NMREK FROM \"tblrek\" "
-                          "GROUP BY PEND, PAD, PJK, AYT, JEN) r ON r.PEND = s.PEND AND r.PAD = s.PAD AND "
-                          "r.PJK = s.PJK AND r.AYT = s.AYT AND r.JEN = s.JEN WHERE ") +
-           receiptsOnTheDays(part) + QStringLiteral(" AND ") +
-           (part == QLatin1String("p") ? PrincipalRows : InterestAndPenaltyRows).arg(part) + QStringLiteral(" AND ") +
-           RealDate;
+    return QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM \"seto\" s ") + sql::TaxpayerJoin +
+           QStringLiteral(" ") + sql::AccountNameJoin + QStringLiteral(" WHERE ") + receiptsOnTheDays(part) +
+           QStringLiteral(" AND ") + (part == QLatin1String("p") ? PrincipalRows : InterestAndPenaltyRows).arg(part) +
+           QStringLiteral(" AND ") + RealDate;
 }
 
 void bindDays(BoundStatement &st, const QString &suffix, int taxKind, const QDate &first, const QDate &last)

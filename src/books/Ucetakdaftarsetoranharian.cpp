@@ -1,6 +1,7 @@
 #include "books/Ucetakdaftarsetoranharian.h"
 
 #include "books/ReceiptsBook.h"
+#include "books/ReceiptsBookWindow.h"
 #include "books/rules/BookRules.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -26,24 +27,8 @@ using platform::ui::named;
 using platform::ui::namedButton;
 using platform::ui::namedGroup;
 
-namespace {
-
-// A date picker of the books: from 1 January 2000 on, its texts in
-// Indonesian whatever the workstation's language.
-QDateEdit *picker(const char *name, const QString &format)
-{
-    auto *edit = named<QDateEdit>(nullptr, name);
-    edit->setLocale(QLocale(QLocale::Indonesian, QLocale::Indonesia));
-    edit->setDisplayFormat(format);
-    edit->setDateRange(books::FirstBookDay, books::LastBookDay);
-    edit->setDate(books::FirstBookDay);
-    return edit;
-}
-
-} // namespace
-
 Tcetaksetoranharian::Tcetaksetoranharian(QWidget *parent)
-    : WorkWindow(QStringLiteral("cetaksetoranharian"), platform::ui::WindowKind::Report, parent)
+    : ReceiptsBookWindow(QStringLiteral("cetaksetoranharian"), platform::ui::WindowKind::Report, parent)
 {
     setWindowTitle(QStringLiteral("Form Cetak Setoran Harian"));
     zrefrekening = named<Query>(this, "zrefrekening");
@@ -55,9 +40,9 @@ Tcetaksetoranharian::Tcetaksetoranharian(QWidget *parent)
     // The book of one day.
     auto *day = namedGroup(nullptr, "GroupBox1", QStringLiteral("Buku kas Umum"));
     DBLookupComboBox1 = named<LookupCombo>(nullptr, "DBLookupComboBox1");
-    DateTimePicker2 = picker("DateTimePicker2", QStringLiteral("yyyy"));
-    DateTimePicker1 = picker("DateTimePicker1", QStringLiteral("MMMM"));
-    DateTimePicker3 = picker("DateTimePicker3", QStringLiteral("dd"));
+    DateTimePicker2 = bookPicker("DateTimePicker2", QStringLiteral("yyyy"));
+    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("MMMM"));
+    DateTimePicker3 = bookPicker("DateTimePicker3", QStringLiteral("dd"));
     cxButton2 = namedButton(nullptr, "cxButton2", QStringLiteral("&Cetak"));
     cxButton3 = namedButton(nullptr, "cxButton3", QStringLiteral("&Cetak Kecil"));
     auto *dayForm = new QFormLayout(day);
@@ -72,8 +57,8 @@ Tcetaksetoranharian::Tcetaksetoranharian(QWidget *parent)
     // The book of a range of days.
     auto *range = namedGroup(nullptr, "GroupBox2", QStringLiteral("Buku kas Umum"));
     DBLookupComboBox2 = named<LookupCombo>(nullptr, "DBLookupComboBox2");
-    DateTimePicker4 = picker("DateTimePicker4", QStringLiteral("dd MMMM yyyy"));
-    DateTimePicker5 = picker("DateTimePicker5", QStringLiteral("dd MMMM yyyy"));
+    DateTimePicker4 = bookPicker("DateTimePicker4", QStringLiteral("dd MMMM yyyy"));
+    DateTimePicker5 = bookPicker("DateTimePicker5", QStringLiteral("dd MMMM yyyy"));
     cxButton1 = namedButton(nullptr, "cxButton1", QStringLiteral("&Cetak"));
     cxButton4 = namedButton(nullptr, "cxButton4", QStringLiteral("&Cetak Kecil"));
     auto *rangeForm = new QFormLayout(range);
@@ -100,21 +85,15 @@ Tcetaksetoranharian::Tcetaksetoranharian(QWidget *parent)
     };
     connect(DBLookupComboBox1, &LookupCombo::chosen, this, follow(DBLookupComboBox2));
     connect(DBLookupComboBox2, &LookupCombo::chosen, this, follow(DBLookupComboBox1));
-    connect(DateTimePicker2, &QDateEdit::dateChanged, this, &Tcetaksetoranharian::limitDays);
-    connect(DateTimePicker1, &QDateEdit::dateChanged, this, &Tcetaksetoranharian::limitDays);
     connect(cxButton2, &QPushButton::clicked, this, [this] { printDay(false); });
     connect(cxButton3, &QPushButton::clicked, this, [this] { printDay(true); });
     connect(cxButton1, &QPushButton::clicked, this, [this] { printRange(false); });
     connect(cxButton4, &QPushButton::clicked, this, [this] { printRange(true); });
-    limitDays();
+    limitDays(DateTimePicker2, DateTimePicker1, DateTimePicker3);
 }
 
-void Tcetaksetoranharian::showEvent(QShowEvent *event)
+void Tcetaksetoranharian::firstShown()
 {
-    WorkWindow::showEvent(event);
-    if (m_started)
-        return;
-    m_started = true;
     zrefrekening->open();
     if (!zrefrekening->isEmpty())
         DBLookupComboBox1->setCurrentIndex(0);
@@ -125,15 +104,6 @@ void Tcetaksetoranharian::showEvent(QShowEvent *event)
     DateTimePicker5->setDate(today);
 }
 
-void Tcetaksetoranharian::limitDays()
-{
-    const QDate first(DateTimePicker2->date().year(), DateTimePicker1->date().month(), 1);
-    const QDate last = first.addMonths(1).addDays(-1);
-    const int day = qMin(DateTimePicker3->date().day(), last.day());
-    DateTimePicker3->setDateRange(first, last);
-    DateTimePicker3->setDate(QDate(first.year(), first.month(), day));
-}
-
 int Tcetaksetoranharian::taxKind() const
 {
     return zrefrekening->isOpen() && !zrefrekening->isEmpty() ? int(zrefrekening->asInteger(QStringLiteral("AYT"))) : 0;
@@ -141,7 +111,7 @@ int Tcetaksetoranharian::taxKind() const
 
 void Tcetaksetoranharian::printDay(bool small)
 {
-    const QDate day(DateTimePicker2->date().year(), DateTimePicker1->date().month(), DateTimePicker3->date().day());
+    const QDate day = pickedDay(DateTimePicker2, DateTimePicker1, DateTimePicker3);
     if (!day.isValid() || day < books::FirstBookDay || day > books::LastBookDay) {
         platform::ui::Messages::warning(QStringLiteral("Tanggal tidak valid...!!!"));
         return;

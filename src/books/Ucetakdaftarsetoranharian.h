@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/WorkWindow.h"
+#include "books/ReceiptsBookWindow.h"
 
 #include <QDate>
 
@@ -21,7 +21,7 @@ class LookupCombo;
 // window closes). Both lists choose the tax kind of every print. The pickers
 // offer the days from 1 January 2000 (the books keep the year in two digits)
 // and the day picker only the days of the chosen month.
-class Tcetaksetoranharian : public platform::ui::WorkWindow {
+class Tcetaksetoranharian : public books::ReceiptsBookWindow {
     Q_OBJECT
 public:
     explicit Tcetaksetoranharian(QWidget *parent = nullptr);
@@ -31,11 +31,9 @@ public:
     void printRange(bool small);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void firstShown() override;
 
 private:
-    // The day picker offers the days of the chosen year and month.
-    void limitDays();
     // The tax kind (AYT) of the list's current row; 0 when the list is empty.
     int taxKind() const;
     void print(const QDate &first, const QDate &last, const QDate &shownDay, bool small);
@@ -44,5 +42,4 @@ private:
     platform::ui::LookupCombo *DBLookupComboBox1, *DBLookupComboBox2;
     QDateEdit *DateTimePicker1, *DateTimePicker2, *DateTimePicker3, *DateTimePicker4, *DateTimePicker5;
     QPushButton *cxButton1, *cxButton2, *cxButton3, *cxButton4;
-    bool m_started = false;
 };
