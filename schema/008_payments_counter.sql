@@ -50,7 +50,12 @@ ALTER TABLE "sptre" ADD COLUMN ISIRE VARCHAR(200);
 ALTER TABLE "sptre" ADD COLUMN TAHUN_PERDA VARCHAR(4);
 ALTER TABLE "sptre" ADD COLUMN REFJENISREKLAMETARIF_ID INTEGER;
 ALTER TABLE "sptre" ADD COLUMN REFJENISPOSISI_ID INTEGER;
--- The dismantling guarantee (its number NOANG is a column of the layout).
+-- The dismantling guarantee. Its number NOANG is typed by the clerk ("JB-2024/017"),
+-- so on this table it is text: the layout's integer column of the same name is
+-- dropped and made again as text (it moves to the end of the row, which no
+-- reader minds: every reader names its columns).
+ALTER TABLE "sptre" DROP COLUMN NOANG;
+ALTER TABLE "sptre" ADD COLUMN NOANG VARCHAR(30);
 ALTER TABLE "sptre" ADD COLUMN TLPC NUMERIC(9,4);
 ALTER TABLE "sptre" ADD COLUMN RPANG1 NUMERIC(18,2);
 ALTER TABLE "sptre" ADD COLUMN RPANG2 NUMERIC(18,2);

@@ -61,6 +61,9 @@ Copied copyOne(const ReturnCopy &copy, qint64 nopok)
     target.setValue(QStringLiteral("HRP"), 0);
     for (const char *column : CopiedColumns)
         target.setValue(QString::fromLatin1(column), source.value(QString::fromLatin1(column)));
+    // A table whose rows are told apart by kind too keeps the kind of the row copied.
+    if (const ReturnTable *table = ReturnTableNamed(copy.table); table && table->hasKeyPart(KeyPart::Kind))
+        target.setValue(KeyColumn(KeyPart::Kind), source.value(KeyColumn(KeyPart::Kind)));
     for (const QString &part : AccountParts())
         target.setValue(part, source.value(part));
     const QDate first = copy.to;

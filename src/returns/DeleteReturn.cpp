@@ -5,31 +5,17 @@
 #include "returns/SaveReturn.h"
 #include "services/Operation.h"
 
-#include <stdexcept>
-
 using platform::db::BoundStatement;
 
 namespace returns {
 
 const QString ReturnProcessed = QStringLiteral("Data Tidak Dapat Diubah...!!!");
 
-namespace {
-
-const ReturnTable &tableOf(const ReturnKey &key)
-{
-    const ReturnTable *table = ReturnTableNamed(key.table);
-    if (!table)
-        throw std::invalid_argument("Bukan tabel SPT: " + key.table.toStdString());
-    return *table;
-}
-
-} // namespace
-
-QString DeleteReturn(const ReturnKey &key) { return DeleteReturn(tableOf(key), key); }
+QString DeleteReturn(const ReturnKey &key) { return DeleteReturn(TableOfKey(key), key); }
 
 bool DeletePlaceholder(const ReturnKey &key)
 {
-    const ReturnTable &table = tableOf(key);
+    const ReturnTable &table = TableOfKey(key);
     BoundStatement remove;
     remove.sql = QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(table.table) + KeyCondition(table, key, remove) +
                  QStringLiteral(" AND ") + PlaceholderCondition();

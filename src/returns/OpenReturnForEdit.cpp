@@ -9,16 +9,12 @@
 #include "returns/rules/ReturnRows.h"
 #include "returns/rules/ReturnTables.h"
 
-#include <stdexcept>
-
 using platform::db::BoundStatement;
 using platform::db::Query;
 
 QString OpenReturnForEdit(const ReturnKey &key)
 {
-    const returns::ReturnTable *table = returns::ReturnTableNamed(key.table);
-    if (!table)
-        throw std::invalid_argument("Bukan tabel SPT: " + key.table.toStdString());
+    const returns::ReturnTable *table = &returns::TableOfKey(key);
     BoundStatement select;
     select.sql =
         QStringLiteral("select * from \"%1\" where ").arg(table->table) + returns::KeyCondition(*table, key, select);

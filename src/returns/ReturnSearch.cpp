@@ -52,6 +52,10 @@ BoundStatement BuildReturnSearch(const returns::ReturnTable &table, const Return
     for (const char *c : {"NOPOK", "THP", "BLP", "HRP", "PR", "GOL", "KE", "THESPT", "BLESPT", "HRESPT", "RPOMZ",
                           "PAJAK", "NOSKP", "RPSKP", "NOSSP", "RPSSP"})
         columns << t + QString::fromLatin1(c);
+    // Every part of the table's key, so that a line finds its own row.
+    for (returns::KeyPart part : table.key)
+        if (!columns.contains(t + returns::KeyColumn(part)))
+            columns << t + returns::KeyColumn(part);
     for (const char *c : {"BKEC", "BKEL", "BNAMA", "BAL", "PNAMA", "PAL"})
         columns << QStringLiteral("\"wpr\".") + QString::fromLatin1(c);
     // Returns without a return date first on both engines.

@@ -27,7 +27,8 @@ struct ReturnFilter {
 
 // The returns of the table with their taxpayers' names and addresses, as the
 // returns grid and the copy's list show them: the return's key (PR, GOL,
-// NOPOK, THP, BLP, HRP, KE), entry date, RPOMZ, PAJAK, NOSKP, RPSKP, NOSSP
+// NOPOK, THP, BLP, HRP, KE and every other part of the table's key: the
+// advertisement kind KDRE), entry date, RPOMZ, PAJAK, NOSKP, RPSKP, NOSSP
 // and RPSSP, and the register's BKEC, BKEL, BNAMA, BAL, PNAMA and PAL;
 // taxpayer 0 never, ordered by the return date and the period (the order's
 // keys ORDTH, ORDBL, ORDHR and ORDHRP are selected too). A window that opens

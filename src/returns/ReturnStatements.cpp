@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <stdexcept>
+
 namespace returns {
 
 QVariant KeyValue(const ReturnKey &key, KeyPart part)
@@ -20,18 +22,78 @@ QVariant KeyValue(const ReturnKey &key, KeyPart part)
         return key.hrp;
     case KeyPart::Location:
         return key.ke.value_or(0);
+    case KeyPart::Kind:
+        return key.kdre;
     }
     return {};
 }
 
+const ReturnTable &TableOfKey(const ReturnKey &key)
+{
+    const ReturnTable *table = ReturnTableNamed(key.table);
+    if (!table)
+        throw std::invalid_argument("Bukan tabel SPT: " + key.table.toStdString());
+    return *table;
+}
+
+ReturnKey KeyOfRow(const ReturnTable &table, const platform::db::Query &row)
+{
+    ReturnKey key;
+    key.table = table.table;
+    for (KeyPart part : table.key) {
+        const QString column = KeyColumn(part);
+        switch (part) {
+        case KeyPart::Taxpayer:
+            key.nopok = row.asInteger(column);
+            break;
+        case KeyPart::Year:
+            key.thp = int(row.asInteger(column));
+            break;
+        case KeyPart::Month:
+            key.blp = int(row.asInteger(column));
+            break;
+        case KeyPart::Day:
+            key.hrp = int(row.asInteger(column));
+            break;
+        case KeyPart::Location:
+            if (!row.isNull(column))
+                key.ke = int(row.asInteger(column));
+            break;
+        case KeyPart::Kind:
+            key.kdre = row.asString(column).trimmed();
+            break;
+        }
+    }
+    return key;
+}
+
 namespace {
 
-QString compared(const QString &column, KeyPart part, const QString &value)
+// The condition on one part of the key. A monthly return keeps no day, a
+// return without location no location, a row of no kind no kind; a yearly
+// row of a table whose month may be empty no month.
+QString compared(const QString &column, KeyPart part, const QVariant &value, bool monthMayBeEmpty,
+                 platform::db::BoundStatement &statement)
 {
-    // A monthly return keeps no day, a return without location no location.
-    if (part == KeyPart::Day || part == KeyPart::Location)
-        return QStringLiteral("COALESCE(%1, 0) = %2").arg(column, value);
-    return QStringLiteral("%1 = %2").arg(column, value);
+    switch (part) {
+    case KeyPart::Kind: {
+        // An empty text binds as NULL: the empty kind is written as it is.
+        const QString kind = value.toString();
+        return QStringLiteral("COALESCE(%1, '') = %2")
+            .arg(column, kind.isEmpty() ? QStringLiteral("''") : statement.add(kind));
+    }
+    case KeyPart::Day:
+    case KeyPart::Location:
+        return QStringLiteral("COALESCE(%1, 0) = %2").arg(column, statement.add(value));
+    case KeyPart::Month:
+        if (monthMayBeEmpty)
+            return QStringLiteral("COALESCE(%1, 0) = %2").arg(column, statement.add(value));
+        break;
+    case KeyPart::Taxpayer:
+    case KeyPart::Year:
+        break;
+    }
+    return QStringLiteral("%1 = %2").arg(column, statement.add(value));
 }
 
 } // namespace
@@ -41,7 +103,8 @@ QString KeyCondition(const ReturnTable &table, const ReturnKey &key, platform::d
 {
     QStringList conditions;
     for (KeyPart part : table.key)
-        conditions << compared(qualifier + KeyColumn(part), part, statement.add(KeyValue(key, part)));
+        conditions << compared(qualifier + KeyColumn(part), part, KeyValue(key, part), table.monthMayBeEmpty,
+                               statement);
     return conditions.join(QStringLiteral(" AND "));
 }
 
@@ -49,7 +112,7 @@ QString DependentCondition(const DependentRows &rows, const ReturnKey &key, plat
 {
     QStringList conditions;
     for (const auto &[column, part] : rows.key)
-        conditions << compared(column, part, statement.add(KeyValue(key, part)));
+        conditions << compared(column, part, KeyValue(key, part), false, statement);
     return conditions.join(QStringLiteral(" AND "));
 }
 

@@ -18,8 +18,17 @@ namespace returns {
 // location are 0).
 QVariant KeyValue(const ReturnKey &key, KeyPart part);
 
+// The description of the key's table. Only a described return table's name
+// goes into a statement's text: any other throws std::invalid_argument.
+const ReturnTable &TableOfKey(const ReturnKey &key);
+
+// The key of the dataset's current row, by the parts of the table's key (a
+// row without day, location or kind reads as 0, none and empty).
+ReturnKey KeyOfRow(const ReturnTable &table, const platform::db::Query &row);
+
 // The condition that finds the key's row in its table: every part of the
-// table's key, a missing day or location read as 0. `qualifier` names the
+// table's key, a missing day or location read as 0, a missing kind as empty
+// (and a missing month as 0 where the table has yearly rows). `qualifier` names the
 // table in front of each column ("\"sptht\"."), or nothing.
 QString KeyCondition(const ReturnTable &table, const ReturnKey &key, platform::db::BoundStatement &statement,
                      const QString &qualifier = {});

@@ -7,9 +7,11 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 #include "returns/ReturnControls.h"
+#include "returns/ReturnStatements.h"
 #include "returns/SaveReturn.h"
 #include "returns/rules/Deadlines.h"
 #include "returns/rules/ReturnRows.h"
+#include "returns/rules/ReturnTables.h"
 #include "returns/rules/ReturnTax.h"
 #include "rules/Dates.h"
 #include "services/ShellServices.h"
@@ -546,12 +548,7 @@ void ReturnWindow::showStored()
 void ReturnWindow::startEdit()
 {
     Query &r = *row();
-    m_key = ReturnKey{m_kind->table,
-                      r.asInteger(QStringLiteral("NOPOK")),
-                      int(r.asInteger(QStringLiteral("THP"))),
-                      int(r.asInteger(QStringLiteral("BLP"))),
-                      int(r.asInteger(QStringLiteral("HRP"))),
-                      {}};
+    m_key = KeyOfRow(*ReturnTableNamed(m_kind->table), r);
     showStored();
     r.edit();
     m_entry = Entry::Edit;

@@ -5,16 +5,14 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
+#include "platform/db/Savepoint.h"
 #include "returns/ReturnStatements.h"
-#include "returns/rules/ReturnKinds.h"
 #include "returns/rules/ReturnTables.h"
 #include "services/Operation.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
 
 #include <QStringList>
-
-#include <stdexcept>
 
 using platform::db::Query;
 
@@ -26,43 +24,79 @@ const QString ReturnNotFound = QStringLiteral("Data SPT tidak ditemukan lagi, mu
 
 namespace {
 
-// The table's name goes into the statement's text: only a return table may.
-QString checkedTable(const ReturnKey &key)
-{
-    if (!ReturnKindOfTable(key.table))
-        throw std::invalid_argument("Bukan tabel SPT: " + key.table.toStdString());
-    return key.table;
-}
-
 QString stored(const QVariant &v) { return platform::db::displayText(v); }
 
-} // namespace
+// The key's columns of a new row: the taxpayer, year and month always; the
+// day, location and kind where the table has them and the key gives one (a
+// monthly return keeps no day).
+void writeKey(Query &row, const ReturnTable &table, const ReturnKey &key)
+{
+    for (KeyPart part : table.key) {
+        const QString column = KeyColumn(part);
+        switch (part) {
+        case KeyPart::Taxpayer:
+        case KeyPart::Year:
+        case KeyPart::Month:
+            row.setValue(column, KeyValue(key, part));
+            break;
+        case KeyPart::Day:
+            if (key.hrp != 0)
+                row.setValue(column, key.hrp);
+            break;
+        case KeyPart::Location:
+            if (key.ke)
+                row.setValue(column, *key.ke);
+            break;
+        case KeyPart::Kind:
+            if (!key.kdre.isEmpty())
+                row.setValue(column, key.kdre);
+            break;
+        }
+    }
+}
 
-namespace {
-// After a failed insert: the period holds a return that is not the placeholder
-// this one was to replace.
+// The period holds a return that is not the placeholder this one was to replace.
 bool anotherReturnStored(const ReturnSave &save)
 {
     Query row;
     OpenReturnRow(row, save.key);
     return !row.isEmpty() && !(save.replacesPlaceholder && IsMissingReturnPlaceholder(SignsOfRow(row)));
 }
+
+// Posts the new row. Another workstation that stored the same key after the
+// look-up (on the server the look-up's lock holds no row that is not there
+// yet) makes the table's key refuse the insert: that statement is undone on
+// its own, so the transaction, and a larger save around it, stays usable, and
+// the clerk reads ReturnExists. Any other failure is thrown.
+QString postNew(Query &row, const ReturnSave &save)
+{
+    platform::db::Savepoint insert(row.connection());
+    try {
+        row.post();
+    } catch (const platform::db::DbError &) {
+        insert.rollback();
+        if (anotherReturnStored(save))
+            return ReturnExists;
+        throw;
+    }
+    insert.release();
+    return QString();
+}
+
 } // namespace
 
 void OpenReturnRow(Query &row, const ReturnKey &key, bool lock)
 {
-    const ReturnTable *table = ReturnTableNamed(checkedTable(key));
-    if (!table)
-        throw std::invalid_argument("Tabel SPT tanpa uraian kunci: " + key.table.toStdString());
+    const ReturnTable &table = TableOfKey(key);
     platform::db::BoundStatement st;
-    st.sql = QStringLiteral("select * from \"%1\" where ").arg(table->table) + KeyCondition(*table, key, st);
+    st.sql = QStringLiteral("select * from \"%1\" where ").arg(table.table) + KeyCondition(table, key, st);
     if (lock)
         st.sql += platform::db::Dialect::forUpdate(row.connection().engine());
     st.applyTo(row);
     QStringList keyColumns;
-    for (KeyPart part : table->key)
+    for (KeyPart part : table.key)
         keyColumns << KeyColumn(part);
-    row.setUpdateTable(table->table, keyColumns);
+    row.setUpdateTable(table.table, keyColumns);
     row.open();
 }
 
@@ -74,49 +108,43 @@ ReturnRowSigns SignsOfRow(const Query &row)
 
 QString SaveReturn(const ReturnSave &save)
 {
-    try {
-        return RunOperation([&] {
-            Query row;
-            OpenReturnRow(row, save.key, true);
-            if (save.isNew) {
-                if (!row.isEmpty()) {
-                    if (!save.replacesPlaceholder || !IsMissingReturnPlaceholder(SignsOfRow(row)))
-                        return ReturnExists;
-                    row.deleteRow(); // the placeholder gives way to the return, in this transaction
-                }
-                row.append();
-                row.setValue(QStringLiteral("NOPOK"), save.key.nopok);
-                row.setValue(QStringLiteral("THP"), save.key.thp);
-                row.setValue(QStringLiteral("BLP"), save.key.blp);
-                if (save.key.hrp != 0)
-                    row.setValue(QStringLiteral("HRP"), save.key.hrp);
-            } else {
-                if (row.isEmpty())
-                    return ReturnNotFound;
-                if (IsProcessedReturn(SignsOfRow(row)))
-                    return ReturnLocked;
-                row.edit();
+    const ReturnTable &table = TableOfKey(save.key);
+    return RunOperation([&] {
+        Query row;
+        OpenReturnRow(row, save.key, true);
+        if (save.isNew) {
+            if (!row.isEmpty()) {
+                if (!save.replacesPlaceholder || !IsMissingReturnPlaceholder(SignsOfRow(row)))
+                    return ReturnExists;
+                row.deleteRow(); // the placeholder gives way to the return, in this transaction
             }
-            for (auto it = save.values.cbegin(); it != save.values.cend(); ++it)
-                row.setValue(it.key(), it.value());
-            const QString id = registerrules::AuditIdentifier(
-                stored(row.value(QStringLiteral("GOL"))), QString::number(save.key.nopok),
-                stored(row.value(QStringLiteral("KEC"))), stored(row.value(QStringLiteral("KEL"))));
+            row.append();
+            writeKey(row, table, save.key);
+        } else {
+            if (row.isEmpty())
+                return ReturnNotFound;
+            if (IsProcessedReturn(SignsOfRow(row)))
+                return ReturnLocked;
+            row.edit();
+        }
+        for (auto it = save.values.cbegin(); it != save.values.cend(); ++it)
+            row.setValue(it.key(), it.value());
+        const QString id = registerrules::AuditIdentifier(
+            stored(row.value(QStringLiteral("GOL"))), QString::number(save.key.nopok),
+            stored(row.value(QStringLiteral("KEC"))), stored(row.value(QStringLiteral("KEL"))));
+        if (save.isNew) {
+            if (const QString refusal = postNew(row, save); !refusal.isEmpty())
+                return refusal;
+        } else {
             row.post();
-            SaveHistory(QStringLiteral("Entri data Pendataan ") + save.accountName + QStringLiteral(" TH:") +
-                            QString::number(save.key.thp) + QStringLiteral(" BL:") + QString::number(save.key.blp) +
-                            QStringLiteral(" Berhasil, Nopok :") + id,
-                        shellState().OperatorName,
-                        save.isNew ? QStringLiteral("Input Data") : QStringLiteral("Update Data"));
-            return QString();
-        });
-    } catch (const platform::db::DbError &) {
-        // Another workstation stored the period's return between the look-up
-        // and the insert: the table's key refused the second row.
-        if (save.isNew && anotherReturnStored(save))
-            return ReturnExists;
-        throw;
-    }
+        }
+        SaveHistory(QStringLiteral("Entri data Pendataan ") + save.accountName + QStringLiteral(" TH:") +
+                        QString::number(save.key.thp) + QStringLiteral(" BL:") + QString::number(save.key.blp) +
+                        QStringLiteral(" Berhasil, Nopok :") + id,
+                    shellState().OperatorName,
+                    save.isNew ? QStringLiteral("Input Data") : QStringLiteral("Update Data"));
+        return QString();
+    });
 }
 
 } // namespace returns

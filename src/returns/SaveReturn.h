@@ -17,24 +17,40 @@ extern const QString ReturnExists;   // "SPT Sudah pernah Diinputkan...."
 extern const QString ReturnLocked;   // "Data Tidak Dapat Diubah, Karena Sudah dalam Proses Selanjutnya...!!!"
 extern const QString ReturnNotFound; // the row to change is no longer there
 
-// A monthly return as the clerk gave it.
+// A return row as the clerk gave it, of any described return table
+// (returns/rules/ReturnTables.h): a monthly return, a groundwater or
+// acquisition-duty return, an advertisement row.
 struct ReturnSave {
-    ReturnKey key;                    // table and key of the return (a monthly return has hrp 0)
-    bool isNew = true;                // a new return, or a change of the stored one
+    ReturnKey key;                    // table and key of the row (a monthly return has hrp 0)
+    bool isNew = true;                // a new row, or a change of the stored one
     bool replacesPlaceholder = false; // a new return in the place of the period's missing-return placeholder
-    QVariantMap values;               // the columns to write, by name
+    QVariantMap values;               // the columns to write, by name (besides the key)
     QString accountName;              // the tax account named in the audit text
 };
 
-// Stores the return and its audit row in one transaction; the refusal shown
-// to the clerk, empty when stored. A new return is refused with ReturnExists
-// when the period already has a return: found at the save, or stored by
-// another workstation at the same moment (the table's key refuses the second
-// row). Only a new return that replaces a placeholder removes it, in the same
-// transaction and only when the row is still a placeholder. A change is
-// refused with ReturnLocked once the row is assessed or paid. The audit text
-// is "Entri data Pendataan <account> TH:<THP> BL:<BLP> Berhasil, Nopok :<GOL.NOPOK.KEC.KEL>",
-// "Input Data" or "Update Data". Throws DbError on a database fault.
+// Stores the row and its audit row in one transaction; the refusal shown to
+// the clerk, empty when stored. The row is found by every part of its
+// table's key (a day, a location, an advertisement kind), and a new row is
+// written with them: the taxpayer, year and month always, the day, location
+// and kind where the key gives one. A new row is refused with ReturnExists
+// when its key is taken: found at the look-up, or stored by another
+// workstation at the same moment. The look-up runs under the write lock (the
+// embedded file's lock taken at the transaction's begin; on the server the
+// row lock of an existing row); a row that another workstation inserts
+// meanwhile on the server makes the table's key refuse the insert, which is
+// undone through a savepoint, so the answer is a refusal and not a spoiled
+// transaction. Only a new return that replaces a placeholder removes it, in
+// the same transaction and only when the row is still a placeholder. A change
+// is refused with ReturnLocked once the row is assessed or paid. The audit
+// text is "Entri data Pendataan <account> TH:<THP> BL:<BLP> Berhasil, Nopok
+// :<GOL.NOPOK.KEC.KEL>", "Input Data" or "Update Data". Throws DbError on a
+// database fault.
+//
+// Inside a larger save (a Transaction already open on conn_record: a row with
+// the rows that belong to it) it joins that transaction: stored, it commits
+// with the larger save; refused, nothing of it stays, the transaction can
+// still run statements, and the larger save cannot commit: it hands the
+// refusal on and rolls back.
 QString SaveReturn(const ReturnSave &save);
 
 // The stored row of the key in the query (which is left open on it, its

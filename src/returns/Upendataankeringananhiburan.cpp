@@ -208,7 +208,7 @@ std::optional<ReturnKey> TFormPendataankeringananhiburan::pickedKey()
         return std::nullopt;
     }
     const QDate first(datetahun->date().year(), datebulan->date().month(), 1);
-    ReturnKey key{returns::EntertainmentReturns().table, nopok, PartsOfDate(first).year, first.month(), 0, {}};
+    ReturnKey key{returns::EntertainmentReturns().table, nopok, PartsOfDate(first).year, first.month(), 0, {}, {}};
     if (cxhari->isChecked()) {
         const QDate day(first.year(), first.month(), datehari->date().day());
         if (!day.isValid()) {

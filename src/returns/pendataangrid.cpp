@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 #include "returns/DeleteReturn.h"
 #include "returns/OpenReturnForEdit.h"
+#include "returns/ReturnStatements.h"
 #include "returns/SaveReturn.h"
 #include "returns/pendataancari.h"
 #include "returns/rules/ReturnTables.h"
@@ -69,15 +70,10 @@ std::optional<ReturnKey> Tfpendataangrid::currentKey() const
         Messages::warning(QStringLiteral("Belum ada data SPT yang dipilih...!!!"));
         return std::nullopt;
     }
-    ReturnKey key;
-    key.table = m_table;
-    key.nopok = view->asInteger(QStringLiteral("NOPOK"));
-    key.thp = int(view->asInteger(QStringLiteral("THP")));
-    key.blp = int(view->asInteger(QStringLiteral("BLP")));
-    key.hrp = int(view->asInteger(QStringLiteral("HRP")));
-    if (!view->isNull(QStringLiteral("KE")))
-        key.ke = int(view->asInteger(QStringLiteral("KE")));
-    return key;
+    const returns::ReturnTable *table = returns::ReturnTableNamed(m_table);
+    if (!table)
+        return std::nullopt;
+    return returns::KeyOfRow(*table, *view);
 }
 
 void Tfpendataangrid::ubahData()

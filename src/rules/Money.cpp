@@ -1,25 +1,18 @@
 #include "rules/Money.h"
 
+#include "rules/Decimal.h"
+#include "rules/Quantity.h"
+
 #include <limits>
 #include <stdexcept>
 
 namespace {
 
-// Wide enough for the product of any two 64-bit values.
-using Wide = __int128;
+using decimal::Wide;
 
 constexpr int Scale = Money::Decimals;
 constexpr Wide Limit = std::numeric_limits<qint64>::max();
-
-constexpr Wide powerOfTen(int n)
-{
-    Wide result = 1;
-    while (n-- > 0)
-        result *= 10;
-    return result;
-}
-
-constexpr Wide UnitsPerWhole = powerOfTen(Scale);
+constexpr Wide UnitsPerWhole = decimal::PowerOfTen(Scale);
 
 qint64 checked(Wide units)
 {
@@ -34,96 +27,19 @@ int clampedDecimals(int decimals)
     return qBound(0, decimals, Scale);
 }
 
-// value / divisor (divisor > 0), rounded to an integer.
 Wide divideRounded(Wide value, Wide divisor, Rounding rounding)
 {
-    Wide quotient = value / divisor;
-    const Wide remainder = value % divisor;
-    if (remainder == 0)
-        return quotient;
-    const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
-    const bool tie = twice == divisor;
-    const bool away = twice > divisor || (tie && (rounding == Rounding::HalfUp || quotient % 2 != 0));
-    if (away)
-        quotient += value < 0 ? -1 : 1;
-    return quotient;
+    return decimal::DivideRounded(value, divisor, rounding);
+}
+
+constexpr Wide powerOfTen(int n) { return decimal::PowerOfTen(n); }
+
+std::optional<qint64> parseUnits(QStringView text, bool roundExcess)
+{
+    return decimal::ParseUnits(text, Scale, roundExcess);
 }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// Decimal text (an optional sign, digits with an optional point, an optional
-// exponent) as a count of 1/10000. Digits beyond the fourth decimal refuse
-// the text unless `roundExcess`, which rounds them half to even. Nothing for
-// malformed text or a value beyond the range.
-std::optional<qint64> parseUnits(QStringView text, bool roundExcess)
-{
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        negative = text[i++] == QLatin1Char('-');
-    QString digits;
-    qsizetype point = -1;
-    for (; i < n; ++i) {
-        if (isDigit(text[i]))
-            digits += text[i];
-        else if (text[i] == QLatin1Char('.') && point < 0)
-            point = digits.size();
-        else
-            break;
-    }
-    if (digits.isEmpty())
-        return std::nullopt;
-    if (point < 0)
-        point = digits.size();
-    if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-            negativeExponent = text[i++] == QLatin1Char('-');
-        if (i == n)
-            return std::nullopt;
-        qsizetype exponent = 0;
-        for (; i < n && isDigit(text[i]); ++i) {
-            exponent = exponent * 10 + text[i].digitValue();
-            if (exponent > 1000)
-                return std::nullopt;
-        }
-        point += negativeExponent ? -exponent : exponent;
-    }
-    if (i != n)
-        return std::nullopt;
-
-    // digits[j] stands at 10^(point - 1 - j) rupiah, so at 10^(point + Scale - 1 - j) units.
-    const qsizetype kept = point + Scale; // digits[0 .. kept) make the units
-    Wide units = 0;
-    for (qsizetype j = 0; j < kept; ++j) {
-        units = units * 10 + (j < digits.size() ? digits[j].digitValue() : 0);
-        if (units > Limit)
-            return std::nullopt;
-    }
-    // The first digit past the units decides the rounding, the rest only
-    // whether it was exactly a half (when kept < 0 that digit is a leading zero).
-    bool excess = false, sticky = false;
-    int firstExcess = 0;
-    for (qsizetype j = qMax<qsizetype>(kept, 0); j < digits.size(); ++j) {
-        const int d = digits[j].digitValue();
-        if (j == kept)
-            firstExcess = d;
-        else
-            sticky = sticky || d != 0;
-        excess = excess || d != 0;
-    }
-    if (excess) {
-        if (!roundExcess)
-            return std::nullopt;
-        if (firstExcess > 5 || (firstExcess == 5 && (sticky || units % 2 != 0)))
-            ++units;
-        if (units > Limit)
-            return std::nullopt;
-    }
-    return qint64(negative ? -units : units);
-}
 
 // "1234567" -> "1.234.567"
 QString groupedThousands(const QString &digits)
@@ -179,39 +95,8 @@ std::optional<Money> Money::fromDecimal(QStringView text)
 
 std::optional<Money> Money::fromVariant(const QVariant &value)
 {
-    if (value.isNull())
-        return std::nullopt;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong: {
-        const Wide units = Wide(value.toLongLong()) * UnitsPerWhole;
-        if (units > Limit || units < -Limit)
-            return std::nullopt;
-        return Money(qint64(units));
-    }
-    case QMetaType::ULong:
-    case QMetaType::ULongLong: {
-        const Wide units = Wide(value.toULongLong()) * UnitsPerWhole;
-        if (units > Limit)
-            return std::nullopt;
-        return Money(qint64(units));
-    }
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        // The shortest text that gives back this binary value ("1500000.75",
-        // "1e+15"); never arithmetic on the binary value itself.
-        const auto units = parseUnits(value.toString(), true);
-        return units ? std::optional<Money>(Money(*units)) : std::nullopt;
-    }
-    case QMetaType::QString:
-        return fromDecimal(value.toString().trimmed());
-    default:
-        return std::nullopt;
-    }
+    const auto units = decimal::UnitsOfVariant(value, Scale);
+    return units ? std::optional<Money>(Money(*units)) : std::nullopt;
 }
 
 TypedAmount Money::parseTyped(QStringView typed, int decimals)
@@ -259,26 +144,9 @@ TypedAmount Money::parseTyped(QStringView typed, int decimals)
     return TypedAmount{TypedAmount::Kind::Amount, Money(*units), QString()};
 }
 
-QVariant Money::toVariant() const
-{
-    if (isWhole())
-        return QVariant(qint64(m_units / UnitsPerWhole));
-    return QVariant(toDecimal());
-}
+QVariant Money::toVariant() const { return decimal::UnitsToVariant(m_units, Scale); }
 
-QString Money::toDecimal() const
-{
-    const Wide magnitude = m_units < 0 ? -Wide(m_units) : Wide(m_units);
-    QString text = (m_units < 0 ? QStringLiteral("-") : QString()) + number(magnitude / UnitsPerWhole);
-    const Wide fraction = magnitude % UnitsPerWhole;
-    if (fraction != 0) {
-        QString digits = number(fraction).rightJustified(Scale, QLatin1Char('0'));
-        while (digits.endsWith(QLatin1Char('0')))
-            digits.chop(1);
-        text += QLatin1Char('.') + digits;
-    }
-    return text;
-}
+QString Money::toDecimal() const { return decimal::UnitsToDecimal(m_units, Scale); }
 
 QString Money::toDisplay(int decimals) const
 {
@@ -310,6 +178,38 @@ Money Money::percent(const Rate &rate, Rounding rounding, int decimals) const
     const Wide exact = Wide(m_units) * rate.m_units;
     const Wide step = powerOfTen(Scale - clampedDecimals(decimals));
     return Money(checked(divideRounded(exact, 100 * UnitsPerWhole * step, rounding) * step));
+}
+
+Money Money::times(const Quantity &quantity, Rounding rounding, int decimals) const
+{
+    return times({quantity}, rounding, decimals);
+}
+
+Money Money::times(std::initializer_list<Quantity> quantities, Rounding rounding, int decimals) const
+{
+    // The exact product as a count of 10^-scale rupiah. Each quantity enters
+    // without its trailing zeros, so that a count or a length of few decimals
+    // costs few digits of the 128 bits.
+    Wide product = m_units;
+    int scale = Scale;
+    for (const Quantity &q : quantities) {
+        Wide units = q.m_units;
+        int s = Quantity::Decimals;
+        while (s > 0 && units % 10 == 0) {
+            units /= 10;
+            --s;
+        }
+        const std::optional<Wide> next = decimal::Multiplied(product, units);
+        if (!next)
+            throw std::overflow_error("Jumlah uang melampaui batas yang dapat dihitung.");
+        product = *next;
+        scale += s;
+    }
+    const int kept = clampedDecimals(decimals);
+    const int shift = scale - kept;
+    // Beyond 10^38 the divisor passes twice any 128-bit product: it rounds to 0.
+    const Wide rounded = shift > 38 ? 0 : divideRounded(product, powerOfTen(shift), rounding);
+    return Money(checked(Wide(checked(rounded)) * powerOfTen(Scale - kept)));
 }
 
 Money Money::operator+(const Money &other) const { return Money(checked(Wide(m_units) + other.m_units)); }

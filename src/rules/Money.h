@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <compare>
+#include <initializer_list>
 #include <optional>
 
 // How an amount loses decimals: half to the even neighbour (the tax and the
@@ -32,6 +33,7 @@ private:
 };
 
 struct TypedAmount;
+class Quantity;
 
 // An amount of rupiah, exact to 1/10000 rupiah (whole rupiah, or the
 // fractions a column keeps), within about +-922 trillion rupiah. There is no
@@ -90,6 +92,14 @@ public:
     // rupiah unless more decimals are asked: late interest for 24 months at
     // 2 % a month is base.percent(Rate::percent(2) * 24, Rounding::HalfUp).
     Money percent(const Rate &rate, Rounding rounding, int decimals = 0) const;
+    // The amount taken a quantity of times (a price per m³ by a volume, a
+    // daily tariff by a number of days), computed exactly and rounded once,
+    // to whole rupiah unless more decimals are asked.
+    Money times(const Quantity &quantity, Rounding rounding, int decimals = 0) const;
+    // The amount taken by several quantities at once (a base price by a
+    // score, a count, a length, a width and a number of days): the exact
+    // product, rounded once at the end.
+    Money times(std::initializer_list<Quantity> quantities, Rounding rounding, int decimals = 0) const;
 
     Money operator+(const Money &other) const;
     Money operator-(const Money &other) const;

@@ -5,14 +5,17 @@
 
 #include <optional>
 
-// One stored return row: its return table and its key.
+// One stored return row: its return table and its key. Which parts find a
+// row of a table is that table's description (returns/rules/ReturnTables.h);
+// a part the table does not have stays at its default.
 struct ReturnKey {
     QString table;         // "sptht", "sptrm", ...
     qint64 nopok = 0;      // taxpayer number
     int thp = 0;           // tax year, two digits (2024 is 24)
-    int blp = 0;           // tax month
+    int blp = 0;           // tax month; 0 for a yearly row (a permanent billboard), stored 0 or empty
     int hrp = 0;           // day of a one-day return; 0 for a monthly return (stored empty)
     std::optional<int> ke; // location number, where the table has one
+    QString kdre;          // advertisement kind ("T", "I", ...), where the table has one; empty elsewhere
 
     bool operator==(const ReturnKey &) const = default;
 };

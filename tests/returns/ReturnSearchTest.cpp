@@ -106,8 +106,8 @@ TEST_F(ReturnSearchTest, BadInputIsRefusedAndTheSearchStaysOpen)
     } cases[] = {
         {"no tax kind", {}, QStringLiteral("Jenis Pajak Harap ditentukan dulu....!!!!")},
         {"a tax kind without returns here",
-         [](Tfpendataancari *w) { choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Reklame")); },
-         QStringLiteral("Jenis pajak Pajak Reklame tidak mempunyai data SPT yang dapat dicari...!!!")},
+         [](Tfpendataancari *w) { choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Penerangan Jalan")); },
+         QStringLiteral("Jenis pajak Pajak Penerangan Jalan tidak mempunyai data SPT yang dapat dicari...!!!")},
         {"a number list with a gap",
          [](Tfpendataancari *w) {
              choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Hotel"));

@@ -252,7 +252,7 @@ protected:
 
 TEST_F(DependentRowsTest, TheReturnsDependentRowsGoWithItOrNothingGoes)
 {
-    const ReturnKey march{QStringLiteral("sptht"), 12, 24, 3, 0, {}};
+    const ReturnKey march{QStringLiteral("sptht"), 12, 24, 3, 0, {}, {}};
     failWritesTo(QStringLiteral("tierrows"), QStringLiteral("DELETE"));
     EXPECT_THROW(returns::DeleteReturn(withTiers(), march), platform::db::DbError);
     EXPECT_EQ(count("sptht"), 2) << "the return stays when its tiers cannot go";
@@ -265,6 +265,49 @@ TEST_F(DependentRowsTest, TheReturnsDependentRowsGoWithItOrNothingGoes)
     EXPECT_EQ(tiers(3), 0);
     EXPECT_EQ(tiers(4), 2) << "the other month's tiers stay";
     EXPECT_EQ(returns::DeleteReturn(withTiers(), march), NotFound);
+}
+
+TEST_F(ReturnsGridTest, AdvertisementRowsThatDifferOnlyInTheirKindAreToldApart)
+{
+    // Two billboards of one taxpayer, year and location: a permanent and an incidental one.
+    for (const char *kind : {"T", "I"})
+        addReturn("sptre", 12, 24, 0,
+                  {{QStringLiteral("AYT"), 4},
+                   {QStringLiteral("KE"), 1},
+                   {QStringLiteral("KDRE"), QString::fromLatin1(kind)},
+                   {QStringLiteral("TAHUN_PERDA"), QStringLiteral("2011")},
+                   {QStringLiteral("NOSPT"), QString::fromLatin1(kind)}});
+    Tfpendataangrid *g = search(QStringLiteral("Pajak Reklame"));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(found(), (QStringList{QStringLiteral("12/0"), QStringLiteral("12/0")}));
+    auto selectKind = [&](const QString &kind) {
+        auto *view = child<platform::ui::DataGrid>(g, QStringLiteral("gridpendaftaran"));
+        for (int r = 0; r < view->rowCountShown(); ++r) {
+            view->selectRow(r);
+            if (dm()->ZQpendataanview->asString(QStringLiteral("KDRE")) == kind)
+                return;
+        }
+        ADD_FAILURE() << "no line of kind " << kind.toStdString();
+    };
+
+    // Each line reopens its own row: the window of its kind is asked for.
+    for (const auto &[kind, window] :
+         {std::pair{"T", "TFormpendataanreklame"}, std::pair{"I", "TFormpendataanreklameInsidentil"}}) {
+        selectKind(QString::fromLatin1(kind));
+        messages.clear();
+        press(g, "btnedit");
+        EXPECT_EQ(messages.texts(),
+                  QStringList{QStringLiteral("Form entri %1 tidak tersedia...!!!").arg(QString::fromLatin1(window))});
+    }
+
+    // The delete takes the incidental billboard only.
+    selectKind(QStringLiteral("I"));
+    messages.clear();
+    press(g, "cxButton1");
+    EXPECT_TRUE(messages.texts().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"sptre\"")).toInt(), 1);
+    EXPECT_EQ(stored("sptre", 12, "KDRE"), QStringLiteral("T"));
+    EXPECT_EQ(found(), QStringList{QStringLiteral("12/0")});
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "platform/db/BoundStatement.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "returns/SaveReturn.h"
 #include "returns/Upendataanhotel.h"
+#include "support/SecondWorkstation.h"
 
 using platform::db::BoundStatement;
 using platform::db::Connection;
@@ -12,6 +14,28 @@ using testsupport::child;
 namespace {
 
 using namespace testsupport::returntexts;
+
+// An incidental billboard of the taxpayer: 2024, March the 5th, location 1.
+returns::ReturnSave billboard(qint64 nopok, const QString &nospt)
+{
+    returns::ReturnSave save;
+    save.key = {QStringLiteral("sptre"), nopok, 24, 3, 5, 1, QStringLiteral("I")};
+    save.values = {{QStringLiteral("NOSPT"), nospt}, {QStringLiteral("PAJAK"), 750000}};
+    save.accountName = QStringLiteral("Reklame Insidentil");
+    return save;
+}
+
+// The second workstation stores the billboard inside a larger save of its
+// own and holds that open before it commits.
+[[maybe_unused]] const bool billboardJob = secondworkstation::registerJob(
+    QStringLiteral("billboard"), [](qint64 nopok, const QString &nospt, const std::function<void()> &beforeCommit) {
+        platform::db::Transaction larger(Connection::record());
+        if (const QString refusal = returns::SaveReturn(billboard(nopok, nospt)); !refusal.isEmpty())
+            return refusal;
+        beforeCommit();
+        larger.commit();
+        return QString();
+    });
 
 const QString Workstation = QStringLiteral("workstation2");
 
@@ -39,7 +63,7 @@ protected:
     static returns::ReturnSave march(const QVariantMap &values = {{QStringLiteral("PAJAK"), 300000}})
     {
         returns::ReturnSave save;
-        save.key = {QStringLiteral("sptht"), 4001, 24, 3, 0, {}};
+        save.key = {QStringLiteral("sptht"), 4001, 24, 3, 0, {}, {}};
         save.values = values;
         save.accountName = QStringLiteral("Hotel Berbintang");
         return save;
@@ -130,6 +154,44 @@ TEST_F(SaveReturnTest, AReturnChangedElsewhereMeanwhileIsNotOverwritten)
     change.key.blp = 2;
     EXPECT_EQ(returns::SaveReturn(change), NotFound);
     EXPECT_TRUE(audit().isEmpty());
+}
+
+TEST_F(SaveReturnTest, AnotherWorkstationFirstInsideALargerSaveIsARefusalThatLeavesTheSaveUsable)
+{
+    // The other workstation has stored the billboard and not yet committed.
+    secondworkstation::Peer peer(appPath(), 4001, QStringLiteral("LAIN"), 3000, QStringLiteral("billboard"));
+    ASSERT_TRUE(peer.waitUntilHolding());
+    {
+        // A larger save here: a hotel return, then the same billboard. On the
+        // server the look-up cannot see the other row, the insert waits for
+        // it and is refused by the key; on the embedded file this save waits
+        // at its begin and finds the row.
+        platform::db::Transaction larger(Connection::record());
+        EXPECT_EQ(returns::SaveReturn(march()), QString());
+        EXPECT_EQ(returns::SaveReturn(billboard(4001, QStringLiteral("SINI"))), Exists);
+        EXPECT_EQ(count("sptht"), 1) << "the larger save still runs statements";
+        EXPECT_EQ(count("sptre"), 1);
+        EXPECT_THROW(larger.commit(), platform::db::DbError) << "a refused part: the larger save cannot commit";
+    }
+    EXPECT_EQ(peer.result(), QStringLiteral("stored"));
+    EXPECT_EQ(count("sptht"), 0);
+    EXPECT_EQ(storedColumns("sptre", 4001, "NOSPT,HRP,KDRE"), QStringLiteral("LAIN|5|I"));
+    EXPECT_EQ(audit().size(), 1) << "the other workstation's";
+
+    // Stored inside a larger save, a return commits with it, and goes with its rollback.
+    {
+        platform::db::Transaction larger(Connection::record());
+        EXPECT_EQ(returns::SaveReturn(march()), QString());
+        larger.commit();
+    }
+    {
+        platform::db::Transaction larger(Connection::record());
+        returns::ReturnSave april = march();
+        april.key.blp = 4;
+        EXPECT_EQ(returns::SaveReturn(april), QString());
+    }
+    EXPECT_EQ(count("sptht"), 1);
+    EXPECT_EQ(audit().size(), 2);
 }
 
 } // namespace

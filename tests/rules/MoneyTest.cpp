@@ -1,4 +1,5 @@
 #include "rules/Money.h"
+#include "rules/Quantity.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -332,6 +333,69 @@ TEST(MoneyTest, DisplaysAsTheOfficeWritesAmounts)
     };
     for (const auto &c : cases)
         EXPECT_EQ(amount(c.value).toDisplay(c.decimals).toStdString(), c.shown) << c.value << " with " << c.decimals;
+}
+
+} // namespace
+
+namespace {
+
+Quantity quantity(const char *text)
+{
+    const auto q = Quantity::fromDecimal(QString::fromLatin1(text));
+    EXPECT_TRUE(q.has_value()) << text;
+    return q.value_or(Quantity());
+}
+
+// A price by a volume, an area or a number of days, rounded once. The cases
+// at .5 are those whose double lands beside the half: 150 x 0.07 is
+// 10.500000000000002 in binary, 1000 x 0.35 x 0.35 is 122.49999999999999.
+TEST(MoneyTest, AmountsTimesQuantitiesAreExactAndRoundedOnce)
+{
+    const struct {
+        const char *amount, *quantity;
+        int decimals;
+        const char *halfEven, *halfUp;
+    } cases[] = {
+        {"150", "0.07", 0, "10", "11"},
+        {"1000", "1.0005", 0, "1000", "1001"},
+        {"1500", "12.345", 0, "18518", "18518"},
+        {"10000", "0.00015", 0, "2", "2"}, // 1.4999999999999998 in binary
+        {"2.5", "1", 0, "2", "3"},
+        {"-150", "0.07", 0, "-10", "-11"},
+        {"1000", "2.004567", 2, "2004.57", "2004.57"},
+        {"1000", "1.000005", 2, "1000", "1000.01"},
+        {"1000000", "0.000001", 0, "1", "1"},
+        {"0", "123.456", 0, "0", "0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " x " + c.quantity);
+        EXPECT_EQ(text(amount(c.amount).times(quantity(c.quantity), Rounding::HalfEven, c.decimals)), c.halfEven);
+        EXPECT_EQ(text(amount(c.amount).times(quantity(c.quantity), Rounding::HalfUp, c.decimals)), c.halfUp);
+    }
+
+    // Several quantities, one rounding at the end: rounding the area first
+    // (1.15 x 1.1 = 1.265 -> 1.27) would give 1270 x 0.5 = 635, not 632.5 -> 632.
+    const Money price = amount("1000");
+    EXPECT_EQ(text(price.times({quantity("1.15"), quantity("1.1"), quantity("0.5")}, Rounding::HalfEven)), "632");
+    EXPECT_EQ(text(price.times({quantity("1.15"), quantity("1.1"), quantity("0.5")}, Rounding::HalfUp)), "633");
+    EXPECT_EQ(text(price.times({quantity("0.35"), quantity("0.35")}, Rounding::HalfUp)), "123");
+    EXPECT_EQ(text(amount("150").times({quantity("2.5"), quantity("1.1")}, Rounding::HalfEven)), "412");
+    EXPECT_EQ(text(price.times({}, Rounding::HalfUp)), "1000");
+    // A rent of a billboard: base price x score x count x length x width x days.
+    EXPECT_EQ(text(amount("25000").times(
+                  {quantity("2.6125"), Quantity::whole(2), quantity("4.25"), quantity("2.5"), Quantity::whole(30)},
+                  Rounding::HalfUp)),
+              "41636719");
+    // Many decimals multiply into a tiny amount without overflowing.
+    EXPECT_EQ(text(amount("0.0001").times({quantity("0.000001"), quantity("0.000001"), quantity("0.000001"),
+                                           quantity("0.000001"), quantity("0.000001"), quantity("0.000001")},
+                                          Rounding::HalfUp, 4)),
+              "0");
+    EXPECT_THROW(amount(Largest).times(quantity("2"), Rounding::HalfUp), std::overflow_error);
+    EXPECT_THROW(
+        amount(Largest).times({quantity("9000000000000"), quantity("9000000000000"), quantity("9000000000000")},
+                              Rounding::HalfUp),
+        std::overflow_error);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "DateBox.h"
 #include "LookupCombo.h"
 #include "Messages.h"
+#include "QuantityEdit.h"
 #include "platform/db/Query.h"
 #include "rules/Dates.h"
 
@@ -84,6 +85,12 @@ void FormBinder::tick(QCheckBox *box, QAnyStringView column, QAnyStringView capt
     b.otherTicked = otherTicked;
 }
 
+void FormBinder::quantity(QuantityEdit *edit, QAnyStringView column, QAnyStringView caption, int decimals)
+{
+    edit->setField(caption.toString(), decimals);
+    add(Kind::Quantity, edit, {column.toString()}, caption);
+}
+
 void FormBinder::show(const Binding &b, const platform::db::Query &row, bool hasRow) const
 {
     auto value = [&](int i) { return hasRow ? row.value(b.columns[i]) : QVariant(); };
@@ -115,6 +122,9 @@ void FormBinder::show(const Binding &b, const platform::db::Query &row, bool has
         static_cast<QCheckBox *>(b.control)->setChecked(t == b.on || (t != b.off && b.otherTicked));
         break;
     }
+    case Kind::Quantity:
+        static_cast<QuantityEdit *>(b.control)->setQuantity(Quantity::fromVariant(v));
+        break;
     }
 }
 
@@ -155,6 +165,11 @@ QVariant FormBinder::read(const Binding &b, QString *refusal) const
         return textOrNull(static_cast<QComboBox *>(b.control)->currentText());
     case Kind::Tick:
         return static_cast<QCheckBox *>(b.control)->isChecked() ? b.on : b.off;
+    case Kind::Quantity: {
+        std::optional<Quantity> q;
+        static_cast<QuantityEdit *>(b.control)->typed(q, refusal);
+        return q ? q->toVariant() : QVariant();
+    }
     }
     return {};
 }

@@ -20,6 +20,7 @@ namespace platform::ui {
 
 class DateBox;
 class LookupCombo;
+class QuantityEdit;
 
 // The controls of an entry window bound to the columns of one row: each with
 // its column, its caption (the name the clerk knows it by) and its conversion.
@@ -72,6 +73,8 @@ public:
     // (NULL included) shows ticked when otherTicked is true.
     void tick(QCheckBox *box, QAnyStringView column, QAnyStringView caption, QAnyStringView on, QAnyStringView off,
               bool otherTicked = false);
+    // An exact quantity of at most `decimals` decimals (QuantityEdit); empty is NULL.
+    void quantity(QuantityEdit *edit, QAnyStringView column, QAnyStringView caption, int decimals);
 
     // Shows the dataset's current row; no current row (a closed or empty
     // dataset) shows an empty one. What is shown is what saving compares with.
@@ -81,7 +84,7 @@ public:
     bool save(QVariantMap *record) const;
 
 private:
-    enum class Kind { Text, Memo, Number, Date, DateParts, Code, Choice, Tick };
+    enum class Kind { Text, Memo, Number, Date, DateParts, Code, Choice, Tick, Quantity };
     struct Binding {
         Kind kind = Kind::Text;
         QWidget *control = nullptr;

@@ -18,9 +18,21 @@ ReturnTable monthly(const char *table, const char *ayt)
 
 const QList<ReturnTable> &ReturnTables()
 {
+    using enum KeyPart;
     static const QList<ReturnTable> tables{
-        monthly("sptht", "1"), monthly("sptrm", "2"), monthly("spthi", "3"),
-        monthly("sptpk", "7"), monthly("sptbr", "9"),
+        monthly("sptht", "1"),
+        monthly("sptrm", "2"),
+        monthly("spthi", "3"),
+        monthly("sptpk", "7"),
+        monthly("sptbr", "9"),
+        // Groundwater: one return per taxpayer and month.
+        {QStringLiteral("sptibt"), QStringLiteral("8"), {Taxpayer, Year, Month}, {}},
+        // Acquisition duty: by period, day and location, as payments and books find it.
+        {QStringLiteral("spttb"), QStringLiteral("11"), {Taxpayer, Year, Month, Day, Location}, {}},
+        // Advertisement: one row per taxpayer, year, location and kind; a
+        // permanent billboard's row is yearly (month and day 0), an incidental
+        // or other-media row carries its month and day.
+        {QStringLiteral("sptre"), QStringLiteral("4"), {Taxpayer, Year, Month, Day, Location, Kind}, {}, true},
     };
     return tables;
 }
@@ -54,6 +66,8 @@ QString KeyColumn(KeyPart part)
         return QStringLiteral("HRP");
     case KeyPart::Location:
         return QStringLiteral("KE");
+    case KeyPart::Kind:
+        return QStringLiteral("KDRE");
     }
     return {};
 }
