@@ -11,21 +11,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 const char *const Option = "--load-reference";
 
 void print(std::FILE *to, const QString &text) { std::fprintf(to, "%s\n", text.toLocal8Bit().constData()); }
 } // namespace
-
-bool IsReferenceCommand(int argc, char **argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], Option) == 0)
-            return true;
-    return false;
-}
 
 int RunReferenceCommand(int argc, char **argv)
 {

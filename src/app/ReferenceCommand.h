@@ -2,10 +2,6 @@
 
 // The program's actions on the reference tables outside its windows.
 
-// True when the command line asks for `--load-reference`: the program then
-// runs RunReferenceCommand instead of its windows.
-bool IsReferenceCommand(int argc, char **argv);
-
 // `tavelka --load-reference <file>`: replaces the accounts and business types
 // of the database that conf.ini names with the file's rows, without a display.
 // Prints what it loaded, or every problem of a refused file, and returns the

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -23,16 +24,58 @@ int initDatabase()
     return 0;
 }
 
+void printError(const QString &message, const QString &detail = {})
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (!detail.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(detail));
+}
+
+// Runs an action on the database that conf.ini names, without a display.
+int onDatabase(int argc, char *argv[], int (*run)())
+{
+    QCoreApplication app(argc, argv);
+    InitialiseShellFolders(QCoreApplication::applicationDirPath());
+    InstallSettingsConnectionProvider();
+    int result = 1;
+    try {
+        result = run();
+    } catch (const platform::db::DbError &e) {
+        printError(e.message(), e.detail());
+    } catch (const std::exception &e) {
+        printError(QString::fromUtf8(e.what()));
+    }
+    platform::db::Connection::closeAll();
+    return result;
+}
+
+int printHelp(int, char *[]);
+
 // The actions of the command line. Each runs without a display (no window is
 // created) and ends with a status code: 0 when done; otherwise its message
 // goes to the error output. A further action is one more row.
 struct CommandLineAction {
     const char *option;
-    int (*run)();
+    const char *argument;
+    const char *what;
+    int (*run)(int argc, char *argv[]);
 };
 const CommandLineAction Actions[] = {
-    {"--init-db", initDatabase},
+    {"--init-db", "", "memasang skema database (dan, ke database baru, tabel referensi awal)",
+     [](int argc, char *argv[]) { return onDatabase(argc, argv, initDatabase); }},
+    // Replaces the reference tables, without a display (app/ReferenceCommand.h).
+    {"--load-reference", " <berkas>", "mengganti tabel referensi dengan isi berkas", RunReferenceCommand},
+    {"--help", "", "menampilkan daftar perintah ini", printHelp},
 };
+
+int printHelp(int, char *[])
+{
+    std::puts("Pemakaian: tavelka [perintah]");
+    std::puts("Tanpa perintah, program dibuka dengan jendelanya. Perintah (tanpa layar):");
+    for (const CommandLineAction &action : Actions)
+        std::printf("  %-28s %s\n", (std::string(action.option) + action.argument).c_str(), action.what);
+    return 0;
+}
 
 const CommandLineAction *requestedAction(int argc, char *argv[])
 {
@@ -43,40 +86,12 @@ const CommandLineAction *requestedAction(int argc, char *argv[])
     return nullptr;
 }
 
-void printError(const QString &message, const QString &detail = {})
-{
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    if (!detail.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(detail));
-}
-
-int runAction(const CommandLineAction &action, int argc, char *argv[])
-{
-    QCoreApplication app(argc, argv);
-    InitialiseShellFolders(QCoreApplication::applicationDirPath());
-    InstallSettingsConnectionProvider();
-    int result = 1;
-    try {
-        result = action.run();
-    } catch (const platform::db::DbError &e) {
-        printError(e.message(), e.detail());
-    } catch (const std::exception &e) {
-        printError(QString::fromUtf8(e.what()));
-    }
-    platform::db::Connection::closeAll();
-    return result;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // --load-reference <file>: replaces the reference tables, without a display.
-    if (IsReferenceCommand(argc, argv))
-        return RunReferenceCommand(argc, argv);
-
     if (const CommandLineAction *action = requestedAction(argc, argv))
-        return runAction(*action, argc, argv);
+        return action->run(argc, argv);
 
     Program app(argc, argv);
     InitialiseShellFolders(QCoreApplication::applicationDirPath());

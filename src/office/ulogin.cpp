@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
+#include "services/Settings.h"
 #include "services/ShellHost.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
@@ -52,12 +53,15 @@ Tformlogin::Tformlogin(QWidget *parent)
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Username"), edituser);
     form->addRow(QStringLiteral("Password"), editpass);
+    lbldatabase = named<QLabel>(this, "lbldatabase");
+    lbldatabase->setWordWrap(true);
     auto *buttons = platform::ui::buttonRow({loginButton, closeButton});
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(form);
+    layout->addWidget(lbldatabase);
     layout->addLayout(buttons);
-    resize(360, 180);
+    resize(360, 210);
 
     for (QLineEdit *edit : {edituser, editpass}) {
         keepEnter(edit);
@@ -70,6 +74,11 @@ Tformlogin::Tformlogin(QWidget *parent)
 void Tformlogin::showEvent(QShowEvent *event)
 {
     WorkWindow::showEvent(event);
+    try {
+        lbldatabase->setText(QStringLiteral("Database: ") + settingsConnectionParams().where());
+    } catch (const platform::db::DbError &e) {
+        lbldatabase->setText(e.message()); // the login says it once more, in its box
+    }
     platform::ui::Frame::centreOnMainWindow(this);
     edituser->setFocus();
 }

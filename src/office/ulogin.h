@@ -2,6 +2,7 @@
 
 #include "platform/ui/WorkWindow.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -25,4 +26,5 @@ private:
     void enableSettings();
 
     QLineEdit *edituser, *editpass;
+    QLabel *lbldatabase; // which database the login connects to
 };

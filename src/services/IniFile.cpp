@@ -146,6 +146,29 @@ bool WriteIniValue(const QString &path, const QString &section, const QString &k
     return f.commit();
 }
 
+bool CheckIniFile(const QString &path, int *badLine)
+{
+    *badLine = 0;
+    if (!QFile::exists(path))
+        return true;
+    bool readable = false;
+    QList<QByteArray> lines = readLines(path, &readable);
+    if (!readable)
+        return false;
+    if (!lines.isEmpty() && lines.first().startsWith("\xEF\xBB\xBF"))
+        lines.first().remove(0, 3); // a byte-order mark written by an editor
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray line = trimBlanks(lines[i]);
+        const bool fits = !line.contains('\0') && (line.isEmpty() || line.startsWith(';') || line.startsWith('#') ||
+                                                   !sectionOf(line).isNull() || line.indexOf('=') > 0);
+        if (!fits) {
+            *badLine = int(i + 1);
+            return false;
+        }
+    }
+    return true;
+}
+
 QByteArray ScrambleText(const QByteArray &text)
 {
     QByteArray result(text.size(), Qt::Uninitialized);

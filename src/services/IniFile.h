@@ -14,5 +14,10 @@ QByteArray ReadIniValue(const QString &path, const QString &section, const QStri
 // file intact); the file written is readable and writable by its owner alone. False when the file could not be written,
 // or when the value holds a line break, which no ini line can carry.
 bool WriteIniValue(const QString &path, const QString &section, const QString &key, const QByteArray &value);
+// Whether the file reads as an ini file: every line blank, a comment (";" or
+// "#"), a "[section]" or a "key=value". A missing file does. When it does not,
+// `*badLine` is the first line that is none of these (from 1), or 0 when the
+// file cannot be read at all.
+bool CheckIniFile(const QString &path, int *badLine);
 // Every byte c becomes 255 - c; applying it twice gives the bytes back.
 QByteArray ScrambleText(const QByteArray &text);

@@ -4,6 +4,7 @@
 #include "services/ShellState.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -92,11 +93,34 @@ platform::db::ConnectionParams connectionParams(const ConnectionSettings &settin
     return p;
 }
 
+QString settingsFileFault(const QString &file)
+{
+    int badLine = 0;
+    if (CheckIniFile(file, &badLine))
+        return {};
+    const QString name = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    if (badLine == 0)
+        return QStringLiteral("Berkas pengaturan %1 tidak dapat dibaca.").arg(name);
+    return QStringLiteral("Berkas pengaturan %1 tidak dapat dibaca sebagai pengaturan: baris %2 bukan bagian, kunci "
+                          "atau komentar.")
+        .arg(name)
+        .arg(badLine);
+}
+
+platform::db::ConnectionParams settingsConnectionParams()
+{
+    const QString file = settingsFilePath();
+    if (const QString fault = settingsFileFault(file); !fault.isEmpty())
+        throw platform::db::DbError(fault);
+    const ConnectionSettings settings = loadConnectionSettings(file);
+    const QString appPath = shellState().AppPath;
+    const QString dataPath = resolveDataPath(appPath, settings.path);
+    platform::db::ConnectionParams params = connectionParams(settings, dataPath);
+    params.makeFolder = dataPath == resolveDataPath(appPath, QString());
+    return params;
+}
+
 void InstallSettingsConnectionProvider()
 {
-    platform::db::Connection::setDefaultParamsProvider([] {
-        ShellState &state = shellState();
-        const ConnectionSettings settings = loadConnectionSettings();
-        return connectionParams(settings, resolveDataPath(state.AppPath, settings.path));
-    });
+    platform::db::Connection::setDefaultParamsProvider(settingsConnectionParams);
 }

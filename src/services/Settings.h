@@ -31,6 +31,15 @@ platform::db::ConnectionParams connectionParams(const ConnectionSettings &settin
 // The embedded database file of a data folder.
 QString embeddedDatabaseFile(const QString &dataPath);
 
+// Why the settings file cannot be read as settings (it cannot be read, or it
+// is no ini file), naming the file; empty when it can or when it is missing.
+QString settingsFileFault(const QString &file = settingsFilePath());
+// The connection values that the settings file beside the program names.
+// Throws DbError naming the file when it cannot be read as settings. Of the
+// embedded database only the default folder beside the program is made when
+// missing; a folder the settings name must be there.
+platform::db::ConnectionParams settingsConnectionParams();
+
 // Before login the connections use the settings file's values (or the
 // embedded database when it names no host): no credentials ship with the program.
 void InstallSettingsConnectionProvider();

@@ -48,9 +48,8 @@ void ConnectDatabase()
     login.disconnect();
 
     ShellState &state = shellState();
-    const ConnectionSettings settings = loadConnectionSettings();
-    state.DataPath = resolveDataPath(state.AppPath, settings.path);
-    const platform::db::ConnectionParams params = connectionParams(settings, state.DataPath);
+    const platform::db::ConnectionParams params = settingsConnectionParams(); // a garbled file changes nothing
+    state.DataPath = resolveDataPath(state.AppPath, loadConnectionSettings().path);
     login.setParams(params);
     record.setParams(params);
     try {

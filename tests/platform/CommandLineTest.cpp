@@ -1,10 +1,12 @@
 #include "support/Fixtures.h"
+#include "support/SecondWorkstation.h"
 
 #include "platform/db/Schema.h"
 #include "services/Settings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -63,7 +65,8 @@ protected:
 TEST_F(CommandLineTest, InitDbInstallsTheSchemaWithoutADisplay)
 {
     if (!onPostgres()) {
-        // The embedded database in a folder of its own.
+        // The embedded database in a folder of its own, there and empty.
+        ASSERT_TRUE(QDir().mkpath(appPath() + QStringLiteral("data")));
         ConnectionSettings s{{}, {}, {}, {}, appPath() + QStringLiteral("data")};
         ASSERT_EQ(saveConnectionSettings(s, confIni()), QString());
     }
@@ -81,23 +84,78 @@ TEST_F(CommandLineTest, InitDbThatCannotConnectSaysWhereAndFails)
     QFile notAFolder(appPath() + QStringLiteral("berkas"));
     ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
     notAFolder.close();
+    const QString missing = appPath() + QStringLiteral("belumdipasang/DataAplikasi");
     const struct {
         ConnectionSettings settings;
+        QByteArray garbage; // conf.ini's bytes instead of the settings
         QString named;
     } cases[] = {
         {{QStringLiteral("127.0.0.1:1"), QStringLiteral("pajak"), QStringLiteral("kasir"), {}, {}},
+         {},
          QStringLiteral("Server database 127.0.0.1 menolak koneksi pada port 1")},
         {{{}, {}, {}, {}, appPath() + QStringLiteral("berkas/data")},
+         {},
          QDir::toNativeSeparators(appPath() + QStringLiteral("berkas/data/tavelka.db"))},
+        // A share that is not mounted: nothing is made in its place.
+        {{{}, {}, {}, {}, missing}, {}, QStringLiteral("folder %1 tidak ada").arg(QDir::toNativeSeparators(missing))},
+        {{},
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\n\x89PNG garbage\n"),
+         QDir::toNativeSeparators(confIni())},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.named.toStdString());
-        ASSERT_EQ(saveConnectionSettings(c.settings, confIni()), QString());
+        if (c.garbage.isEmpty()) {
+            ASSERT_EQ(saveConnectionSettings(c.settings, confIni()), QString());
+        } else {
+            QFile ini(confIni());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ini.write(c.garbage);
+        }
         const Run r = run({QStringLiteral("--init-db")});
         EXPECT_NE(r.exitCode, 0);
         EXPECT_TRUE(r.errors.contains(c.named)) << r.errors.toStdString();
         EXPECT_TRUE(r.output.isEmpty()) << r.output.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(appPath() + QStringLiteral("belumdipasang")));
+        EXPECT_FALSE(QFileInfo::exists(appPath() + QStringLiteral("DataAplikasi/tavelka.db")));
     }
+}
+
+TEST_F(CommandLineTest, HelpListsTheActionsWithoutADisplayAndConnectsNothing)
+{
+    const Run r = run({QStringLiteral("--help")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.errors.isEmpty()) << r.errors.toStdString();
+    for (const char *line : {"--init-db", "--load-reference <berkas>", "--help"})
+        EXPECT_TRUE(r.output.contains(QLatin1String(line))) << line << " missing from:\n" << r.output.toStdString();
+    EXPECT_EQ(installedFiles(), QStringList());
+}
+
+TEST_F(CommandLineTest, InitDbBesideARunningProgramChangesNothingOfItsRows)
+{
+    connectBoth();
+    secondworkstation::createKeyTable();
+    Connection::closeAll();
+    secondworkstation::Session program(appPath());
+    ASSERT_EQ(program.connected(), QStringLiteral("connected"));
+    EXPECT_EQ(program.save(1, QStringLiteral("satu")), QStringLiteral("stored"));
+    EXPECT_EQ(program.save(2, QStringLiteral("dua")), QStringLiteral("stored"));
+
+    const Run r = run({QStringLiteral("--init-db")});
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_TRUE(r.output.startsWith(QStringLiteral("Skema database terpasang."))) << r.output.toStdString();
+
+    // The program goes on saving, and is then ended without closing anything.
+    EXPECT_EQ(program.save(3, QStringLiteral("tiga")), QStringLiteral("stored"));
+    program.kill();
+    connectBoth();
+    Query q;
+    q.setSql(QStringLiteral("SELECT KUNCI, NAMA FROM \"tmpkunci\" ORDER BY KUNCI"));
+    q.open();
+    QStringList rows;
+    for (q.first(); !q.eof(); q.next())
+        rows << q.asString(QStringLiteral("KUNCI")) + QLatin1Char(' ') + q.asString(QStringLiteral("NAMA"));
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1 satu"), QStringLiteral("2 dua"), QStringLiteral("3 tiga")}));
 }
 
 } // namespace

@@ -9,12 +9,16 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 #include "services/Settings.h"
+#include "services/ShellServices.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -127,6 +131,18 @@ protected:
         EXPECT_TRUE(platform::ui::Frame::isOpen(QStringLiteral("formlogin")));
         return messages.shown();
     }
+    // Logs in and finds one error box holding every part, and nothing connected.
+    void loginFailsWithOneBoxSaying(const QStringList &parts)
+    {
+        const auto shown = login();
+        ASSERT_EQ(shown.size(), 1) << QStringList(messages.texts()).join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(shown[0].kind, MessageKind::Error);
+        for (const QString &part : parts)
+            EXPECT_TRUE(shown[0].text.contains(part))
+                << shown[0].text.toStdString() << "\n  lacks: " << part.toStdString();
+        EXPECT_FALSE(Connection::login().isConnected());
+        EXPECT_FALSE(Connection::record().isConnected());
+    }
 };
 
 TEST_F(FaultMessagesTest, EachConnectionFaultIsOneBoxNamingTheFileOrTheServer)
@@ -143,6 +159,7 @@ TEST_F(FaultMessagesTest, EachConnectionFaultIsOneBoxNamingTheFileOrTheServer)
     const QString readOnlyFolder = appPath() + QStringLiteral("arsip");
     const QString readOnlyFile = appPath() + QStringLiteral("bacasaja/tavelka.db");
     QDir().mkpath(readOnlyFolder);
+    QDir().mkpath(appPath() + QStringLiteral("bacasaja"));
     {
         // A real database, written once and then turned read-only.
         ConnectionParams p;
@@ -196,14 +213,128 @@ TEST_F(FaultMessagesTest, EachConnectionFaultIsOneBoxNamingTheFileOrTheServer)
                 continue;
             }
         }
-        const auto shown = login();
-        ASSERT_EQ(shown.size(), 1) << QStringList(messages.texts()).join(QStringLiteral(" | ")).toStdString();
-        EXPECT_EQ(shown[0].kind, MessageKind::Error);
-        for (const QString &part : c.says)
-            EXPECT_TRUE(shown[0].text.contains(part))
-                << shown[0].text.toStdString() << "\n  lacks: " << part.toStdString();
-        EXPECT_FALSE(Connection::login().isConnected());
-        EXPECT_FALSE(Connection::record().isConnected());
+        loginFailsWithOneBoxSaying(c.says);
+    }
+}
+
+TEST_F(FaultMessagesTest, AnUnusableDatabaseOrSettingsFileIsOneBoxNamingItAndNothingIsMade)
+{
+    // Text where the database should be; a database whose first page is damaged.
+    const QString textFile = appPath() + QStringLiteral("teks/tavelka.db");
+    const QString damagedFile = appPath() + QStringLiteral("rusak/tavelka.db");
+    QDir().mkpath(appPath() + QStringLiteral("teks"));
+    QDir().mkpath(appPath() + QStringLiteral("rusak"));
+    {
+        QFile text(textFile);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("Daftar wajib pajak bulan Maret\n");
+    }
+    {
+        ConnectionParams p;
+        p.sqliteFile = damagedFile;
+        QSqlQuery q(openDatabase(QStringLiteral("arrange"), p));
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"wpr\" (NOPOK INTEGER)")));
+    }
+    closeDatabase(QStringLiteral("arrange"));
+    {
+        QFile damaged(damagedFile);
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        damaged.seek(100); // past the header, into the table of tables
+        damaged.write(QByteArray(200, '\xab'));
+    }
+    const QString missingShare = appPath() + QStringLiteral("share/DataAplikasi");
+
+    const QString notUsable = QStringLiteral("bukan database yang dapat dipakai");
+    const struct {
+        const char *what;
+        QString folder;
+        QByteArray settingsFile; // written as conf.ini instead of the settings
+        QStringList says;
+        const char *detail; // in the driver's text
+    } cases[] = {
+        {"text file", appPath() + QStringLiteral("teks"), {}, {native(textFile), notUsable}, "file is not a database"},
+        {"damaged file", appPath() + QStringLiteral("rusak"), {}, {native(damagedFile), notUsable}, "malformed"},
+        {"folder of a share not mounted",
+         missingShare,
+         {},
+         {native(missingShare + QStringLiteral("/tavelka.db")),
+          QStringLiteral("folder %1 tidak ada").arg(native(missingShare))},
+         nullptr},
+        {"garbled settings",
+         {},
+         QByteArray("[koneksi]\r\npath=") + QByteArray(40, '\0') + "\r\n\x89PNG\r\n",
+         {QStringLiteral("Berkas pengaturan %1").arg(native(confIni())), QStringLiteral("baris 2")},
+         nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.settingsFile.isEmpty()) {
+            settle({}, c.folder);
+        } else {
+            QFile ini(confIni());
+            ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ini.write(c.settingsFile);
+        }
+        loginFailsWithOneBoxSaying(c.says);
+        if (c.detail) {
+            try {
+                ConnectDatabase();
+                ADD_FAILURE() << "connected";
+            } catch (const DbError &e) {
+                EXPECT_TRUE(e.detail().contains(QLatin1String(c.detail))) << e.detail().toStdString();
+            }
+        }
+        // Nothing made in place of what is missing or unusable.
+        EXPECT_FALSE(QFileInfo::exists(appPath() + QStringLiteral("share")));
+        EXPECT_FALSE(QFileInfo::exists(appPath() + QStringLiteral("DataAplikasi/tavelka.db")));
+        EXPECT_FALSE(QFileInfo::exists(textFile + QStringLiteral("-wal")));
+        QFile text(textFile);
+        ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+        EXPECT_EQ(text.readAll(), QByteArray("Daftar wajib pajak bulan Maret\n"));
+    }
+}
+
+TEST_F(FaultMessagesTest, AFullDiskIsReportedNamingTheFile)
+{
+    if (onPostgres())
+        GTEST_SKIP() << "the server's disk is the server's";
+    connectBoth();
+    exec(QStringLiteral("CREATE TABLE \"tmppenuh\" (\"isi\" VARCHAR(4000))"));
+    // The file may grow no further: as on a disk without free space.
+    QSqlQuery limit(Connection::record().database());
+    ASSERT_TRUE(limit.exec(QStringLiteral("PRAGMA max_page_count = 1")));
+    try {
+        for (int i = 0; i < 100; ++i)
+            exec(QStringLiteral("INSERT INTO \"tmppenuh\" (\"isi\") VALUES (:p0)"), {QString(4000, QLatin1Char('x'))});
+        ADD_FAILURE() << "the file grew";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Berkas database %1 tidak dapat ditulis: disk penuh. Kosongkan ruang pada disk, lalu "
+                                 "coba lagi.")
+                      .arg(native(Connection::record().params().sqliteFile)));
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("database or disk is full"))) << e.detail().toStdString();
+    }
+}
+
+TEST_F(FaultMessagesTest, TheLoginWindowNamesTheDatabaseItConnectsTo)
+{
+    const QString shared = appPath() + QStringLiteral("kantor");
+    const struct {
+        QString host, folder, shows;
+    } cases[] = {
+        {{}, {}, native(appPath() + QStringLiteral("DataAplikasi/tavelka.db"))},
+        {{}, shared, native(shared + QStringLiteral("/tavelka.db"))},
+        {QStringLiteral("10.1.2.3"), {}, QStringLiteral("pajak di server 10.1.2.3:5432")},
+    };
+    for (const auto &c : cases) {
+        settle(c.host, c.folder);
+        main->menuEntry(QStringLiteral("Mlogin"))->trigger();
+        QWidget *w = platform::ui::Frame::find(QStringLiteral("formlogin"));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(testsupport::child<QLabel>(w, QStringLiteral("lbldatabase"))->text(),
+                  QStringLiteral("Database: ") + c.shows);
+        w->close();
+        testsupport::processEvents();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "services/IniFile.h"
 #include "services/Settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -54,6 +55,43 @@ TEST(IniFileTest, MissingOrDamagedFileGivesDefaults)
     const ConnectionSettings s = loadConnectionSettings(file);
     EXPECT_TRUE(s.host.isEmpty());
     EXPECT_TRUE(s.path.isEmpty());
+}
+
+TEST(IniFileTest, AFileThatIsNoIniFileIsToldByItsFirstStrayLine)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/conf.ini");
+    int line = -1;
+    EXPECT_TRUE(CheckIniFile(file, &line)); // missing: the defaults hold
+    EXPECT_EQ(settingsFileFault(file), QString());
+    const struct {
+        QByteArray content;
+        int badLine; // 0: the file reads as settings
+    } cases[] = {
+        {"", 0},
+        {"\xEF\xBB\xBF[koneksi]\r\n; komentar\r\n# juga\r\n\r\nhostname=\x9e\x9d\r\n  path = /srv/DataAplikasi \r\n",
+         0},
+        {"[koneksi]\npath=/srv\nsekadar teks\n", 3},
+        {"\x89PNG\r\n\x1a\n", 1},
+        {QByteArray("[koneksi]\nhostname=ab\0cd\n", 25), 2},
+        {"=tanpa kunci\n", 1},
+    };
+    for (const auto &c : cases) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.content);
+        f.close();
+        EXPECT_EQ(CheckIniFile(file, &line), c.badLine == 0) << c.content.toStdString();
+        EXPECT_EQ(line, c.badLine) << c.content.toStdString();
+        const QString fault = settingsFileFault(file);
+        if (c.badLine == 0)
+            EXPECT_EQ(fault, QString());
+        else
+            EXPECT_EQ(fault, QStringLiteral("Berkas pengaturan %1 tidak dapat dibaca sebagai pengaturan: baris %2 "
+                                            "bukan bagian, kunci atau komentar.")
+                                 .arg(QDir::toNativeSeparators(file))
+                                 .arg(c.badLine));
+    }
 }
 
 TEST(IniFileTest, WritingKeepsOtherSectionsAndReplacesTheKey)

@@ -1,17 +1,22 @@
 #include "support/SecondWorkstation.h"
 
+#include "app/ReferenceCommand.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "services/Operation.h"
 #include "services/Settings.h"
+#include "services/ShellServices.h"
+#include "services/ShellState.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <map>
+#include <string>
 
 using platform::db::BoundStatement;
 using platform::db::Connection;
@@ -22,6 +27,9 @@ namespace secondworkstation {
 namespace {
 constexpr const char *Holding = "PEER holding";
 constexpr const char *Result = "PEER result: ";
+constexpr const char *Connected = "PEER connected";
+constexpr const char *Answer = "PEER answer: ";
+constexpr const char *Ended = "PEER ended";
 
 bool keyTaken(qint64 key)
 {
@@ -66,15 +74,53 @@ int runPeer()
     return 0;
 }
 
-// Started with TAVELKA_PEER set, this program is the second workstation and
-// runs no test.
+// A workstation that stays, in the process started by Session: one line in,
+// one answer out.
+int runSession()
+{
+    shellState().AppPath = qEnvironmentVariable("TAVELKA_PEER_APP");
+    InstallSettingsConnectionProvider();
+    try {
+        // As the program starts and then logs in.
+        PrepareEmbeddedDatabase();
+        ConnectDatabase();
+        say(Connected);
+    } catch (const DbError &e) {
+        say(Answer + e.message().toUtf8());
+        return 1;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const QStringList words = QString::fromStdString(line).split(QLatin1Char(' '));
+        if (words.value(0) == QLatin1String("quit"))
+            break;
+        if (words.value(0) != QLatin1String("save") || words.size() != 3)
+            continue;
+        QString result;
+        try {
+            result = saveNewKey(words[1].toLongLong(), words[2]);
+            if (result.isEmpty())
+                result = QStringLiteral("stored");
+        } catch (const DbError &e) {
+            result = e.message();
+        }
+        say(Answer + result.toUtf8());
+    }
+    Connection::closeAll();
+    say(Ended);
+    return 0;
+}
+
+// Started with TAVELKA_PEER set, this program is another workstation and
+// runs no test: "1" for a Peer, "session" for a Session.
 class PeerMode : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (qEnvironmentVariableIsEmpty("TAVELKA_PEER"))
+        const QString mode = qEnvironmentVariable("TAVELKA_PEER");
+        if (mode.isEmpty())
             return;
-        const int code = runPeer();
+        const int code = mode == QLatin1String("session") ? runSession() : runPeer();
         std::fflush(stdout);
         std::_Exit(code);
     }
@@ -113,37 +159,41 @@ QString saveNewKey(qint64 key, const QString &name, const std::function<void()> 
     }
 }
 
-Peer::Peer(const QString &appPath, qint64 key, const QString &name, int holdMs, const QString &jobName)
+PeerProcess::PeerProcess(const QString &appPath, const QString &mode, const QProcessEnvironment &extra)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TAVELKA_PEER_JOB"), jobName);
-    env.insert(QStringLiteral("TAVELKA_PEER"), QStringLiteral("1"));
+    env.insert(QStringLiteral("TAVELKA_PEER"), mode);
     env.insert(QStringLiteral("TAVELKA_PEER_APP"), appPath);
-    env.insert(QStringLiteral("TAVELKA_PEER_KEY"), QString::number(key));
-    env.insert(QStringLiteral("TAVELKA_PEER_NAME"), name);
-    env.insert(QStringLiteral("TAVELKA_PEER_HOLD_MS"), QString::number(holdMs));
+    for (const QString &key : extra.keys())
+        env.insert(key, extra.value(key));
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QCoreApplication::applicationFilePath(), {});
 }
 
-Peer::~Peer()
+PeerProcess::~PeerProcess()
 {
-    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(30000))
-        m_process.kill();
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.closeWriteChannel(); // a session ends when its input does
+        if (!m_process.waitForFinished(30000))
+            m_process.kill();
+    }
 }
 
-bool Peer::waitForLine(const QByteArray &prefix, QByteArray *rest)
+bool PeerProcess::waitForLine(const QByteArray &prefix, QByteArray *rest)
 {
     const QDeadlineTimer deadline(30000);
     for (;;) {
         m_output += m_process.readAllStandardOutput();
         // Only whole lines count.
-        const QList<QByteArray> lines = m_output.split('\n');
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-            if (lines[i].startsWith(prefix)) {
+        qsizetype start = 0;
+        for (qsizetype end = m_output.indexOf('\n'); end >= 0; end = m_output.indexOf('\n', start)) {
+            const QByteArray line = m_output.mid(start, end - start);
+            start = end + 1;
+            if (line.startsWith(prefix)) {
                 if (rest)
-                    *rest = lines[i].mid(prefix.size());
+                    *rest = line.mid(prefix.size());
+                m_output.remove(0, start);
                 return true;
             }
         }
@@ -156,6 +206,22 @@ bool Peer::waitForLine(const QByteArray &prefix, QByteArray *rest)
     }
 }
 
+namespace {
+QProcessEnvironment peerJob(qint64 key, const QString &name, int holdMs, const QString &jobName)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TAVELKA_PEER_JOB"), jobName);
+    env.insert(QStringLiteral("TAVELKA_PEER_KEY"), QString::number(key));
+    env.insert(QStringLiteral("TAVELKA_PEER_NAME"), name);
+    env.insert(QStringLiteral("TAVELKA_PEER_HOLD_MS"), QString::number(holdMs));
+    return env;
+}
+} // namespace
+
+Peer::Peer(const QString &appPath, qint64 key, const QString &name, int holdMs, const QString &jobName)
+    : PeerProcess(appPath, QStringLiteral("1"), peerJob(key, name, holdMs, jobName))
+{}
+
 bool Peer::waitUntilHolding() { return waitForLine(Holding, nullptr); }
 
 QString Peer::result()
@@ -164,6 +230,41 @@ QString Peer::result()
     if (!waitForLine(Result, &text))
         return QStringLiteral("(no result) ") + QString::fromUtf8(m_output);
     return QString::fromUtf8(text);
+}
+
+Session::Session(const QString &appPath) : PeerProcess(appPath, QStringLiteral("session"), {}) {}
+
+QString Session::connected()
+{
+    QByteArray text;
+    if (waitForLine(Connected, nullptr))
+        return QStringLiteral("connected");
+    if (waitForLine(Answer, &text))
+        return QString::fromUtf8(text);
+    return QStringLiteral("(no answer) ") + QString::fromUtf8(m_output);
+}
+
+QString Session::save(qint64 key, const QString &name)
+{
+    m_process.write(QStringLiteral("save %1 %2\n").arg(key).arg(name).toUtf8());
+    QByteArray text;
+    if (!waitForLine(Answer, &text))
+        return QStringLiteral("(no answer) ") + QString::fromUtf8(m_output);
+    return QString::fromUtf8(text);
+}
+
+bool Session::quit()
+{
+    m_process.write("quit\n");
+    const bool ended = waitForLine(Ended, nullptr);
+    return m_process.waitForFinished(30000) && ended && m_process.exitStatus() == QProcess::NormalExit &&
+           m_process.exitCode() == 0;
+}
+
+void Session::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(30000);
 }
 
 } // namespace secondworkstation

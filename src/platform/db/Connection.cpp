@@ -4,10 +4,10 @@
 #include "Schema.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <map>
 #include <memory>
@@ -47,6 +47,13 @@ int ConnectionParams::port() const
     return 5432;
 }
 
+QString ConnectionParams::where() const
+{
+    if (engine() == Engine::Sqlite)
+        return QDir::toNativeSeparators(QFileInfo(sqliteFile).absoluteFilePath());
+    return QStringLiteral("%1 di server %2:%3").arg(database, hostName()).arg(port());
+}
+
 namespace {
 
 // SQLite's primary result codes of a file that cannot be used.
@@ -56,7 +63,10 @@ enum SqliteCode {
     SqliteLocked = 6,
     SqliteReadOnly = 8,
     SqliteIoErr = 10,
-    SqliteCantOpen = 14
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteCantOpen = 14,
+    SqliteNotADatabase = 26
 };
 
 int sqliteCode(const QSqlError &error)
@@ -66,10 +76,15 @@ int sqliteCode(const QSqlError &error)
     return ok ? code & 0xff : -1;
 }
 
-bool canWrite(const QString &file)
+// The database file, its write-ahead log and its shared-memory index are
+// judged by their permissions alone, never opened outside SQLite: on POSIX
+// systems closing any descriptor of a file drops every lock the process holds
+// on it, so a file opened and closed beside a connection would let another
+// program believe it is alone, checkpoint, and delete the log under us.
+bool mayWrite(const QString &file)
 {
-    QFile f(file);
-    return f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    const QFileInfo info(file);
+    return !info.exists() || info.isWritable();
 }
 
 bool canCreateIn(const QString &folder)
@@ -78,21 +93,43 @@ bool canCreateIn(const QString &folder)
     return probe.open();
 }
 
+QString nativeName(const QString &file) { return QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()); }
+
+QString diskFull(const QString &file)
+{
+    return QStringLiteral("Berkas database %1 tidak dapat ditulis: disk penuh. Kosongkan ruang pada disk, lalu coba "
+                          "lagi.")
+        .arg(nativeName(file));
+}
+
+QString notADatabase(const QString &file)
+{
+    return QStringLiteral("Berkas %1 bukan database yang dapat dipakai: berkas rusak atau bukan berkas database.")
+        .arg(nativeName(file));
+}
+
 // Why the embedded file cannot be opened or written, as found on the disk now.
 QString unusableFile(const QString &file)
 {
     const QFileInfo info(file);
-    const QString name = QDir::toNativeSeparators(info.absoluteFilePath());
+    const QString name = nativeName(file);
     const QString folder = QDir::toNativeSeparators(info.absolutePath());
-    if (!info.dir().exists())
+    const QFileInfo folderInfo(info.absolutePath());
+    if (!folderInfo.isDir())
         return QStringLiteral("Berkas database %1 tidak ditemukan: folder %2 tidak ada.").arg(name, folder);
-    if (info.exists() && !canWrite(file))
-        return QStringLiteral("Berkas database %1 tidak dapat ditulis: berkas hanya-baca atau tanpa izin tulis.")
-            .arg(name);
+    if (!folderInfo.isReadable() || !folderInfo.isExecutable())
+        return QStringLiteral("Berkas database %1 tidak dapat dipakai: folder %2 tidak dapat dibaca.")
+            .arg(name, folder);
+    for (const QString &part : {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
+        if (!mayWrite(part))
+            return QStringLiteral("Berkas database %1 tidak dapat ditulis: berkas hanya-baca atau tanpa izin tulis.")
+                .arg(nativeName(part));
     // The database also writes its journal files beside itself.
     if (!canCreateIn(info.absolutePath()))
         return QStringLiteral("Berkas database %1 tidak dapat dipakai: folder %2 tidak dapat ditulis.")
             .arg(name, folder);
+    if (QStorageInfo(info.absolutePath()).bytesAvailable() == 0)
+        return diskFull(file);
     if (!info.exists())
         return QStringLiteral("Berkas database %1 tidak ditemukan.").arg(name);
     return QStringLiteral("Berkas database %1 tidak dapat dibuka atau ditulis.").arg(name);
@@ -108,7 +145,12 @@ QString fileFault(const QString &file, const QSqlError &error, bool opening)
     case SqliteLocked:
         return QStringLiteral("Berkas database %1 sedang dikunci oleh workstation atau program lain. "
                               "Tunggu sebentar, lalu coba lagi.")
-            .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()));
+            .arg(nativeName(file));
+    case SqliteFull:
+        return diskFull(file);
+    case SqliteCorrupt:
+    case SqliteNotADatabase:
+        return notADatabase(file);
     case SqlitePerm:
     case SqliteReadOnly:
     case SqliteIoErr:
@@ -117,6 +159,25 @@ QString fileFault(const QString &file, const QSqlError &error, bool opening)
     default:
         return opening && error.type() == QSqlError::ConnectionError ? unusableFile(file) : QString();
     }
+}
+
+// Before the embedded file is opened: its folder must be there (only the
+// program's default folder is made), readable, and the file and its journal
+// files writable where they exist. A file the system lets us only read would
+// open read-only without complaint and fail at the first save.
+QString refusedBeforeOpening(const ConnectionParams &params)
+{
+    const QString folder = QFileInfo(params.sqliteFile).absolutePath();
+    if (params.makeFolder)
+        QDir().mkpath(folder); // a folder that cannot be made is reported below
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() || !folderInfo.isReadable() || !folderInfo.isExecutable())
+        return unusableFile(params.sqliteFile);
+    for (const QString &part :
+         {params.sqliteFile, params.sqliteFile + QStringLiteral("-wal"), params.sqliteFile + QStringLiteral("-shm")})
+        if (!mayWrite(part))
+            return unusableFile(params.sqliteFile);
+    return {};
 }
 
 // A statement that failed because the server ended the session or cannot be
@@ -200,13 +261,8 @@ QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params)
     if (sqlite) {
         if (params.sqliteFile.isEmpty())
             throw DbError(QStringLiteral("Berkas database belum ditentukan."));
-        // A file the system lets us only read would open read-only without
-        // complaint and fail at the first save.
-        QFile file(params.sqliteFile);
-        if (file.exists() && !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-            throw DbError(unusableFile(params.sqliteFile), {}, file.errorString());
-        // A folder that cannot be made is reported by the open below.
-        QDir().mkpath(QFileInfo(params.sqliteFile).absolutePath());
+        if (const QString refusal = refusedBeforeOpening(params); !refusal.isEmpty())
+            throw DbError(refusal);
     }
     QSqlError failed;
     {
@@ -278,7 +334,7 @@ void Connection::connect()
     m_txDepth = 0;
     m_rollbackOnly = false;
     try {
-        Schema::ensureInstalled(db);
+        Schema::ensureInstalled(db, m_params);
     } catch (...) {
         disconnect();
         throw;

@@ -24,10 +24,17 @@ struct ConnectionParams {
     // How long a statement on the embedded file waits for another
     // workstation's write to end before it fails, in milliseconds.
     int busyTimeoutMs = 10000;
+    // Whether the embedded file's folder is made when it is missing: only the
+    // program's default folder is. A missing folder that the settings name (a
+    // share not mounted) is reported, never replaced by a new empty database.
+    bool makeFolder = false;
 
     Engine engine() const { return host.trimmed().isEmpty() ? Engine::Sqlite : Engine::Postgres; }
     QString hostName() const;
     int port() const;
+    // Which database these values reach, as a clerk reads it: the embedded
+    // file, or the database and its server.
+    QString where() const;
     bool operator==(const ConnectionParams &) const = default;
 };
 
@@ -108,16 +115,18 @@ private:
 
 // Opens a QSqlDatabase under the given Qt connection name with the engine's
 // per-connection settings; throws DbError (describeFailure). An embedded file
-// must be writable: a file that opens only for reading is refused here, not at
-// the first save. Used by Connection and by the throwaway connection of the
-// settings window's test.
+// must be writable: a file the system lets us only read is refused here (by
+// its permissions: the file is never opened outside SQLite), not at the first
+// save. A missing file in an existing folder becomes a new database. Used by
+// Connection and by the throwaway connection of the settings window's test.
 QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params);
 void closeDatabase(const QString &qtName);
 
 // A failure of opening or of a statement as the clerk reads it. An embedded
-// file that is missing, unwritable or locked, a server that refuses or cannot
-// be reached and a server connection that was lost get an Indonesian message
-// naming the file or the host, with the driver's text as the detail. Any other
+// file that is missing, unwritable, locked, on a full disk, damaged or not a
+// database at all, a server that refuses or cannot be reached and a server
+// connection that was lost get an Indonesian message naming the file or the
+// host, with the driver's text as the detail. Any other
 // failure (a refused value, a wrong statement) keeps the driver's text as the
 // message.
 DbError describeFailure(const ConnectionParams &params, const QSqlError &error, const QString &sql = {},

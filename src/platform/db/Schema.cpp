@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "Connection.h"
 #include "DbError.h"
 
 #include <QDir>
@@ -13,11 +14,22 @@ namespace platform::db {
 namespace {
 constexpr auto VersionTable = "tavelka_schema";
 
-void exec(QSqlDatabase &db, const QString &sql, const QString &file)
+// A failed statement of the installation: a fault of the file or the server
+// as describeFailure words it; any other names the schema file it came from.
+[[noreturn]] void fail(const ConnectionParams &params, const QSqlError &error, const QString &sql = {},
+                       const QString &file = {})
+{
+    const DbError described = describeFailure(params, error, sql);
+    if (!described.detail().isEmpty() || file.isEmpty())
+        throw described;
+    throw DbError(QStringLiteral("Skema %1: %2").arg(file, described.message()), sql);
+}
+
+void exec(QSqlDatabase &db, const ConnectionParams &params, const QString &sql, const QString &file)
 {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw DbError(QStringLiteral("Skema %1: %2").arg(file, q.lastError().text()), sql);
+        fail(params, q.lastError(), sql, file);
 }
 // Files that an earlier release installed under another name: a database
 // that recorded the old name has the file.
@@ -27,7 +39,7 @@ const QPair<const char *, const char *> FormerNames[] = {
 };
 
 // Records the current names of files installed under a former name.
-void renameFormerFiles(QSqlDatabase &db, QStringList *installed)
+void renameFormerFiles(QSqlDatabase &db, const ConnectionParams &params, QStringList *installed)
 {
     for (const auto &[former, current] : FormerNames) {
         const QString oldName = QString::fromLatin1(former), newName = QString::fromLatin1(current);
@@ -39,7 +51,7 @@ void renameFormerFiles(QSqlDatabase &db, QStringList *installed)
         q.bindValue(QStringLiteral(":n"), newName);
         q.bindValue(QStringLiteral(":o"), oldName);
         if (!q.exec())
-            throw DbError(q.lastError().text());
+            fail(params, q.lastError());
         installed->removeAll(oldName);
         installed->append(newName);
     }
@@ -80,24 +92,24 @@ QStringList Schema::statements(const QString &text)
     return result;
 }
 
-void Schema::ensureInstalled(QSqlDatabase db)
+void Schema::ensureInstalled(QSqlDatabase db, const ConnectionParams &params)
 {
     const QString versionTable = QString::fromLatin1(VersionTable);
     QStringList installed;
     {
         QSqlQuery q(db);
         if (!db.tables().contains(versionTable)) {
-            exec(db,
+            exec(db, params,
                  QStringLiteral("CREATE TABLE \"tavelka_schema\" (\"tavelka_schema_file\" VARCHAR(100) PRIMARY KEY, "
                                 "\"tavelka_schema_installed\" TIMESTAMP)"),
                  versionTable);
         }
         if (!q.exec(QStringLiteral("SELECT \"tavelka_schema_file\" FROM \"tavelka_schema\"")))
-            throw DbError(q.lastError().text());
+            fail(params, q.lastError());
         while (q.next())
             installed << q.value(0).toString();
     }
-    renameFormerFiles(db, &installed);
+    renameFormerFiles(db, params, &installed);
     for (const QString &file : files()) {
         if (installed.contains(file))
             continue;
@@ -106,19 +118,19 @@ void Schema::ensureInstalled(QSqlDatabase db)
             throw DbError(QStringLiteral("Skema %1 tidak dapat dibaca.").arg(file));
         const QString text = QString::fromUtf8(f.readAll());
         if (!db.transaction())
-            throw DbError(db.lastError().text());
+            fail(params, db.lastError());
         try {
             for (const QString &statement : statements(text))
-                exec(db, statement, file);
+                exec(db, params, statement, file);
             QSqlQuery q(db);
             q.prepare(
                 QStringLiteral("INSERT INTO \"tavelka_schema\" (\"tavelka_schema_file\", \"tavelka_schema_installed\") "
                                "VALUES (:f, CURRENT_TIMESTAMP)"));
             q.bindValue(QStringLiteral(":f"), file);
             if (!q.exec())
-                throw DbError(q.lastError().text());
+                fail(params, q.lastError());
             if (!db.commit())
-                throw DbError(db.lastError().text());
+                fail(params, db.lastError());
         } catch (...) {
             db.rollback();
             throw;

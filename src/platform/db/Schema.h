@@ -5,6 +5,8 @@
 
 namespace platform::db {
 
+struct ConnectionParams;
+
 // The schema of the program: the files of schema/ (compiled in as resources),
 // named "NNN_<room>_<what>.sql" with one sequence NNN over every room, so they
 // install in the order they were written: an upgrade file of one room runs
@@ -13,8 +15,9 @@ namespace platform::db {
 // that an existing database receives at its next connect.
 class Schema {
 public:
-    // Installs every file that the database does not have yet. Throws DbError.
-    static void ensureInstalled(QSqlDatabase db);
+    // Installs every file that the database does not have yet. Throws DbError
+    // (describeFailure with the connection's values).
+    static void ensureInstalled(QSqlDatabase db, const ConnectionParams &params);
     // The statements of one schema file, comments removed, split at ";" that ends a line.
     static QStringList statements(const QString &text);
     static QStringList files();
