@@ -76,7 +76,7 @@ void NoAssessmentWindow::cetak()
     bool numbered = false;
     const qint64 nopok = ENOPOK->text().trimmed().toLongLong(&numbered);
     QDate day;
-    if (!main || !numbered || !datetahun->readDate(&day) || !day.isValid())
+    if (!main || !numbered || !datetahun->read(&day) || !day.isValid())
         return;
     // Every order of the taxpayer on the day, whatever its location or account.
     const DateParts d = PartsOfDate(day);

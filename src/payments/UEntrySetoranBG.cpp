@@ -81,8 +81,9 @@ bool TFormEntrySetoranBG::eventFilter(QObject *watched, QEvent *event)
 
 void TFormEntrySetoranBG::cetak()
 {
+    QDate giroDate;
     std::optional<Money> amount;
-    if (!Jmlsetoran->read(amount))
+    if (!TGLBG->read(&giroDate) || !Jmlsetoran->read(amount))
         return;
     ShellHost *main = ShellHost::instance();
     if (!main)

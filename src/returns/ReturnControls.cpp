@@ -2,6 +2,7 @@
 
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Controls.h"
+#include "rules/Dates.h"
 
 #include <QDateEdit>
 #include <QScrollArea>
@@ -20,6 +21,7 @@ QDateEdit *PeriodPicker(const char *name, const char *format)
 {
     auto *edit = named<QDateEdit>(nullptr, name);
     edit->setDisplayFormat(QString::fromLatin1(format));
+    edit->setDateRange(QDate(FirstTypedYear, 1, 1), QDate(LastTypedYear, 12, 31)); // the years two digits keep
     return edit;
 }
 

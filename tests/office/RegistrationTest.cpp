@@ -103,6 +103,8 @@ TEST_F(RegistrationTest, PersonalTaxpayerIsRegisteredWithAuditAndPrintsItsCard)
 
     type(w, QStringLiteral("eform"), QStringLiteral("12a34"));
     EXPECT_EQ(text(w, "eform"), QStringLiteral("1234")) << "the number takes digits only";
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("No. Pokok hanya boleh berisi angka...!!!")});
+    messages.clear();
     type(w, QStringLiteral("enama"), QStringLiteral("Ani Wijaya"));
     type(w, QStringLiteral("ealamat"), QStringLiteral("Jl. Mawar 5"));
     choose(w, QStringLiteral("lookkec"), QStringLiteral("Selatan - 2"));

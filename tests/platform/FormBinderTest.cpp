@@ -141,7 +141,7 @@ TEST_F(FormBinderTest, LoadShowsTheRowAndSaveGivesOnlyWhatTheClerkChanged)
     EXPECT_TRUE(ok);
 
     type("enama", QString());
-    type("ejumlah", QStringLiteral(" -20 "));
+    type("ejumlah", QStringLiteral(" 20 "));
     type("dtgl", QStringLiteral("1-2-24"));
     type("dtglx", QStringLiteral("05/03/2024"));
     child<LookupCombo>(form.get(), QStringLiteral("lookkode"))->choose(QStringLiteral("A01 - Kode A01"));
@@ -161,7 +161,7 @@ TEST_F(FormBinderTest, LoadShowsTheRowAndSaveGivesOnlyWhatTheClerkChanged)
     } expected[] = {{"NAMA", QVariant()},
                     {"ALASAN", QStringLiteral("tutup")},
                     {"CATATAN", QStringLiteral("baris satu")},
-                    {"JUMLAH", -20},
+                    {"JUMLAH", 20},
                     {"THX", 24},
                     {"BLX", 3},
                     {"HRX", 5},
@@ -201,11 +201,34 @@ TEST_F(FormBinderTest, RefusedValueIsNamedByItsCaptionFocusedAndNothingIsGiven)
         {"ejumlah", QStringLiteral("99999999999999999999"), QStringLiteral("Jumlah hanya boleh berisi angka...!!!")},
         {"dtgl", QStringLiteral("31/02/2024"), QStringLiteral("Tanggal tidak valid, isikan seperti 17/08/2024...!!!")},
         {"dtglx", QStringLiteral("besok"), QStringLiteral("Tgl. X tidak valid, isikan seperti 17/08/2024...!!!")},
+        // A sign is refused, never dropped: "-5" is not 5.
+        {"ejumlah", QStringLiteral("-5"), QStringLiteral("Jumlah hanya boleh berisi angka...!!!")},
+        {"ejumlah", QStringLiteral("+5"), QStringLiteral("Jumlah hanya boleh berisi angka...!!!")},
+        {"ejumlah", QStringLiteral(" 5 6"), QStringLiteral("Jumlah hanya boleh berisi angka...!!!")},
+        {"ejumlah", QString::fromUtf8("\u0665"), QStringLiteral("Jumlah hanya boleh berisi angka...!!!")},
+        // A year that two digits cannot keep is refused, not cut (1900 is not 2000).
+        {"dtglx", QStringLiteral("01/01/1900"),
+         QStringLiteral("Tgl. X tidak valid, tahunnya harus 2000 sampai 2099...!!!")},
+        {"dtgl", QStringLiteral("01/01/2100"),
+         QStringLiteral("Tanggal tidak valid, tahunnya harus 2000 sampai 2099...!!!")},
+        {"dtgl", QStringLiteral("31/02/2026"), QStringLiteral("Tanggal tidak valid, isikan seperti 17/08/2024...!!!")},
+        // Text: no control characters, no marks that turn the writing around.
+        {"enama", QStringLiteral("Ani\aWijaya"),
+         QStringLiteral("Nama tidak boleh berisi karakter kendali atau tanda arah tulisan (U+0007)...!!!")},
+        {"enama", QString::fromUtf8("Ani\u200F"),
+         QStringLiteral("Nama tidak boleh berisi karakter kendali atau tanda arah tulisan (U+200F)...!!!")},
+        {"ALASAN", QString::fromUtf8("\u202Eahdnip"),
+         QStringLiteral("Alasan tidak boleh berisi karakter kendali atau tanda arah tulisan (U+202E)...!!!")},
+        {"mcatatan", QStringLiteral("satu\tdua"),
+         QStringLiteral("Catatan tidak boleh berisi karakter kendali atau tanda arah tulisan (U+0009)...!!!")},
     };
     for (const auto &c : cases) {
         load(1);                               // no such row: an empty form
         type("ALASAN", QStringLiteral("sah")); // a good change before the bad one
-        type(c.control, c.text);
+        if (auto *memo = form->findChild<QPlainTextEdit *>(QString::fromLatin1(c.control)))
+            memo->setPlainText(c.text); // pasted: a tab key would move on
+        else
+            child<QLineEdit>(form.get(), QString::fromLatin1(c.control))->setText(c.text);
         edit("enama")->setFocus();
         messages.clear();
         bool ok = true;
@@ -215,6 +238,18 @@ TEST_F(FormBinderTest, RefusedValueIsNamedByItsCaptionFocusedAndNothingIsGiven)
         EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget *>(QString::fromLatin1(c.control))) << c.control;
         type(c.control, QString());
     }
+}
+
+TEST_F(FormBinderTest, MemoKeepsItsLinesAndAStoredOddTextStaysUntilEdited)
+{
+    exec(QStringLiteral("insert into \"bindertest\" (ID, NAMA) values (1, :p0)"), {QStringLiteral("Ani\tB")});
+    load(1);
+    child<QPlainTextEdit>(form.get(), QStringLiteral("mcatatan"))->setPlainText(QStringLiteral("baris 1\nbaris 2"));
+    bool ok = false;
+    EXPECT_EQ(saved(1, &ok), (QVariantMap{{QStringLiteral("ID"), 1},
+                                          {QStringLiteral("CATATAN"), QStringLiteral("baris 1\nbaris 2")}}));
+    EXPECT_TRUE(ok) << "a stored name with a tab, untouched, does not stop the save";
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(FormBinderTest, DateBoxKeepsNullAndIncompleteStoredDates)

@@ -49,13 +49,16 @@ TEST(WorkWindowTest, EnterAndShiftEnterMoveBetweenFields)
     testsupport::processEvents();
 }
 
-TEST(WorkWindowTest, NumberFieldsTakeDigitsOnly)
+TEST(WorkWindowTest, NumberFieldsTakeDigitsOnlyAndSayWhatTheyRefuse)
 {
+    MessageScript messages;
     auto *w = new EntryWindow;
     w->show();
     auto *second = w->findChild<QLineEdit *>(QStringLiteral("second"));
     QTest::keyClicks(second, QStringLiteral("12a3-4"));
     EXPECT_EQ(second->text(), QStringLiteral("1234"));
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("second hanya boleh berisi angka...!!!")))
+        << "a field without a label is named by its name";
     w->close();
     testsupport::processEvents();
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/AmountEdit.h"
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Messages.h"
 
 namespace platform::ui {
@@ -8,7 +10,7 @@ AmountEdit::AmountEdit(QWidget *parent) : QLineEdit(parent) {}
 
 void AmountEdit::setField(const QString &caption, int decimals)
 {
-    m_caption = caption;
+    setFieldCaption(this, caption);
     m_decimals = decimals;
 }
 
@@ -27,8 +29,8 @@ bool AmountEdit::read(std::optional<Money> &amount)
     case TypedAmount::Kind::Malformed:
         break;
     }
-    Messages::warning(QStringLiteral("%1 tidak valid: %2.").arg(m_caption, typed.problem));
-    setFocus();
+    Messages::warning(QStringLiteral("%1 tidak valid: %2.").arg(fieldCaption(this), typed.problem));
+    focusField(this);
     return false;
 }
 

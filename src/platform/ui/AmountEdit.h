@@ -21,19 +21,20 @@ class AmountEdit : public QLineEdit {
 public:
     explicit AmountEdit(QWidget *parent = nullptr);
 
-    // The caption that messages name the field by, and the decimals it keeps.
+    // The caption that messages name the field by (without one, the label
+    // before it: fieldCaption), and the decimals it keeps.
     void setField(const QString &caption, int decimals);
 
     // Shows an amount: whole rupiah without decimals, otherwise with the field's decimals.
     void setAmount(const Money &amount);
     // Reads the typed text. Empty text gives true and no amount (the caller
-    // decides whether that is allowed). Malformed text shows one message,
+    // decides whether that is allowed). Malformed text (a sign as well: "-5"
+    // is refused, never read as 5) shows one message,
     // "<caption> tidak valid: <what is wrong>.", puts the focus on the field,
     // keeps the text for correction and gives false.
     bool read(std::optional<Money> &amount);
 
 private:
-    QString m_caption;
     int m_decimals = 0;
 };
 

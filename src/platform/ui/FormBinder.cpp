@@ -2,11 +2,13 @@
 
 #include "Controls.h"
 #include "DateBox.h"
+#include "Fields.h"
 #include "LookupCombo.h"
 #include "Messages.h"
 #include "QuantityEdit.h"
 #include "platform/db/Query.h"
 #include "rules/Dates.h"
+#include "rules/Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +36,7 @@ FormBinder::Binding &FormBinder::add(Kind kind, QWidget *control, const QStringL
     b.control = control;
     b.columns = columns;
     b.caption = caption.toString();
+    setFieldCaption(control, b.caption);
     m_bindings.append(b);
     return m_bindings.last();
 }
@@ -146,18 +149,18 @@ QVariant FormBinder::read(const Binding &b, QString *refusal) const
         const QString t = static_cast<QLineEdit *>(b.control)->text().trimmed();
         if (t.isEmpty())
             return {};
+        // Digits alone: a sign is refused, never dropped ("-5" is not 5).
         bool ok = false;
-        const qint64 n = t.toLongLong(&ok, 10);
+        const qint64 n = OnlyDigits(t) ? t.toLongLong(&ok, 10) : 0; // not empty here
         if (!ok)
-            *refusal = QStringLiteral("%1 hanya boleh berisi angka...!!!").arg(b.caption);
+            *refusal = notDigitsRefusal(b.caption);
         return ok ? QVariant(n) : QVariant();
     }
     case Kind::Date:
     case Kind::DateParts: {
         QDate d;
-        if (!static_cast<DateBox *>(b.control)->readDate(&d))
-            *refusal = QStringLiteral("%1 tidak valid, isikan seperti 17/08/2024...!!!").arg(b.caption);
-        return d.isValid() ? QVariant(d) : QVariant();
+        *refusal = typedDateRefusal(b.caption, static_cast<DateBox *>(b.control)->typed(&d));
+        return refusal->isEmpty() && d.isValid() ? QVariant(d) : QVariant();
     }
     case Kind::Code:
         return static_cast<LookupCombo *>(b.control)->chosenCode();
@@ -199,6 +202,14 @@ bool FormBinder::save(QVariantMap *record) const
         }
         if (same(v, b.loaded))
             continue;
+        // A character that no text takes, in what the clerk changed (a stored
+        // text that holds one stays as it is until it is edited).
+        if (b.kind == Kind::Text || b.kind == Kind::Memo)
+            if (const auto c = ForbiddenCharacter(v.toString(), b.kind == Kind::Memo)) {
+                Messages::warning(forbiddenCharacterRefusal(b.caption, *c));
+                focusField(b.control);
+                return false;
+            }
         if (b.kind != Kind::DateParts) {
             changed.insert(b.columns.first(), v);
         } else if (!v.isNull()) {

@@ -42,7 +42,9 @@ class QuantityEdit;
 // Otherwise the record receives the columns whose control differs from what
 // the load showed: a clerk's change, and nothing else, reaches the row.
 //
-// A control without an objectName takes its column's name (PKOTA), so tests
+// A bound control carries its caption, so the messages of its own checks
+// (a refused keystroke) name it alike (fieldCaption, Fields.h). A control
+// without an objectName takes its column's name (PKOTA), so tests
 // and other windows find every bound control by name. Controls are loaded in
 // the order they were bound: bind a list's master (a district, a group)
 // before the list that follows it.
@@ -53,12 +55,15 @@ public:
     explicit FormBinder(QWidget *form);
 
     // Text of at most maxLength characters (0: no limit); empty text is NULL.
+    // A control character or a mark of writing direction is refused (a memo
+    // keeps its line breaks).
     void text(QLineEdit *edit, QAnyStringView column, QAnyStringView caption, int maxLength,
               Letters letters = Letters::AsTyped);
     void text(QPlainTextEdit *edit, QAnyStringView column, QAnyStringView caption, int maxLength);
-    // A whole number (a sign allowed); empty is NULL.
+    // A whole number of digits alone (a sign is refused); empty is NULL.
     void number(QLineEdit *edit, QAnyStringView column, QAnyStringView caption);
-    // A date column; an empty box is NULL.
+    // A date column; an empty box is NULL. A text that is no date, or a
+    // year outside 2000 to 2099, is refused.
     void date(DateBox *box, QAnyStringView column, QAnyStringView caption);
     // A date kept in the three columns TH<suffix>, BL<suffix>, HR<suffix>
     // (two-digit year, month, day). An incomplete stored date shows an empty

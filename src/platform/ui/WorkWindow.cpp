@@ -1,5 +1,6 @@
 #include "WorkWindow.h"
 
+#include "Fields.h"
 #include "Frame.h"
 
 #include <QCloseEvent>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QRegularExpressionValidator>
 
 namespace platform::ui {
 
@@ -31,13 +31,7 @@ bool WorkWindow::closeWindow()
     return close();
 }
 
-void WorkWindow::digitsOnly(QLineEdit *edit, int maxLength)
-{
-    static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-    edit->setValidator(new QRegularExpressionValidator(digits, edit));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
-}
+void WorkWindow::digitsOnly(QLineEdit *edit, int maxLength) { guardDigits(edit, maxLength); }
 
 void WorkWindow::keyPressEvent(QKeyEvent *event)
 {
@@ -54,6 +48,7 @@ void WorkWindow::keyPressEvent(QKeyEvent *event)
 void WorkWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    guardTextFields(this);
     if (m_kind == WindowKind::ModalDialog && !m_disabledMain && Frame::mainWindow()) {
         Frame::mainWindow()->setEnabled(false);
         setEnabled(true);

@@ -15,7 +15,8 @@ enum class WindowKind { Working, Dialog, ModalDialog, Report };
 
 // The base of every window the menu opens. Its objectName is the window's
 // Name; it frees itself when closed; Enter moves to the next field and
-// Shift+Enter to the previous one.
+// Shift+Enter to the previous one. When it is shown, its text fields refuse
+// control characters and marks of writing direction (guardTextFields, Fields.h).
 class WorkWindow : public QWidget {
     Q_OBJECT
 public:
@@ -27,7 +28,9 @@ public:
     bool closeWindow();
     bool isClosing() const { return m_closing; }
 
-    // Number fields take digits only (typed or pasted).
+    // Number fields take digits only, at most maxLength of them (0: any): a
+    // sign, a letter or a longer number typed or pasted is refused with a
+    // message naming the field (guardDigits, Fields.h).
     static void digitsOnly(QLineEdit *edit, int maxLength = 0);
     // Enter in this widget is handled by the window itself, not moved on.
     void keepEnter(QWidget *widget) { m_keepEnter.insert(widget); }
