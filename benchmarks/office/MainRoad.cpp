@@ -6,6 +6,7 @@
 #include "books/rules/BookRules.h"
 #include "office/BareSql.h"
 #include "office/Clerk.h"
+#include "office/CollectionLists.h"
 #include "office/pendaftarancari.h"
 #include "payments/PaymentOperation.h"
 #include "platform/db/BoundStatement.h"
@@ -760,6 +761,8 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
                              busy + QStringLiteral(", every page written as PDF"), bare, boxes));
         CloseIfOpen(BookWindow);
         measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
+        measure(receivablesList(bare, boxes));
+        CloseIfOpen("freportprintgrid");
 
         // The audit rows the operations wrote go too: those since the start
         // of the runs (a time bound as text, as the program stores it), a few

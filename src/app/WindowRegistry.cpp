@@ -25,9 +25,9 @@ Tables &tables()
 {
     static Tables t = [] {
         Tables all;
-        for (const WindowCatalog &catalog : {services::windows(), office::windows(), returns::windows(),
-                                             payments::windows(), bank::windows(), collection::windows(),
-                                             books::windows()}) {
+        for (const WindowCatalog &catalog :
+             {services::windows(), office::windows(), returns::windows(), payments::windows(), bank::windows(),
+              collection::windows(), books::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)

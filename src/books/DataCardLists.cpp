@@ -48,13 +48,11 @@ TFormcetakkartudata::TFormcetakkartudata(QWidget *parent)
                                     QStringLiteral("SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD=1 AND JEN = 0  "
                                                    "order by PEND,PAD,PJK,AYT,JEN")),
                           parent)
-{
-}
+{}
 
 TFormcetakkartudata::TFormcetakkartudata(const collection::PanelShape &shape, QWidget *parent)
     : ReportFilterPanel(shape, parent)
-{
-}
+{}
 
 QStringList TFormcetakkartudata::dateColumns() const
 {
@@ -74,9 +72,8 @@ PanelPlan TFormcetakkartudata::plan(collection::PrintTarget)
     sql += QStringLiteral(" WHERE \"wpr\".BNAMA IS NOT NULL AND \"wpr\".NOPOK <> %1").arg(p.rows.add(150000));
     sql += p.kindRestriction() + p.periodFragment() + p.datesFragment() + p.filterText(cara, true) + p.sizeFragment();
     const QString nopok = p.t(QStringLiteral("NOPOK")), pajak = key(p, "PAJAK");
-    const QStringList order = p.taxKind() == 4
-                                  ? QStringList{key(p, "KE"), key(p, "KEC"), key(p, "KEL"), nopok, pajak}
-                                  : QStringList{key(p, "KEC"), nopok, key(p, "KEL"), key(p, "KE"), pajak};
+    const QStringList order = p.taxKind() == 4 ? QStringList{key(p, "KE"), key(p, "KEC"), key(p, "KEL"), nopok, pajak}
+                                               : QStringList{key(p, "KEC"), nopok, key(p, "KEL"), key(p, "KE"), pajak};
     sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(", ") +
            p.t(QStringLiteral("THP")) + QStringLiteral(", ") + key(p, "BLP") + QStringLiteral(", ") + key(p, "HRP");
     p.rows.sql = sql;
@@ -104,9 +101,8 @@ QStringList TFormcetakkartupenetapan::dateColumns() const
 void TFormcetakkartupenetapan::kindChosen()
 {
     const bool billboards = ZQjenispajak->asInteger(QStringLiteral("AYT")) == 4;
-    for (QWidget *w : {static_cast<QWidget *>(Label21), static_cast<QWidget *>(Label22),
-                       static_cast<QWidget *>(Edit17), static_cast<QWidget *>(ComboBox1),
-                       static_cast<QWidget *>(Label5)})
+    for (QWidget *w : {static_cast<QWidget *>(Label21), static_cast<QWidget *>(Label22), static_cast<QWidget *>(Edit17),
+                       static_cast<QWidget *>(ComboBox1), static_cast<QWidget *>(Label5)})
         w->setVisible(billboards);
     if (billboards)
         DBLookupComboBox4->show();
@@ -168,10 +164,9 @@ PanelPlan TFormcetakkartudataJatuhtempo::plan(collection::PrintTarget)
                .arg(key(p, "KEC"), key(p, "KEL"), key(p, "KE"), key(p, "PAJAK"), key(p, "BLP"), key(p, "HRP"));
     p.rows.sql = sql;
     const collection::TypedDate &typed = p.inputs().period;
-    p.ownHeader = HeaderRow(
-        {QStringLiteral("JUDUL"), QStringLiteral("TGLSPT"), QStringLiteral("tahun"), QStringLiteral("bulan"),
-         QStringLiteral("CARA1"), QStringLiteral("CARA2")},
-        {p.header.judul, typed.year + QLatin1Char('/') + typed.month + QLatin1Char('/') + typed.day, p.header.tahun,
-         p.header.bulan, p.header.cara1, p.header.cara2});
+    p.ownHeader = HeaderRow({QStringLiteral("JUDUL"), QStringLiteral("TGLSPT"), QStringLiteral("tahun"),
+                             QStringLiteral("bulan"), QStringLiteral("CARA1"), QStringLiteral("CARA2")},
+                            {p.header.judul, typed.year + QLatin1Char('/') + typed.month + QLatin1Char('/') + typed.day,
+                             p.header.tahun, p.header.bulan, p.header.cara1, p.header.cara2});
     return p;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "collection/PanelPlan.h"
-#include "collection/ReportSignatory.h"
 #include "collection/ReportFilterPanel.h"
+#include "collection/ReportSignatory.h"
 
 namespace collection {
 

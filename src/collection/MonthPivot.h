@@ -13,8 +13,8 @@ namespace collection {
 // "tungakan_desember", "jumlah_tunggakan" and "jumlah_skpd"; the control
 // books "januari" to "desember", "jumlah_pembayaran" and "jumlah_skpd".
 struct MonthPivot {
-    QString table;            // the return table
-    QString monthPrefix;      // before each lower-case month name
+    QString table;       // the return table
+    QString monthPrefix; // before each lower-case month name
     QString totalName, countName;
     QString counted;          // the condition of a counted row
     QString amount;           // the amount a counted row adds

@@ -65,7 +65,10 @@ bool PanelPlan::requireTable(const QString &notFound)
     return true;
 }
 
-QString PanelPlan::t(const QString &column) const { return QLatin1Char('"') + m_table + QStringLiteral("\".") + column; }
+QString PanelPlan::t(const QString &column) const
+{
+    return QLatin1Char('"') + m_table + QStringLiteral("\".") + column;
+}
 
 QString PanelPlan::conditions(const QList<Condition> &list)
 {
@@ -189,7 +192,10 @@ QString DataCardSelect(const QStringList &columns, const QString &table)
 
 int StoredDateKey(const QDate &date) { return (date.year() - 2000) * 10000 + date.month() * 100 + date.day(); }
 
-QString DisplayEndKey() { return QStringLiteral("(\"sptre\".THARE * 10000 + \"sptre\".BLARE * 100 + \"sptre\".HRARE)"); }
+QString DisplayEndKey()
+{
+    return QStringLiteral("(\"sptre\".THARE * 10000 + \"sptre\".BLARE * 100 + \"sptre\".HRARE)");
+}
 
 QString DisplayEndIsRealDate()
 {

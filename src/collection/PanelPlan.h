@@ -40,8 +40,8 @@ struct PanelInputs {
 
 // The one-row header of a panel print (PanelHeaderFields), its values as texts.
 struct PanelHeader {
-    QString judul, tglspt, thesptstr, blesptstr, hrespt, petugas, nip, tahun, bulan, tglcetak, tglcetakPanjang,
-        cara1, cara2;
+    QString judul, tglspt, thesptstr, blesptstr, hrespt, petugas, nip, tahun, bulan, tglcetak, tglcetakPanjang, cara1,
+        cara2;
     // The header row, every value bound (HeaderRow); eleven columns without the print dates.
     platform::db::BoundStatement statement(bool withPrintDates = true) const;
 };
@@ -76,15 +76,15 @@ public:
 
     // The fragments, each " AND ..." with its values bound into `rows`, or
     // empty when its input is not set.
-    QString kindRestriction();                         // PEND, PAD, PJK and AYT of the sub-kind row
-    QString periodFragment();                          // from readPeriod
-    QString datesFragment();                           // from readDates
-    QString caraFragment(const QString &cara);         // sets CARA1
+    QString kindRestriction();                 // PEND, PAD, PJK and AYT of the sub-kind row
+    QString periodFragment();                  // from readPeriod
+    QString datesFragment();                   // from readDates
+    QString caraFragment(const QString &cara); // sets CARA1
     QString streetFragment();
     QString districtFragment();
-    QString kdreFragment();                            // on "sptre"; sets CARA2
-    QString sizeFragment();                            // on "sptre"
-    QString subKindFragment();                         // JEN of the sub-kind, when one is chosen
+    QString kdreFragment();    // on "sptre"; sets CARA2
+    QString sizeFragment();    // on "sptre"
+    QString subKindFragment(); // JEN of the sub-kind, when one is chosen
     // The CARA, street and district fragments (CARA from the typed text), then KDRE.
     QString filterText();
     QString filterText(const QString &cara, bool withSubKind = false);

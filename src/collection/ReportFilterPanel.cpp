@@ -140,8 +140,8 @@ ReportFilterPanel::ReportFilterPanel(const PanelShape &shape, QWidget *parent)
         w->setVisible(shape.district);
     for (QWidget *w : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(DBLookupComboBox4)})
         w->setVisible(shape.street);
-    for (QWidget *w : {static_cast<QWidget *>(Label21), static_cast<QWidget *>(Label22),
-                       static_cast<QWidget *>(Edit17), static_cast<QWidget *>(ComboBox1)})
+    for (QWidget *w : {static_cast<QWidget *>(Label21), static_cast<QWidget *>(Label22), static_cast<QWidget *>(Edit17),
+                       static_cast<QWidget *>(ComboBox1)})
         w->hide();
 
     // A key in a full edit goes on to the next one.

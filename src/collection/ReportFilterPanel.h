@@ -23,14 +23,14 @@ namespace collection {
 struct PanelShape {
     QString name, title;
     QString caption = QStringLiteral("Daftar Kartu Data Pajak Reklame"); // of the filter group
-    QString kinds;                                                          // the tax-kind list's statement
+    QString kinds;                                                       // the tax-kind list's statement
     // The sub-kind list's statement, its parameters from the current tax kind.
     QString subKinds = QStringLiteral("SELECT * FROM \"tblrek\" WHERE PEND = :PEND AND PAD = :PAD AND PJK = :PJK AND "
                                       "AYT = :AYT ");
-    bool monthAndDay = true;                                                // Edit14, Edit15
-    bool entryDate = true;                                                  // thetahun, bletahun, hretahun
-    bool district = true;                                                   // DBLookupComboBox3
-    bool street = true;                                                     // DBLookupComboBox4 and Label5
+    bool monthAndDay = true; // Edit14, Edit15
+    bool entryDate = true;   // thetahun, bletahun, hretahun
+    bool district = true;    // DBLookupComboBox3
+    bool street = true;      // DBLookupComboBox4 and Label5
 };
 
 // Where a print goes: the shared result grid ("&Cetak") or the window's own

@@ -8,8 +8,7 @@ TFormcetakDaftarPiutang::TFormcetakDaftarPiutang(QWidget *parent)
                                    QStringLiteral("SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD=1 AND JEN = 0 and  "
                                                   "AYT IN (3, 4, 8)  order by PEND,PAD,PJK,AYT,JEN")),
           parent)
-{
-}
+{}
 
 collection::PanelPlan TFormcetakDaftarPiutang::plan(collection::PrintTarget)
 {

@@ -8,13 +8,11 @@ TFormcetakTunggakanSKPD::TFormcetakTunggakanSKPD(QWidget *parent)
                                    QStringLiteral("SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD=1 AND JEN = 0 and  "
                                                   "AYT IN (3, 4, 8)  order by PEND,PAD,PJK,AYT,JEN")),
           parent)
-{
-}
+{}
 
 TFormcetakTunggakanSKPD::TFormcetakTunggakanSKPD(const collection::PanelShape &shape, QWidget *parent)
     : ReportFilterPanel(shape, parent)
-{
-}
+{}
 
 collection::PanelPlan TFormcetakTunggakanSKPD::plan(collection::PrintTarget)
 {

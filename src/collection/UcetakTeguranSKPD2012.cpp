@@ -8,8 +8,7 @@ TFormcetakTunggakanSKPD2012::TFormcetakTunggakanSKPD2012(QWidget *parent)
                                    QStringLiteral("SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD=1 AND JEN = 0  "
                                                   "order by PEND,PAD,PJK,AYT,JEN")),
           parent)
-{
-}
+{}
 
 collection::PanelPlan TFormcetakTunggakanSKPD2012::plan(collection::PrintTarget target)
 {

@@ -62,13 +62,14 @@ PanelPlan TFormcetakJatuhtempo::plan(collection::PrintTarget)
         p.refuse(QStringLiteral("Data Tidak Ditemukan...!!!"));
         return p;
     }
-    const collection::DataCardLayout layout = collection::DataCardColumns(p.taxKind(), collection::DataCardList::DueList);
+    const collection::DataCardLayout layout =
+        collection::DataCardColumns(p.taxKind(), collection::DataCardList::DueList);
     p.templateName = layout.templateName;
     const QString cara = collection::DataCardCara(layout, Edit16->text().trimmed());
     Edit16->setText(cara);
 
-    const QString where = QStringLiteral(" WHERE \"wpr\".BNAMA IS NOT NULL") + p.kindRestriction() +
-                          p.sizeFragment() + p.filterText(cara, true) + p.periodFragment() + p.datesFragment();
+    const QString where = QStringLiteral(" WHERE \"wpr\".BNAMA IS NOT NULL") + p.kindRestriction() + p.sizeFragment() +
+                          p.filterText(cara, true) + p.periodFragment() + p.datesFragment();
     // The billboards of the selection whose end of display is no day.
     platform::db::BoundStatement broken = p.rows;
     broken.sql = QStringLiteral("SELECT COUNT(*) FROM \"wpr\" INNER JOIN \"sptre\" ON \"sptre\".NOPOK = "

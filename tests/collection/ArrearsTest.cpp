@@ -71,7 +71,7 @@ protected:
     QStringList listed()
     {
         QStringList out;
-        static const char *months[] = {"januari", "februari", "maret", "april",   "mei",      "juni",
+        static const char *months[] = {"januari", "februari", "maret",     "april",   "mei",      "juni",
                                        "juli",    "agustus",  "september", "oktober", "november", "desember"};
         for (int r = 0; r < main->ZQreport->recordCount(); ++r) {
             QStringList line{cell(r, "NOPOK"), cell(r, "THP")};
@@ -198,8 +198,12 @@ TEST_F(ArrearsTest, FiltersThatFindNothingLeaveTheWindowOpenWithItsInputs)
 TEST_F(ArrearsTest, TheListBeforeTwentyTwelveNeedsAYearUpToTwelveAndAKindWithAReturnTable)
 {
     addReturn(QStringLiteral("spthi"), 3, 1,
-              {{QStringLiteral("NOPOK"), 3002}, {QStringLiteral("THP"), 12}, {QStringLiteral("BLP"), 2},
-               {QStringLiteral("NOSKP"), 3}, {QStringLiteral("RPSKP"), 80000}, {QStringLiteral("CARA"), QStringLiteral("O")}});
+              {{QStringLiteral("NOPOK"), 3002},
+               {QStringLiteral("THP"), 12},
+               {QStringLiteral("BLP"), 2},
+               {QStringLiteral("NOSKP"), 3},
+               {QStringLiteral("RPSKP"), 80000},
+               {QStringLiteral("CARA"), QStringLiteral("O")}});
     QWidget *w = testsupport::openFromMenu("Mpenagihan_DaftarTunggakanSebelum2012", "FormcetakTunggakanSKPD2012");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(testsupport::items(w, QStringLiteral("DBLookupComboBox1")).contains(QStringLiteral("Pajak Hotel")));

@@ -26,10 +26,14 @@ protected:
     // A billboard row of taxpayer `nopok` at location `ke` of 2024, account JEN `jen`.
     void addBillboard(qint64 nopok, int ke, int jen, const QVariantMap &columns)
     {
-        QVariantMap row{{QStringLiteral("NOPOK"), nopok},      {QStringLiteral("KE"), ke},
-                        {QStringLiteral("THP"), 24},           {QStringLiteral("KDRE"), QStringLiteral("T")},
-                        {QStringLiteral("CARA"), QStringLiteral("O")}, {QStringLiteral("KTRE1"), QStringLiteral("Iklan %1").arg(ke)},
-                        {QStringLiteral("PANJANG"), 4},        {QStringLiteral("LEBAR"), 2},
+        QVariantMap row{{QStringLiteral("NOPOK"), nopok},
+                        {QStringLiteral("KE"), ke},
+                        {QStringLiteral("THP"), 24},
+                        {QStringLiteral("KDRE"), QStringLiteral("T")},
+                        {QStringLiteral("CARA"), QStringLiteral("O")},
+                        {QStringLiteral("KTRE1"), QStringLiteral("Iklan %1").arg(ke)},
+                        {QStringLiteral("PANJANG"), 4},
+                        {QStringLiteral("LEBAR"), 2},
                         {QStringLiteral("PAJAK"), 100000 * ke}};
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
             row.insert(it.key(), it.value());
@@ -38,7 +42,7 @@ protected:
     static QVariantMap ends(QVariant year, QVariant month, QVariant day)
     {
         return {{QStringLiteral("THARE"), year}, {QStringLiteral("BLARE"), month}, {QStringLiteral("HRARE"), day},
-                {QStringLiteral("THMRE"), 24},  {QStringLiteral("BLMRE"), 1},     {QStringLiteral("HRMRE"), 1}};
+                {QStringLiteral("THMRE"), 24},   {QStringLiteral("BLMRE"), 1},     {QStringLiteral("HRMRE"), 1}};
     }
     static QVariantMap with(QVariantMap a, const QVariantMap &b)
     {
@@ -67,17 +71,30 @@ protected:
 
 TEST_F(BillboardListsTest, TheBillboardArrearsListTheUnpaidAssessmentsOfTheMonthOfIssue)
 {
-    const QVariantMap december{{QStringLiteral("THSKP"), 15}, {QStringLiteral("BLSKP"), 12}, {QStringLiteral("HRSKP"), 3}};
-    addBillboard(4002, 3, 63, with(december, {{QStringLiteral("NOSKP"), 22}, {QStringLiteral("RPSKP"), 500000},
-                                              {QStringLiteral("CARA"), QStringLiteral("S")}, {QStringLiteral("THP"), 15}}));
-    addBillboard(4001, 1, 63, with(december, {{QStringLiteral("NOSKP"), 21}, {QStringLiteral("RPSKP"), 2000000},
-                                              {QStringLiteral("THP"), 15}}));
+    const QVariantMap december{
+        {QStringLiteral("THSKP"), 15}, {QStringLiteral("BLSKP"), 12}, {QStringLiteral("HRSKP"), 3}};
+    addBillboard(4002, 3, 63,
+                 with(december, {{QStringLiteral("NOSKP"), 22},
+                                 {QStringLiteral("RPSKP"), 500000},
+                                 {QStringLiteral("CARA"), QStringLiteral("S")},
+                                 {QStringLiteral("THP"), 15}}));
+    addBillboard(
+        4001, 1, 63,
+        with(december,
+             {{QStringLiteral("NOSKP"), 21}, {QStringLiteral("RPSKP"), 2000000}, {QStringLiteral("THP"), 15}}));
     // Paid (a payment date, though no amount); issued in November.
-    addBillboard(4001, 2, 63, with(december, {{QStringLiteral("NOSKP"), 23}, {QStringLiteral("RPSKP"), 300000},
-                                              {QStringLiteral("THSSP"), 16}, {QStringLiteral("RPSSP"), 0},
-                                              {QStringLiteral("THP"), 15}}));
-    addBillboard(4002, 1, 63, {{QStringLiteral("THSKP"), 15}, {QStringLiteral("BLSKP"), 11}, {QStringLiteral("NOSKP"), 24},
-                               {QStringLiteral("RPSKP"), 900000}, {QStringLiteral("THP"), 15}});
+    addBillboard(4001, 2, 63,
+                 with(december, {{QStringLiteral("NOSKP"), 23},
+                                 {QStringLiteral("RPSKP"), 300000},
+                                 {QStringLiteral("THSSP"), 16},
+                                 {QStringLiteral("RPSSP"), 0},
+                                 {QStringLiteral("THP"), 15}}));
+    addBillboard(4002, 1, 63,
+                 {{QStringLiteral("THSKP"), 15},
+                  {QStringLiteral("BLSKP"), 11},
+                  {QStringLiteral("NOSKP"), 24},
+                  {QStringLiteral("RPSKP"), 900000},
+                  {QStringLiteral("THP"), 15}});
 
     QWidget *w = testsupport::openFromMenu("tgh1_LaporanTunggakanPajakReklame", "FormcetakTunggakanSKPDReklame");
     ASSERT_NE(w, nullptr);
@@ -147,7 +164,8 @@ TEST_F(BillboardListsTest, TheDueListTakesBothEndsOfTheRangeInOrderAndCountsTheB
     ASSERT_NE(grid(), nullptr);
     press(grid(), "btcetak");
     // The total of the taxes listed.
-    EXPECT_TRUE(printedTexts().contains(QStringLiteral("900.000"))) << printedTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(printedTexts().contains(QStringLiteral("900.000")))
+        << printedTexts().join(QLatin1Char('\n')).toStdString();
 
     // The sub-kind narrows to its account; KDRE and size class.
     const struct {

@@ -54,10 +54,16 @@ protected:
     // village 1; `columns` adds or replaces columns.
     void addReturn(const QString &table, int ayt, int jen, const QVariantMap &columns)
     {
-        QVariantMap row{{QStringLiteral("PEND"), 4}, {QStringLiteral("PAD"), 1},  {QStringLiteral("PJK"), 1},
-                        {QStringLiteral("AYT"), ayt}, {QStringLiteral("JEN"), jen}, {QStringLiteral("SUB"), 0},
-                        {QStringLiteral("PR"), QStringLiteral("P")}, {QStringLiteral("GOL"), 3},
-                        {QStringLiteral("KEC"), 1}, {QStringLiteral("KEL"), 1}};
+        QVariantMap row{{QStringLiteral("PEND"), 4},
+                        {QStringLiteral("PAD"), 1},
+                        {QStringLiteral("PJK"), 1},
+                        {QStringLiteral("AYT"), ayt},
+                        {QStringLiteral("JEN"), jen},
+                        {QStringLiteral("SUB"), 0},
+                        {QStringLiteral("PR"), QStringLiteral("P")},
+                        {QStringLiteral("GOL"), 3},
+                        {QStringLiteral("KEC"), 1},
+                        {QStringLiteral("KEL"), 1}};
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
             row.insert(it.key(), it.value());
         insertRow(table, row);

@@ -36,8 +36,9 @@ TEST(PanelRulesTest, ThePeriodSelectsWhatIsTypedAndNamesItsMonth)
     for (const auto &c : cases) {
         const PeriodSelection s = ReadPeriod(
             {QString::fromLatin1(c.year), QString::fromLatin1(c.month), QString::fromLatin1(c.day)}, c.naming);
-        const QString which = QStringLiteral("%1/%2/%3").arg(QString::fromLatin1(c.year), QString::fromLatin1(c.month),
-                                                             QString::fromLatin1(c.day));
+        const QString which =
+            QStringLiteral("%1/%2/%3")
+                .arg(QString::fromLatin1(c.year), QString::fromLatin1(c.month), QString::fromLatin1(c.day));
         EXPECT_TRUE(s.refusal.isEmpty()) << which.toStdString();
         EXPECT_EQ(conditionsText(s.conditions), QString::fromLatin1(c.conditions)) << which.toStdString();
         EXPECT_EQ(s.tahun, QString::fromLatin1(c.tahun)) << which.toStdString();
@@ -64,10 +65,9 @@ TEST(PanelRulesTest, APeriodOrDateThatIsNoNumberOrNoMonthIsRefusedBeforeAnyState
         EXPECT_EQ(s.refusal, QString::fromLatin1(c.refusal)) << c.year << "/" << c.month << "/" << c.day;
         EXPECT_TRUE(s.conditions.isEmpty());
     }
-    const PeriodSelection entry = ReadDateFilter({QStringLiteral("24"), QStringLiteral("2"), QStringLiteral("9")},
-                                                 {QStringLiteral("THSKP"), QStringLiteral("BLSKP"),
-                                                  QStringLiteral("HRSKP")},
-                                                 QStringLiteral("TANGGAL TETAP"));
+    const PeriodSelection entry = ReadDateFilter(
+        {QStringLiteral("24"), QStringLiteral("2"), QStringLiteral("9")},
+        {QStringLiteral("THSKP"), QStringLiteral("BLSKP"), QStringLiteral("HRSKP")}, QStringLiteral("TANGGAL TETAP"));
     EXPECT_EQ(conditionsText(entry.conditions), QStringLiteral("THSKP=24 BLSKP=2 HRSKP=9"));
     EXPECT_TRUE(entry.tahun.isEmpty());
     EXPECT_EQ(ReadDateFilter({QStringLiteral("24"), QStringLiteral("14"), QString()},
@@ -123,14 +123,14 @@ TEST(PanelRulesTest, EachKindHasItsDataCardTemplateColumnsAndAssessmentWay)
          "S"},
         {3, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "HRESPT",
          ""},
-        {11, DataCardList::Panel, "daftar kartu data pajak BPHTB.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
-         "PAJAK", "O"},
-        {23, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
-         "HRSPT", "O"},
-        {8, DataCardList::Panel, "daftar kartu data pajak aittanah.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
-         "VOL", "O"},
-        {4, DataCardList::Panel, "DAFTAR KARTU DATA PAJAK REKLAME.fr3", "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA",
-         "HRSPT", "O"},
+        {11, DataCardList::Panel, "daftar kartu data pajak BPHTB.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "PAJAK",
+         "O"},
+        {23, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "HRSPT",
+         "O"},
+        {8, DataCardList::Panel, "daftar kartu data pajak aittanah.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "VOL",
+         "O"},
+        {4, DataCardList::Panel, "DAFTAR KARTU DATA PAJAK REKLAME.fr3", "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA", "HRSPT",
+         "O"},
         {4, DataCardList::DueList, "DaftarJatuhTempo.fr3", "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA", "HRARE", "O"},
         {1, DataCardList::DueList, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
          "HRESPT", "S"},

@@ -53,8 +53,7 @@ PeriodSelection select(const TypedDate &typed, const QStringList &columns, const
 
 PeriodSelection ReadPeriod(const TypedDate &typed, MonthNaming naming, const QString &label)
 {
-    PeriodSelection s =
-        select(typed, {QStringLiteral("THP"), QStringLiteral("BLP"), QStringLiteral("HRP")}, label);
+    PeriodSelection s = select(typed, {QStringLiteral("THP"), QStringLiteral("BLP"), QStringLiteral("HRP")}, label);
     if (!s.refusal.isEmpty() || s.conditions.isEmpty())
         return s;
     s.tahun = QString::number(2000 + s.conditions.at(0).second);
