@@ -8,6 +8,7 @@
 #include "books/rules/BookRules.h"
 #include "office/BareSql.h"
 #include "office/Clerk.h"
+#include "office/CollectionLists.h"
 #include "office/pendaftarancari.h"
 #include "payments/PaymentOperation.h"
 #include "platform/db/BoundStatement.h"
@@ -816,6 +817,8 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
             results.last().note += QStringLiteral(" (%1 pages)").arg(Previews::pagesOfLast());
         CloseIfOpen(ResultGrid);
         measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
+        measure(receivablesList(bare, boxes));
+        CloseIfOpen("freportprintgrid");
 
         // The audit rows the operations wrote go too: those since the start
         // of the runs (a time bound as text, as the program stores it), a few

@@ -372,7 +372,7 @@ QList<Row> buildRows()
         entry(2, "Pajak Hiburan", "TFormPendataanhiburan", {}, ReturnEntry).passing(entertainmentName),
         entry(2, "Pajak Parkir", "TFormPendataanparkir", {}, ReturnEntry),
         entry(1, "Daftar WP/WR", nullptr, {}, NotPlaced).named(s("ttp4")),
-        entry(1, "Cetak Daftar SPT", nullptr, {}, NotPlaced).named(s("ttp6")),
+        entry(1, "Cetak Daftar SPT", "TFormCetakDaftarSPT", {}, NotPlaced).named(s("ttp6")),
         menu(1, "Check Data WP/WR pertahun"),
         entry(2, "Check Data Per-WP  Per-Tahun", ledger),
         entry(2, "Check Data WP/WR Pertahunv2", "TFormPembukuanPajakV2"),

@@ -1,5 +1,7 @@
 #include "books/BooksWindows.h"
 
+#include "books/DataCardLists.h"
+#include "books/FormCetakDaftarSPT.h"
 #include "books/UcetakBukuKasUmum.h"
 #include "books/UcetakSTSHarian.h"
 #include "books/Ucetakbukurekappenerimaanharian.h"
@@ -20,6 +22,10 @@ WindowCatalog windows()
         {QStringLiteral("TFormcetakbku"), [] { return new TFormcetakbku; }},
         {QStringLiteral("TFRekapPenerimaanHarian"), [] { return new TFRekapPenerimaanHarian; }},
         {QStringLiteral("TFcetakdaftarsetoran"), [] { return new TFcetakdaftarsetoran; }},
+        {QStringLiteral("TFormCetakDaftarSPT"), [] { return new TFormCetakDaftarSPT; }},
+        {QStringLiteral("TFormcetakkartudata"), [] { return new TFormcetakkartudata; }},
+        {QStringLiteral("TFormcetakkartupenetapan"), [] { return new TFormcetakkartupenetapan; }},
+        {QStringLiteral("TFormcetakkartudataJatuhtempo"), [] { return new TFormcetakkartudataJatuhtempo; }},
         // Reached by no entry of the main menu.
         {QStringLiteral("TFormrekapharian"), [] { return new TFormrekapharian; }},
     };

@@ -182,7 +182,8 @@ TEST_F(ReturnTablesPaymentTest, TheGroundwaterTableOffersTheCommonLayoutAndItsTi
         for (int slot = 1; slot <= 6; ++slot)
             groundwater << QString::fromLatin1(family) + QString::number(slot);
     }
-    EXPECT_EQ(columns("sptibt"), columns("sptlayout") + groundwater);
+    // Then the street, as on every return table.
+    EXPECT_EQ(columns("sptibt"), columns("sptlayout") + groundwater + QStringList{QStringLiteral("KDJLN")});
     // One return per taxpayer and month.
     addReturn();
     EXPECT_THROW(addReturn(), platform::db::DbError);

@@ -48,9 +48,12 @@ TEST_F(ReturnTablesTest, EveryReturnTableOffersTheCommonLayout)
     const QStringList layout = columns(QStringLiteral("sptlayout"));
     EXPECT_EQ(QSet<QString>(layout.begin(), layout.end()), QSet<QString>(shared.begin(), shared.end()));
     EXPECT_EQ(layout.size(), shared.size()) << "each column once";
+    // Each then has the street of the row, after its own columns.
+    const QString street = QStringLiteral("KDJLN");
     for (const char *table : {"sptht", "sptrm", "sptpk", "sptbr"})
-        EXPECT_EQ(columns(QString::fromLatin1(table)), layout) << table;
-    EXPECT_EQ(columns(QStringLiteral("spthi")), layout + QStringList{QStringLiteral("KDHR")});
+        EXPECT_EQ(columns(QString::fromLatin1(table)), layout + QStringList{street}) << table;
+    const QStringList entertainment = layout + QStringList{QStringLiteral("KDHR"), street};
+    EXPECT_EQ(columns(QStringLiteral("spthi")), entertainment);
 }
 
 // The key that differs from `key` in one part.

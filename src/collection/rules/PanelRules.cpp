@@ -1,0 +1,184 @@
+#include "collection/rules/PanelRules.h"
+
+#include "rules/Dates.h"
+
+namespace collection {
+
+namespace {
+
+// A typed part as a whole number; false for anything else (signs, blanks, letters).
+bool wholeNumber(const QString &text, int *value)
+{
+    if (text.isEmpty() || text.size() > 4)
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    *value = text.toInt();
+    return true;
+}
+
+// The parts used, in order: year; year and month; year, month and day. A
+// part after an empty one is not used.
+int partsUsed(const TypedDate &typed)
+{
+    if (typed.year.isEmpty())
+        return 0;
+    if (typed.month.isEmpty())
+        return 1;
+    return typed.day.isEmpty() ? 2 : 3;
+}
+
+PeriodSelection select(const TypedDate &typed, const QStringList &columns, const QString &label)
+{
+    PeriodSelection s;
+    const int used = partsUsed(typed);
+    const QString texts[] = {typed.year, typed.month, typed.day};
+    const char *names[] = {"Tahun", "Bulan", "Tanggal"};
+    for (int i = 0; i < used; ++i) {
+        int value = 0;
+        const bool ok = wholeNumber(texts[i], &value);
+        if (!ok || (i == 1 && (value < 1 || value > 12))) {
+            s.refusal = i == 1 ? QStringLiteral("Bulan %1 harus angka 1 sampai 12   !!!").arg(label)
+                               : QStringLiteral("%1 %2 harus angka   !!!").arg(QString::fromLatin1(names[i]), label);
+            s.conditions.clear();
+            return s;
+        }
+        s.conditions.append({columns.at(i), value});
+    }
+    return s;
+}
+
+} // namespace
+
+PeriodSelection ReadPeriod(const TypedDate &typed, MonthNaming naming, const QString &label)
+{
+    PeriodSelection s = select(typed, {QStringLiteral("THP"), QStringLiteral("BLP"), QStringLiteral("HRP")}, label);
+    if (!s.refusal.isEmpty() || s.conditions.isEmpty())
+        return s;
+    s.tahun = QString::number(2000 + s.conditions.at(0).second);
+    if (s.conditions.size() >= 2) {
+        const int month = s.conditions.at(1).second;
+        const bool asTyped = naming == MonthNaming::ShortAsTyped && s.conditions.size() == 2 && typed.month.size() == 1;
+        s.bulan = asTyped ? QLatin1Char('0') + typed.month : MonthName(month);
+    }
+    return s;
+}
+
+PeriodSelection ReadDateFilter(const TypedDate &typed, const QStringList &columns, const QString &label)
+{
+    return select(typed, columns, label);
+}
+
+QString AssessmentWayLabel(const QString &cara)
+{
+    if (cara.isEmpty())
+        return QString();
+    return cara == QLatin1String("S") ? QStringLiteral("SELF ASSESMENT") : QStringLiteral("OFFICIAL ASSESMENT");
+}
+
+QString BillboardKindLabel(const QString &kdre)
+{
+    if (kdre.isEmpty())
+        return QString();
+    return kdre == QLatin1String("I") ? QStringLiteral("INSIDENTAL") : QStringLiteral("TETAP");
+}
+
+std::optional<AreaRange> BillboardSizeClass(const QString &text)
+{
+    if (text == QLatin1String("Mini"))
+        return AreaRange{std::nullopt, 4};
+    if (text == QLatin1String("Midi"))
+        return AreaRange{4, 24};
+    if (text == QLatin1String("Maxi"))
+        return AreaRange{24, std::nullopt};
+    return std::nullopt;
+}
+
+namespace {
+
+QStringList words(const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts); }
+
+// The billboard card up to its location scores and sizes, the tariff and the period.
+const char *const BillboardCard = "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA KE KTRE1 KTRE2 KE JUMREK JAM KAW FJ ST SP "
+                                  "PANJANG LEBAR JUHR NITI IDX TARIFRP HARGA THP BLP HRP PAJAK";
+
+DataCardLayout layout(const char *templateName, const QStringList &columns, DataCardLayout::Cara cara,
+                      const char *value = "")
+{
+    return {QString::fromLatin1(templateName), columns, cara, QString::fromLatin1(value)};
+}
+
+} // namespace
+
+DataCardLayout DataCardColumns(int ayt, DataCardList list)
+{
+    using Cara = DataCardLayout::Cara;
+    if (list == DataCardList::DueList && ayt == 4)
+        return layout("DaftarJatuhTempo.fr3",
+                      words(BillboardCard) + words("THSPT BLSPT HRSPT THMRE BLMRE HRMRE THARE BLARE HRARE"), Cara::Set,
+                      "O");
+    if (list == DataCardList::Assessment && ayt == 8)
+        return layout("daftar kartu data penetapan pajak aittanah.fr3",
+                      words("wpr.BNAMA wpr.PNAMA wpr.NOPOK KEC KEL wpr.BAL wpr.PAL JEN THP BLP HRP RPOMZ THSPT BLSPT "
+                            "HRSPT PAJAK VOL"),
+                      Cara::Set, "O");
+    if (list == DataCardList::Assessment && ayt == 4)
+        return layout("DAFTAR KARTU DATA PENETAPAN PAJAK REKLAME.fr3",
+                      words(BillboardCard) + words("THSKP BLSKP HRSKP THBSKP BLBSKP HRBSKP KDRE"), Cara::Set, "O");
+    switch (ayt) {
+    case 11:
+        return layout("daftar kartu data pajak BPHTB.fr3",
+                      words("wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA wpr.PNAMA JEN THP BLP HRP RPOMZ THSPT BLSPT HRSPT "
+                            "PAJAK"),
+                      Cara::Keep);
+    case 8:
+        return layout("daftar kartu data pajak aittanah.fr3",
+                      words("wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA JEN THP BLP HRP RPOMZ THSPT BLSPT HRSPT PAJAK VOL"),
+                      Cara::Set, "O");
+    case 23:
+        return layout("daftar kartu data pajak hotel.fr3",
+                      words("wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA JEN THP BLP HRP =RPOMZ THSPT BLSPT HRSPT"),
+                      Cara::Keep);
+    case 4:
+        return layout("DAFTAR KARTU DATA PAJAK REKLAME.fr3", words(BillboardCard) + words("THSPT BLSPT HRSPT"),
+                      Cara::Set, "O");
+    default:
+        // Entertainment lists every assessment way; the other monthly taxes the self-assessed returns.
+        return layout("daftar kartu data pajak hotel.fr3",
+                      words("wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA JEN THP BLP HRP RPOMZ THSPT BLSPT HRSPT THESPT "
+                            "BLESPT HRESPT"),
+                      ayt == 3 ? Cara::Clear : Cara::Set, ayt == 3 ? "" : "S");
+    }
+}
+
+QString DataCardCara(const DataCardLayout &layout, const QString &typed)
+{
+    switch (layout.cara) {
+    case DataCardLayout::Cara::Set:
+        return layout.caraValue;
+    case DataCardLayout::Cara::Clear:
+        return QString();
+    case DataCardLayout::Cara::Keep:
+        break;
+    }
+    return typed;
+}
+
+QStringList PanelHeaderFields(bool withPrintDates)
+{
+    QStringList fields = words("JUDUL TGLSPT thesptstr blesptstr hrespt petugas nip tahun bulan");
+    if (withPrintDates)
+        fields << QStringLiteral("tglcetak") << QStringLiteral("tglcetak_pnjng");
+    return fields << QStringLiteral("CARA1") << QStringLiteral("CARA2");
+}
+
+QStringList MonthColumns(const QString &prefix)
+{
+    QStringList columns;
+    for (int month = 1; month <= 12; ++month)
+        columns << prefix + MonthName(month).toLower();
+    return columns;
+}
+
+} // namespace collection
