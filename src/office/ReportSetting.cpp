@@ -2,12 +2,12 @@
 
 #include "platform/report/Paint.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "services/ReportHost.h"
 #include "services/ShellState.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,8 +124,8 @@ void TReportSetting::showPage(int page)
 bool TReportSetting::save()
 {
     if (m_path.isEmpty()) {
-        m_path = QFileDialog::getSaveFileName(this, QStringLiteral("Simpan template"),
-                                              shellState().DataPath + QStringLiteral("template"));
+        m_path = platform::ui::askSaveFile(this, QStringLiteral("Simpan template"),
+                                           shellState().DataPath + QStringLiteral("template"));
         if (m_path.isEmpty())
             return false;
     }

@@ -1,6 +1,8 @@
 #include "services/ReportHost.h"
 
+#include "office/rules/RegisterRules.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Query.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Export.h"
 #include "platform/report/Preview.h"
@@ -59,6 +61,38 @@ private:
     const Dataset &m_master;
 };
 
+// The registration identifier "NPWPD" of a row that holds PR, GOL and NOPOK
+// with the business's district and village (BKEC and BKEL of the register,
+// KEC and KEL of the payment tables), made as the grids make it: an empty
+// district or village reads as 0. Empty while the dataset has no row.
+FieldReader RegistrationIdentifierField(const Dataset &ds)
+{
+    const auto column = [&](const char *field) { return ds.fieldIndex(QString::fromLatin1(field)); };
+    const int pr = column("PR"), gol = column("GOL"), nopok = column("NOPOK");
+    int kec = column("BKEC"), kel = column("BKEL");
+    if (kec < 0 || kel < 0) {
+        kec = column("KEC");
+        kel = column("KEL");
+    }
+    if (pr < 0 || gol < 0 || nopok < 0 || kec < 0 || kel < 0)
+        return {};
+    return [&ds, pr, gol, nopok, kec, kel]() -> QVariant {
+        if (ds.rowCount() == 0 || ds.currentRow() < 0)
+            return {};
+        const auto text = [&](int c) { return platform::db::displayText(ds.value(c)); };
+        return registerrules::RegistrationIdentifier(text(pr), text(gol), text(nopok), text(kec), text(kel));
+    };
+}
+
+// Fills a template from the datasets of a print: "today" from the server and
+// the fields that every print offers beside the datasets' own.
+Document renderPrint(const std::shared_ptr<const Template> &layout, DataContext data)
+{
+    data.setNow(today());
+    data.derive(QStringLiteral("NPWPD"), RegistrationIdentifierField);
+    return render(layout, data);
+}
+
 // Loads and prepares a template; a missing file is an empty report.
 std::optional<Document> prepare(const QString &fileName,
                                 const std::function<Document(const std::shared_ptr<const Template> &)> &fill)
@@ -90,19 +124,15 @@ Document RenderFromReportDatasets(const std::shared_ptr<const Template> &layout)
     data.add(QStringLiteral("frxDBDataset1"), &rows);
     data.add(QStringLiteral("frxDBvDataset"), &header);
     data.add(QStringLiteral("frxDBvDataset2"), &words);
-    data.setNow(today());
-    return render(layout, data);
+    return renderPrint(layout, data);
 }
 
 std::optional<Document> PrepareTemplate(const QString &fileName) { return prepare(fileName, RenderFromReportDatasets); }
 
 std::optional<Document> PrepareTemplate(const QString &fileName, const DataContext &data)
 {
-    return prepare(fileName, [data](const std::shared_ptr<const Template> &layout) {
-        DataContext filled = data;
-        filled.setNow(today());
-        return render(layout, filled);
-    });
+    return prepare(fileName,
+                   [&data](const std::shared_ptr<const Template> &layout) { return renderPrint(layout, data); });
 }
 
 void PrintTemplate(const QString &fileName)
@@ -150,9 +180,8 @@ void PrintReport(const ReportJob &job)
     data.add(QStringLiteral("frxDBDataset1"), &rows);
     data.add(QStringLiteral("frxDBvDataset"), &header);
     data.add(QStringLiteral("frxDBvDataset2"), &words);
-    data.setNow(today());
-    const auto doc =
-        prepare(job.templateName, [&](const std::shared_ptr<const Template> &layout) { return render(layout, data); });
+    const auto doc = prepare(job.templateName,
+                             [&](const std::shared_ptr<const Template> &layout) { return renderPrint(layout, data); });
     if (doc)
         Preview::show(*doc);
 }

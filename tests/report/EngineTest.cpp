@@ -126,6 +126,98 @@ TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
     }
 }
 
+TEST(ReportEngine, FieldsMadeFromOtherFieldsWhereADatasetHoldsThem)
+{
+    const auto layout = parseTemplate(R"(<Report>
+      <ReportTitle height="6"><Text x="0" y="0" w="80" h="6">[frxDBvDataset."KODE"]</Text></ReportTitle>
+      <MasterData height="6"><Text x="0" y="0" w="80" h="6">[frxDBDataset1."KODE"] [SUM(frxDBDataset1."B")]</Text></MasterData>
+    </Report>)",
+                                      QStringLiteral("kode.fr3"), QString());
+    // KODE is A-B of a row that holds A and B.
+    const DerivedField code = [](const Dataset &ds) -> FieldReader {
+        const int a = ds.fieldIndex(QStringLiteral("A")), b = ds.fieldIndex(QStringLiteral("B"));
+        if (a < 0 || b < 0)
+            return {};
+        return [&ds, a, b] { return QVariant(ds.value(a).toString() + QLatin1Char('-') + ds.value(b).toString()); };
+    };
+    TableDataset rows({QStringLiteral("a"), QStringLiteral("b")}, {{QStringLiteral("P"), 1}, {QStringLiteral("R"), 2}});
+    TableDataset ownColumn({QStringLiteral("KODE"), QStringLiteral("A"), QStringLiteral("B")},
+                           {{QStringLiteral("sendiri"), QStringLiteral("X"), 9}});
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &rows);
+    data.add(QStringLiteral("frxDBvDataset"), &ownColumn);
+    data.derive(QStringLiteral("kode"), code);
+    EXPECT_EQ(render(layout, data).texts(0),
+              QStringList({QStringLiteral("sendiri"), QStringLiteral("P-1 1"), QStringLiteral("R-2 3")}))
+        << "a column of the dataset's own comes first";
+
+    // A dataset without what the field is made from does not have it.
+    TableDataset header({QStringLiteral("A")}, {{QStringLiteral("X")}});
+    data.add(QStringLiteral("frxDBvDataset"), &header);
+    try {
+        render(layout, data);
+        ADD_FAILURE() << "no error";
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Template \"kode.fr3\", elemen <Text> (baris 2): field \"KODE\" tidak "
+                                              "ada pada dataset \"frxDBvDataset\""));
+    }
+}
+
+// Whether anything is painted in a strip of the page, millimetres.
+bool inkIn(const QImage &page, double k, double left, double right, double top, double bottom)
+{
+    for (int x = qRound(left * k); x <= qRound(right * k); ++x)
+        for (int y = qRound(top * k); y <= qRound(bottom * k); ++y)
+            if (qGray(page.pixel(x, y)) < 160)
+                return true;
+    return false;
+}
+
+TEST(ReportEngine, TheTextOfABorderedCellStandsClearOfItsLines)
+{
+    // The receipts book's row: a number left-aligned and an amount
+    // right-aligned, each in a bordered cell from 10 to 30 and 30 to 60 mm.
+    const auto cells = [](const char *padding) {
+        return parseTemplate(QByteArray(R"(<Report size="10" )") + padding + R"(>
+          <Page paper="A5" left="0" top="0" right="0" bottom="0"/>
+          <ReportTitle height="20">
+            <Text x="10" y="10" w="20" h="6" border="true">1</Text>
+            <Text x="30" y="10" w="30" h="6" border="true" align="right">2.500.000</Text>
+          </ReportTitle>
+        </Report>)",
+                             QStringLiteral("buku.fr3"), QString());
+    };
+    const double dpi = 300, k = dpi / 25.4;
+    // Between each border and its text: 0.3 mm past the line to 0.8 mm, over the text's height.
+    const auto clear = [&](const QImage &page) {
+        return !inkIn(page, k, 10.3, 10.8, 10.6, 15.4) && !inkIn(page, k, 59.2, 59.7, 10.6, 15.4);
+    };
+    DataContext none;
+    const QImage padded = pageImage(render(cells(""), none), 0, dpi);
+    EXPECT_TRUE(clear(padded));
+    EXPECT_TRUE(inkIn(padded, k, 10.8, 14, 10.6, 15.4)) << "the number is there";
+    EXPECT_TRUE(inkIn(padded, k, 50, 59.2, 10.6, 15.4)) << "the amount is there";
+    // Without the inner margin the amount touches the line: the strip above sees it.
+    EXPECT_FALSE(clear(pageImage(render(cells(R"(padding="0")"), none), 0, dpi)));
+
+    // A text's own margin, and margins that are no margins.
+    const auto own = parseTemplate(R"(<Report><ReportTitle height="6">
+        <Text x="0" y="0" w="20" h="6" padding="2 0.5">a</Text><Text x="20" y="0" w="20" h="6">b</Text>
+        </ReportTitle></Report>)",
+                                   QStringLiteral("a.fr3"), QString());
+    EXPECT_EQ(own->bands[0].items[0].padding, QMarginsF(2, 0.5, 2, 0.5));
+    EXPECT_EQ(own->bands[0].items[1].padding,
+              QMarginsF(DefaultPaddingSides, DefaultPaddingEnds, DefaultPaddingSides, DefaultPaddingEnds));
+    for (const char *bad : {"a", "1 2 3", "-1", "1,5"}) {
+        try {
+            parseTemplate(QByteArray(R"(<Report padding=")") + bad + R"("/>)", QStringLiteral("b.fr3"), QString());
+            ADD_FAILURE() << bad;
+        } catch (const ReportError &e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("padding"))) << e.message().toStdString();
+        }
+    }
+}
+
 } // namespace
 
 #include "platform/report/PreviewDialog.h"

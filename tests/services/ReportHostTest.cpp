@@ -8,6 +8,7 @@
 #include "platform/report/Paint.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
+#include "services/HeaderRow.h"
 #include "services/ReportHost.h"
 #include "services/ShellState.h"
 #include "services/reportprintgrid.h"
@@ -189,6 +190,82 @@ TEST_F(ReportHostTest, EachLetterCarriesItsOwnRowHeaderAndAmountInWords)
               QStringList({QStringLiteral("SURAT TAGIHAN"), QStringLiteral("Tanggal: 31 Desember 2024"),
                            QStringLiteral("NPWPD 0000008"), QStringLiteral("Losmen B"), QStringLiteral("Rp 2.000"),
                            QStringLiteral("Terbilang: dua ribu rupiah")}));
+}
+
+TEST_F(ReportHostTest, EveryPrintShowsTheRegistrationIdentifierWithAnEmptyDistrictOrVillageAsZero)
+{
+    const struct {
+        const char *pr;
+        int gol, nopok;
+        QVariant district, village;
+        const char *identifier;
+    } cases[] = {
+        {"P", 3, 1, QVariant(), QVariant(), "P.3.0000001.0.0"},
+        {"R", 2, 1234, 12, 4, "R.2.0001234.12.4"},
+        {"P", 1, 77, 5, QVariant(), "P.1.0000077.5.0"},
+    };
+    for (const auto &c : cases) {
+        const QString pr = QString::fromLatin1(c.pr);
+        exec(QStringLiteral("INSERT INTO \"wpr\" (NOPOK, PR, GOL, BNAMA, BAL, BKEC, BKEL) "
+                            "VALUES (:p0, :p1, :p2, 'Toko Sejahtera', 'Jl. Kenari 3', :p3, :p4)"),
+             {c.nopok, pr, QString::number(c.gol), c.district, c.village});
+        exec(QStringLiteral("INSERT INTO \"sptht\" (THP, BLP, PR, GOL, NOPOK, KEC, KEL, PAJAK) "
+                            "VALUES (24, 3, :p0, :p1, :p2, :p3, :p4, 2500000)"),
+             {pr, c.gol, c.nopok, c.district, c.village});
+        exec(QStringLiteral("INSERT INTO \"setbpd\" (THP, BLP, PR, GOL, NOPOK, KEC, KEL, NOSSP, RPSET, BUSKP, DDSKP) "
+                            "VALUES (24, 3, :p0, :p1, :p2, :p3, :p4, '1', 2500000, 0, 0)"),
+             {pr, c.gol, c.nopok, c.district, c.village});
+    }
+    main->ZQvreport2->setSql(QStringLiteral("select 'dua juta lima ratus ribu' as \"terbilang\" from dual"));
+    main->ZQvreport2->open();
+    const auto page = [&] { return previews.count() ? previews.last().page(0) : QStringList(); };
+
+    for (const auto &c : cases) {
+        const QString identifier = QStringLiteral(": ") + QString::fromLatin1(c.identifier);
+        SCOPED_TRACE(c.identifier);
+        previews.clear();
+
+        // The counter slip: the return row with its taxpayer's register row.
+        main->ZQreport->setSql(QStringLiteral("SELECT \"sptht\".*, \"wpr\".* FROM \"sptht\" INNER JOIN \"wpr\" ON "
+                                              "\"sptht\".NOPOK = \"wpr\".NOPOK WHERE \"sptht\".NOPOK = :nopok"));
+        main->ZQreport->bind(QStringLiteral("nopok"), c.nopok);
+        main->ZQreport->open();
+        HeaderRow({QStringLiteral("NMREK"), QStringLiteral("berdasar"), QStringLiteral("NOSETOR"),
+                   QStringLiteral("POKOK"), QStringLiteral("BUNGA"), QStringLiteral("DENDA"), QStringLiteral("TOTPJK")},
+                  {QStringLiteral("Pajak Hotel"), QStringLiteral("SPTPD"), QStringLiteral("SSPD-1"),
+                   QStringLiteral("2500000"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2500000")})
+            .applyTo(*main->ZQvreport);
+        main->ZQvreport->open();
+        PrintTemplate(QStringLiteral("spd.fr3"));
+        EXPECT_TRUE(page().contains(identifier)) << page().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(page().contains(QStringLiteral(": Toko Sejahtera")));
+
+        // The bank receipt: the taxpayer's payment orders, which carry the business's district and village.
+        main->ZQreport->setSql(QStringLiteral("SELECT * FROM \"setbpd\" WHERE NOPOK = :nopok ORDER BY NOSSP"));
+        main->ZQreport->bind(QStringLiteral("nopok"), c.nopok);
+        main->ZQreport->open();
+        HeaderRow({QStringLiteral("TGLSKP"), QStringLiteral("RUPIAH"), QStringLiteral("jo"), QStringLiteral("hari"),
+                   QStringLiteral("NMREK"), QStringLiteral("berdasar")},
+                  {QStringLiteral("XXXX"), QStringLiteral("2500000"), QStringLiteral("O0"), QStringLiteral("106"),
+                   QStringLiteral("Pajak Hotel"), QStringLiteral("SPTPD")})
+            .applyTo(*main->ZQvreport);
+        main->ZQvreport->open();
+        PrintTemplate(QStringLiteral("sspd_bank.fr3"));
+        EXPECT_TRUE(page().contains(identifier)) << page().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(page().contains(QStringLiteral("2.500.000")));
+
+        // A header row of literal values gives it as well.
+        writeTemplate(QStringLiteral("kop.fr3"), R"(<Report><ReportTitle height="6">
+            <Text x="0" y="0" w="90" h="6">: [frxDBvDataset."NPWPD"]</Text></ReportTitle></Report>)");
+        HeaderRow({QStringLiteral("PR"), QStringLiteral("GOL"), QStringLiteral("NOPOK"), QStringLiteral("BKEC"),
+                   QStringLiteral("BKEL")},
+                  {QString::fromLatin1(c.pr), c.gol, c.nopok, c.district, c.village})
+            .applyTo(*main->ZQvreport);
+        main->ZQvreport->open();
+        PrintTemplate(QStringLiteral("kop.fr3"));
+        EXPECT_EQ(page(), QStringList{identifier});
+    }
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(ReportHostTest, LongListBreaksPagesNumbersThemAndSumsEachPage)

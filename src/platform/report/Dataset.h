@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 namespace platform::db {
 class Query;
@@ -65,17 +66,33 @@ private:
     int m_current = 0;
 };
 
+// The value of a field at the current row of the dataset it was made for.
+using FieldReader = std::function<QVariant()>;
+// A field that a dataset does not hold but that is made from fields it does
+// hold: given the dataset, the reader of the field, or an empty function when
+// the dataset lacks what the field is made from.
+using DerivedField = std::function<FieldReader(const Dataset &)>;
+
 // The datasets of one print, by the names the templates use (without regard to case).
 class DataContext {
 public:
     void add(const QString &name, Dataset *dataset) { m_sets.insert(name.toLower(), dataset); }
     Dataset *find(const QString &name) const { return m_sets.value(name.toLower()); }
+    // A field that every dataset offers when it holds what the field is made
+    // from; a column of the dataset's own of that name comes first.
+    void derive(const QString &field, const DerivedField &make) { m_derived.insert(field.toLower(), make); }
+    FieldReader derived(const QString &field, const Dataset &dataset) const
+    {
+        const auto make = m_derived.constFind(field.toLower());
+        return make == m_derived.constEnd() ? FieldReader() : (*make)(dataset);
+    }
     // "Today" of the [Date] and [Time] expressions (the workstation's clock unless set).
     void setNow(const QDateTime &now) { m_now = now; }
     QDateTime now() const { return m_now.isValid() ? m_now : QDateTime::currentDateTime(); }
 
 private:
     QHash<QString, Dataset *> m_sets;
+    QHash<QString, DerivedField> m_derived;
     QDateTime m_now;
 };
 

@@ -85,6 +85,8 @@ private:
     struct Bound {
         Dataset *dataset = nullptr;
         int column = -1;
+        FieldReader derived; // a field made from others (DataContext::derive)
+        QVariant value() const { return derived ? derived() : dataset->value(column); }
     };
 
     [[noreturn]] void fail(const QString &element, int line, const QString &what) const
@@ -110,6 +112,8 @@ private:
             b.dataset = dataset(f.dataset, f.element, f.line);
             b.column = b.dataset->fieldIndex(f.field);
             if (b.column < 0)
+                b.derived = m_data.derived(f.field, *b.dataset);
+            if (b.column < 0 && !b.derived)
                 fail(f.element, f.line,
                      QStringLiteral("field \"%1\" tidak ada pada dataset \"%2\"").arg(f.field, f.dataset));
             m_bound.append(b);
@@ -128,8 +132,7 @@ private:
                 out += e.literal;
                 break;
             case Expr::Kind::Field: {
-                const Bound &b = m_bound[e.ref];
-                out += formatValue(b.dataset->value(b.column), format);
+                out += formatValue(m_bound[e.ref].value(), format);
                 break;
             }
             case Expr::Kind::Page:
@@ -173,8 +176,7 @@ private:
             // Amounts add up exactly; a value that is no number counts as nothing.
             Money v = Money::rupiah(1);
             if (e->kind == Expr::Kind::Sum) {
-                const Bound &b = m_bound[e->ref];
-                v = Money::fromVariant(b.dataset->value(b.column)).value_or(Money());
+                v = Money::fromVariant(m_bound[e->ref].value()).value_or(Money());
             }
             m_total[e->slot] += v;
             m_page[e->slot] += v;

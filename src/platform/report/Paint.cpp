@@ -55,7 +55,13 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
             int flags = item.alignment;
             if (item.wrap)
                 flags |= Qt::TextWordWrap;
-            painter.drawText(r, flags, pi.text);
+            // The text stands inside the box by its inner margin; a box too small for it keeps none.
+            const QMarginsF &pad = item.padding;
+            QRectF inner =
+                r.marginsRemoved(QMarginsF(pad.left() * k, pad.top() * k, pad.right() * k, pad.bottom() * k));
+            if (inner.width() <= 0 || inner.height() <= 0)
+                inner = r;
+            painter.drawText(inner, flags, pi.text);
             if (item.border) {
                 painter.setPen(penOf(item, k));
                 painter.setBrush(Qt::NoBrush);

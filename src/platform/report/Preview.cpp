@@ -5,12 +5,14 @@
 #include "Export.h"
 #include "Paint.h"
 #include "PreviewDialog.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -38,6 +40,7 @@ void Preview::show(const Document &doc)
         return;
     }
     PreviewDialog dialog(doc, QApplication::activeWindow());
+    platform::ui::Frame::centreOnMainWindow(&dialog);
     dialog.exec();
 }
 
@@ -87,7 +90,8 @@ PreviewDialog::PreviewDialog(const Document &doc, QWidget *parent) : QDialog(par
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_scroll);
-    resize(900, 1000);
+    // An A4 page at full width where the screen has room, within the main window otherwise.
+    resize(QSize(900, 1000).boundedTo(platform::ui::Frame::dialogRoom()));
     showPage(0);
 }
 
@@ -133,7 +137,7 @@ void PreviewDialog::saveAs(const QString &title, const QString &extension, const
                            void (*write)(const Document &, const QString &))
 {
     const QString suggested = QDir::home().filePath(QFileInfo(m_doc.title).completeBaseName() + extension);
-    const QString path = QFileDialog::getSaveFileName(this, title, suggested, filter);
+    const QString path = platform::ui::askSaveFile(this, title, suggested, filter);
     if (path.isEmpty())
         return;
     try {

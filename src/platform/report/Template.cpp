@@ -97,6 +97,8 @@ public:
             error(QStringLiteral("elemen utama harus <Report>"));
         m_fontFamily = attr(QStringLiteral("font"), QStringLiteral("Arial"));
         m_fontSize = number(QStringLiteral("size"), 10);
+        m_padding =
+            padding(QMarginsF(DefaultPaddingSides, DefaultPaddingEnds, DefaultPaddingSides, DefaultPaddingEnds));
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == QLatin1String("Page"))
                 readPage();
@@ -152,6 +154,27 @@ private:
         if (s.isEmpty())
             return fallback;
         return s == QLatin1String("true") || s == QLatin1String("1") || s == QLatin1String("yes");
+    }
+    // "padding": the sides, then the top and bottom (the sides again when left out).
+    QMarginsF padding(const QMarginsF &fallback)
+    {
+        const QString s = attr(QStringLiteral("padding")).simplified();
+        if (s.isEmpty())
+            return fallback;
+        const QStringList parts = s.split(QLatin1Char(' '));
+        QList<double> mm;
+        for (const QString &part : parts) {
+            bool ok = false;
+            const double v = part.toDouble(&ok);
+            if (!ok || v < 0)
+                break;
+            mm << v;
+        }
+        if (parts.size() > 2 || mm.size() != parts.size())
+            error(
+                QStringLiteral("atribut padding=\"%1\" harus satu atau dua angka milimeter (sisi, atas-bawah)").arg(s));
+        const double sides = mm[0], ends = mm.size() > 1 ? mm[1] : mm[0];
+        return QMarginsF(sides, ends, sides, ends);
     }
     QString format(const QString &f)
     {
@@ -231,6 +254,7 @@ private:
         it.underline = style.contains(QLatin1String("underline"));
         it.wrap = flag(QStringLiteral("wrap"), true);
         it.border = flag(QStringLiteral("border"), false);
+        it.padding = padding(m_padding);
 
         int align = 0;
         const QString h = attr(QStringLiteral("align"), QStringLiteral("left")).toLower();
@@ -373,6 +397,7 @@ private:
     std::shared_ptr<Template> m_t;
     QString m_fontFamily;
     double m_fontSize = 10;
+    QMarginsF m_padding;
 };
 
 } // namespace

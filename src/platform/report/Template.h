@@ -60,6 +60,7 @@ struct Item {
     bool wrap = true;
     bool border = false;
     double lineWidth = 0.2; // millimetres
+    QMarginsF padding;      // Text: the inner margin between its box and its text, millimetres
     QImage picture;
     int symbology = 0; // bar code type
     int line = 0;
@@ -93,6 +94,12 @@ struct PageSetup {
     QMarginsF margins{10, 10, 10, 10};
     QSizeF size() const { return landscape ? paper.transposed() : paper; }
 };
+
+// The inner margin of a text unless its template or the text itself says
+// otherwise: 1 mm at the sides and 0.3 mm at the top and bottom, so that the
+// text of a bordered cell stands clear of the lines.
+constexpr double DefaultPaddingSides = 1.0;
+constexpr double DefaultPaddingEnds = 0.3;
 
 struct Template {
     QString name; // the file name, for messages

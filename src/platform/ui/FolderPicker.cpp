@@ -1,7 +1,8 @@
 #include "FolderPicker.h"
 
+#include "FileDialogs.h"
+
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ FolderPicker::FolderPicker(QWidget *parent) : QWidget(parent)
     connect(m_edit, &QLineEdit::textEdited, this, &FolderPicker::changed);
     connect(m_edit, &QLineEdit::editingFinished, this, &FolderPicker::left);
     connect(m_browse, &QToolButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(this, QString(), path());
+        const QString chosen = askFolder(this, QStringLiteral("Pilih Folder"), path());
         if (chosen.isEmpty())
             return;
         setPath(chosen);

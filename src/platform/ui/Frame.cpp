@@ -2,10 +2,12 @@
 
 #include "WorkWindow.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 
 namespace platform::ui {
 
@@ -54,6 +56,9 @@ void Frame::show(WorkWindow *window)
         sub->showMaximized();
         window->show();
     } else {
+        // A window of its own stands in the middle of the main window unless it placed itself.
+        if (!window->testAttribute(Qt::WA_Moved))
+            centreOnMainWindow(window);
         window->show();
     }
     bringToFront(window);
@@ -100,10 +105,47 @@ void Frame::closeOthers(const QString &keep)
     }
 }
 
+namespace {
+// The main window's working area on the screen: below its menu bar, above its status bar.
+QRect workingArea(QMainWindow *main)
+{
+    const QWidget *area = main->centralWidget() ? main->centralWidget() : main;
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+}
+// A window frame's title bar and edges, until the window system tells.
+constexpr int FrameAllowance = 40;
+} // namespace
+
+QSize Frame::dialogRoom()
+{
+    if (QMainWindow *main = mainWin(); main && main->isVisible())
+        return workingArea(main).size() - QSize(FrameAllowance / 2, FrameAllowance);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() - QSize(FrameAllowance / 2, FrameAllowance) : QSize(1024, 700);
+}
+
 void Frame::centreOnMainWindow(QWidget *dialog)
 {
-    if (QMainWindow *main = mainWin())
-        dialog->move(main->geometry().center() - dialog->rect().center());
+    QMainWindow *main = mainWin();
+    if (!main)
+        return;
+    if (!dialog->isVisible() && !dialog->testAttribute(Qt::WA_Resized))
+        dialog->adjustSize();
+    const QRect area = workingArea(main);
+    // The frame's title bar stands above the dialog's own area.
+    const int title = dialog->isVisible() ? dialog->geometry().top() - dialog->frameGeometry().top() : 0;
+    QRect placed(QPoint(0, 0), dialog->size());
+    placed.moveCenter(area.center());
+    placed.moveTop(qMax(placed.top(), area.top() + title));
+    if (const QScreen *screen = main->screen()) {
+        // On the screen, or on the main window where it reaches beyond the screen.
+        const QRect room = screen->availableGeometry().united(area);
+        placed.moveRight(qMin(placed.right(), room.right()));
+        placed.moveLeft(qMax(placed.left(), room.left()));
+        placed.moveBottom(qMin(placed.bottom(), room.bottom()));
+        placed.moveTop(qMax(placed.top(), room.top() + title));
+    }
+    dialog->move(placed.topLeft() - QPoint(0, title));
 }
 
 } // namespace platform::ui

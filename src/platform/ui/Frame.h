@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class QMainWindow;
@@ -30,8 +31,13 @@ public:
     static bool isOpen(const QString &name);
     // Closes every open window whose Name is neither the main window's nor `keep`.
     static void closeOthers(const QString &keep);
-    // Moves a dialog to the middle of the main window (when there is one).
+    // Moves a dialog (a message box, the print preview, a window of its own)
+    // to the middle of the main window's working area, below its menu bar,
+    // and keeps it on the screen; a dialog not yet shown first takes its size.
     static void centreOnMainWindow(QWidget *dialog);
+    // The room a dialog may take: the main window's working area (or the
+    // screen's when there is no main window), less a window frame.
+    static QSize dialogRoom();
 
     // Used by WorkWindow.
     static void registerWindow(WorkWindow *window);

@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "Frame.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QTranslator>
@@ -14,7 +16,7 @@ Messages::Responder &responder()
     return r;
 }
 
-// The Indonesian texts of Qt's own button captions.
+// The Indonesian texts of Qt's own button captions and file dialogs.
 class ButtonTexts : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
@@ -29,6 +31,31 @@ public:
             {"QPlatformTheme", "Cancel", "Batal"},
             {"QMessageBox", "Show Details...", "Tampilkan Rincian..."},
             {"QMessageBox", "Hide Details...", "Sembunyikan Rincian..."},
+            // The file dialogs: what their own label texts (FileDialogs.cpp) do not reach.
+            {"QFileDialog", "%1 already exists.\nDo you want to replace it?", "%1 sudah ada.\nGanti file itu?"},
+            {"QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.",
+             "%1\nFolder tidak ditemukan.\nPeriksa kembali nama folder yang diberikan."},
+            {"QFileDialog", "Are you sure you want to delete '%1'?", "Yakin akan menghapus '%1'?"},
+            {"QFileDialog", "&Rename", "&Ganti Nama"},
+            {"QFileDialog", "&Delete", "&Hapus"},
+            {"QFileDialog", "Show &hidden files", "Tampilkan file &tersembunyi"},
+            {"QFileDialog", "&New Folder", "Folder &Baru"},
+            {"QFileDialog", "New Folder", "Folder Baru"},
+            {"QFileDialog", "Back", "Kembali"},
+            {"QFileDialog", "Forward", "Maju"},
+            {"QFileDialog", "Parent Directory", "Folder Induk"},
+            {"QFileDialog", "Create New Folder", "Buat Folder Baru"},
+            {"QFileDialog", "List View", "Daftar"},
+            {"QFileDialog", "Detail View", "Rincian"},
+            {"QFileDialog", "All Files (*)", "Semua File (*)"},
+            {"QFileDialog", "Directory:", "Folder:"},
+            {"QFileDialog", "My Computer", "Komputer"},
+            {"QFileDialog", "Recent Places", "Tempat Terakhir"},
+            {"QFileSystemModel", "Name", "Nama"},
+            {"QFileSystemModel", "Size", "Ukuran"},
+            {"QFileSystemModel", "Type", "Jenis"},
+            {"QFileSystemModel", "Date Modified", "Tanggal Diubah"},
+            {"QFileSystemModel", "Kind", "Jenis"},
         };
         for (const auto &t : texts)
             if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0)
@@ -80,7 +107,9 @@ bool Messages::dispatch(MessageKind kind, const QString &text, const QString &de
 {
     if (responder())
         return responder()(kind, text);
-    return box(kind, text, detail, QApplication::activeWindow())->exec() == QMessageBox::Yes;
+    const auto shown = box(kind, text, detail, QApplication::activeWindow());
+    Frame::centreOnMainWindow(shown.get());
+    return shown->exec() == QMessageBox::Yes;
 }
 
 void Messages::show(const QString &text) { dispatch(MessageKind::Plain, text); }

@@ -38,7 +38,8 @@ public:
                                             QWidget *parent = nullptr);
     // Qt ships no Indonesian texts for its buttons: this gives every box and
     // button row of the program "Ya", "Tidak", "OK" and "Batal" (and the
-    // detail button its Indonesian caption). The application object installs it once.
+    // detail button its Indonesian caption), and the file dialogs their
+    // questions, menu and column headers. The application object installs it once.
     static void installButtonTexts();
 
 private:
