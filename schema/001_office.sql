@@ -120,13 +120,15 @@ CREATE TABLE "tblrnd" (
     PCT NUMERIC(9,4),
     PRIMARY KEY (URS, PEM, ORG, PRG, KGT, DIN, BID, PEND, PAD, PJK, AYT, JEN, SUB)
 );
--- One base-price column per tariff type; REFJENISREKLAMETARI_FIELDTARIF names the column.
+-- The columns of "tblrnd" and one base-price column per tariff type;
+-- REFJENISREKLAMETARI_FIELDTARIF names the column.
 CREATE TABLE "tblrnd_baru" (
     URS INTEGER NOT NULL, PEM INTEGER NOT NULL, ORG INTEGER NOT NULL, PRG INTEGER NOT NULL,
     KGT INTEGER NOT NULL, DIN INTEGER NOT NULL, BID INTEGER NOT NULL, PEND INTEGER NOT NULL,
     PAD INTEGER NOT NULL, PJK INTEGER NOT NULL, AYT INTEGER NOT NULL, JEN INTEGER NOT NULL,
     SUB INTEGER NOT NULL,
     NMREK VARCHAR(200),
+    TARIF NUMERIC(18,2),
     PCT NUMERIC(9,4),
     TARIF1 NUMERIC(18,2), TARIF2 NUMERIC(18,2), TARIF3 NUMERIC(18,2), TARIF4 NUMERIC(18,2),
     TARIF5 NUMERIC(18,2), TARIF6 NUMERIC(18,2),
@@ -195,7 +197,7 @@ CREATE TABLE "refairtanahsda" (
     "refairtanahsda_bobot" NUMERIC(9,4),
     PRIMARY KEY ("refairtanahsda_periode", "refairtanahsda_urut")
 );
--- One weight column per volume tier; "refairtanahvolume_field" names the column.
+-- One weight column per volume tier, six at most; "refairtanahvolume_field" names the column.
 CREATE TABLE "refairtanahpemakai" (
     "refairtanahpemakai_periode" INTEGER NOT NULL,
     "refairtanahpemakai_urut" INTEGER NOT NULL,
@@ -205,6 +207,7 @@ CREATE TABLE "refairtanahpemakai" (
     "refairtanahpemakai_vol3" NUMERIC(9,4),
     "refairtanahpemakai_vol4" NUMERIC(9,4),
     "refairtanahpemakai_vol5" NUMERIC(9,4),
+    "refairtanahpemakai_vol6" NUMERIC(9,4),
     PRIMARY KEY ("refairtanahpemakai_periode", "refairtanahpemakai_urut")
 );
 CREATE TABLE "refairtanahpemulihan" (

@@ -2,8 +2,6 @@
 
 #include "app/UformUtama.h"
 #include "office/ReferenceLoad.h"
-#include "office/rules/ReferenceFile.h"
-#include "platform/db/BoundStatement.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "services/Settings.h"
@@ -33,22 +31,14 @@ int RunReferenceCommand(int argc, char **argv)
     }
     int status = 0;
     try {
-        const QString refusal = LoadReferenceFile(file);
+        QString loaded;
+        const QString refusal = LoadReferenceFile(file, {}, &loaded);
         if (!refusal.isEmpty()) {
             print(stderr, refusal);
             print(stderr, QStringLiteral("Berkas referensi ditolak; tidak ada yang dimuat."));
             status = 1;
         } else {
-            QStringList counts;
-            for (const referencefile::Table &table : referencefile::Tables())
-                counts << QStringLiteral("%1 %2 baris")
-                              .arg(table.name)
-                              .arg(platform::db::BoundStatement(
-                                       QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table.name))
-                                       .scalar()
-                                       .toLongLong());
-            print(stdout,
-                  QStringLiteral("Tabel referensi diganti dari %1: %2.").arg(file, counts.join(QStringLiteral(", "))));
+            print(stdout, QStringLiteral("Tabel referensi diganti dari %1: %2.").arg(file, loaded));
         }
     } catch (const platform::db::DbError &e) {
         print(stderr, e.message());

@@ -2,8 +2,9 @@
 
 // The program's actions on the reference tables outside its windows.
 
-// `tavelka --load-reference <file>`: replaces the accounts and business types
-// of the database that conf.ini names with the file's rows, without a display.
+// `tavelka --load-reference <file>`: replaces the reference tables that the
+// file holds sections of, in the database that conf.ini names, with the file's
+// rows, without a display.
 // Prints what it loaded, or every problem of a refused file, and returns the
 // exit status: 0 loaded, 1 refused or failed (nothing loaded), 2 no file given.
 int RunReferenceCommand(int argc, char **argv);

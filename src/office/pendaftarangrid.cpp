@@ -107,6 +107,10 @@ void Tfpendaftarangrid::showResult(const QString &mode, const platform::db::Boun
     }
     lblpenanda->setText(mode);
     updateEmptyText();
+    // The search opened the dataset before this window existed, so the grid
+    // saw no opening: it fits its columns to what it shows now.
+    if (!selectionShown())
+        platform::ui::fitColumnsToContents(gridpendaftaran);
 }
 
 void Tfpendaftarangrid::fillSelection()

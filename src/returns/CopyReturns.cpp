@@ -8,7 +8,6 @@
 #include "services/SearchFilters.h"
 #include "services/upilihrekening.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <stdexcept>
@@ -32,15 +31,14 @@ void writeDate(Query &row, const char *suffix, const DateParts &parts)
 }
 
 // Writes the placeholder of one taxpayer; what became of it.
-enum class Copied { Yes, AlreadyThere, Gone };
-Copied copyOne(const ReturnCopy &copy, qint64 nopok)
+CopyResult copyOne(const ReturnCopy &copy, qint64 nopok)
 {
     const DateParts from = PartsOfDate(copy.from), to = PartsOfDate(copy.to);
     if (BoundStatement(
             QStringLiteral("SELECT 1 FROM \"%1\" WHERE NOPOK = :p0 AND THP = :p1 AND BLP = :p2").arg(copy.table),
             {nopok, to.year, to.month})
             .exists())
-        return Copied::AlreadyThere;
+        return CopyResult::AlreadyThere;
     Query source;
     source.setSql(QStringLiteral("select * from \"%1\" where NOPOK = :nopok and THP = :thp and BLP = :blp "
                                  "order by COALESCE(HRP, 0)")
@@ -50,7 +48,7 @@ Copied copyOne(const ReturnCopy &copy, qint64 nopok)
     source.bind(QStringLiteral("blp"), from.month);
     source.open();
     if (source.isEmpty())
-        return Copied::Gone;
+        return CopyResult::Gone;
 
     Query target;
     target.setSql(QStringLiteral("select * from \"%1\" where 1 = 0").arg(copy.table));
@@ -75,30 +73,17 @@ Copied copyOne(const ReturnCopy &copy, qint64 nopok)
     writeDate(target, "ESPT", {to.year, to.month, 0});
     target.setValue(QStringLiteral("RPOMZ"), 0);
     target.post();
-    return Copied::Yes;
+    return CopyResult::Copied;
 }
 
 QString copyOnce(const ReturnCopy &copy, CopyOutcome *outcome)
 {
-    *outcome = CopyOutcome();
+    outcome->clear();
     return RunOperation([&] {
-        QSet<qint64> done;
-        for (qint64 nopok : copy.numbers) {
-            if (done.contains(nopok))
-                continue;
-            done.insert(nopok);
-            switch (copyOne(copy, nopok)) {
-            case Copied::Yes:
-                outcome->copied << nopok;
-                break;
-            case Copied::AlreadyThere:
-                outcome->alreadyThere << nopok;
-                break;
-            case Copied::Gone:
-                outcome->gone << nopok;
-                break;
-            }
-        }
+        // A taxpayer listed twice (two of its rows ticked) meets, the second
+        // time, the placeholder its first row has just written.
+        for (qint64 nopok : copy.numbers)
+            *outcome << CopiedRow{nopok, copyOne(copy, nopok)};
         return QString();
     });
 }

@@ -16,17 +16,23 @@ struct ReturnCopy {
     QList<qint64> numbers; // the taxpayers whose returns are copied, in list order
 };
 
-// What a copy did with each taxpayer.
-struct CopyOutcome {
-    QList<qint64> copied;
-    QList<qint64> alreadyThere; // the target period holds a row of the taxpayer already
-    QList<qint64> gone;         // the period copied from holds none of the taxpayer any more
+// What a copy did with one listed row: a placeholder written, or none because
+// the target period holds a row of the taxpayer already, or because the period
+// copied from holds none of the taxpayer any more.
+enum class CopyResult { Copied, AlreadyThere, Gone };
+struct CopiedRow {
+    qint64 nopok;
+    CopyResult result;
+    bool operator==(const CopiedRow &) const = default;
 };
+// One per listed row, in list order.
+using CopyOutcome = QList<CopiedRow>;
 
 // Writes a placeholder into the target period for every taxpayer of the list
 // that has a return in the period copied from and none (return, assessment or
-// placeholder, of any day) in the target period, in one transaction; a
-// taxpayer listed twice is copied once. The placeholder takes the return's
+// placeholder, of any day) in the target period, in one transaction, in list
+// order; a taxpayer listed twice is copied once, and its second listing finds
+// the placeholder of the first already there. The placeholder takes the return's
 // taxpayer columns, account, rate and way of assessment and the dates of the
 // target month: turnover from the 1st to the last day, return and received on
 // the 1st, the deadline on the 10th of the target month itself, entered on day

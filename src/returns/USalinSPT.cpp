@@ -312,11 +312,14 @@ void TFormSalinSPT::salin()
             Messages::warning(refusal);
             return;
         }
-        for (qint64 nopok : outcome.alreadyThere)
-            Messages::show(QStringLiteral(" data dengan nopok %1 sudah ada, tidak bs diproses lagi...???").arg(nopok));
-        for (qint64 nopok : outcome.gone)
-            Messages::show(
-                QStringLiteral(" data dengan nopok %1 tidak ada lagi pada masa pajak asal...???").arg(nopok));
+        for (const returns::CopiedRow &row : outcome) {
+            if (row.result == returns::CopyResult::AlreadyThere)
+                Messages::show(
+                    QStringLiteral(" data dengan nopok %1 sudah ada, tidak bs diproses lagi...???").arg(row.nopok));
+            else if (row.result == returns::CopyResult::Gone)
+                Messages::show(
+                    QStringLiteral(" data dengan nopok %1 tidak ada lagi pada masa pajak asal...???").arg(row.nopok));
+        }
     }
     ShowStatus(QStringLiteral("%1 data diproses ").arg(m_list->rowCount()));
 }

@@ -97,10 +97,124 @@ TEST(ReferenceFileTest, ProblemsComeInLineOrderWithTheFileName)
     const Contents parsed = Parse(text);
     EXPECT_TRUE(parsed.sections.isEmpty()) << "a refused file offers nothing to load";
     EXPECT_EQ(Describe(QStringLiteral("kantor.txt"), parsed.problems),
-              QStringLiteral("kantor.txt: bagian [tabbdu] tidak ada\n"
-                             "kantor.txt:3: kolom PCT berisi \"sepuluh\", bukan angka (pecahan ditulis dengan titik, "
+              QStringLiteral("kantor.txt:3: kolom PCT berisi \"sepuluh\", bukan angka (pecahan ditulis dengan titik, "
                              "misalnya 2.5)\n"
                              "kantor.txt:4: kolom AYT berisi \"x\", bukan bilangan bulat"));
+}
+
+QByteArray section(const char *name, std::initializer_list<const char *> lines)
+{
+    QByteArray text = QByteArray("[") + name + "]\n";
+    for (const char *l : lines)
+        text += QByteArray(l) + '\n';
+    return text;
+}
+
+const char *const TierHeader =
+    "refairtanahvolume_batasbawah;refairtanahvolume_bobot;refairtanahvolume_field;refairtanahvolume_keterangan";
+const char *const WeightHeader = "refbobotreklame_kjalan;refbobotreklame_sudutpandang;refbobotreklame_ketinggian";
+
+TEST(ReferenceFileTest, EachSectionStandsAloneAndReplacesOnlyItsTable)
+{
+    const Contents parsed = Parse(section("tabjalan", {"KODE;NMJLN", "1;Jl. Mawar", "2;\"Jl. Melati; Gang 2\""}) +
+                                  section("refbobotreklame", {WeightHeader, "50;25;25.5"}));
+    ASSERT_TRUE(parsed.problems.isEmpty()) << Describe(QStringLiteral("f"), parsed.problems).toStdString();
+    ASSERT_EQ(parsed.sections.size(), 2);
+    EXPECT_EQ(parsed.sections[0].table->name, QStringLiteral("tabjalan"));
+    EXPECT_EQ(value(parsed, QStringLiteral("tabjalan"), "NMJLN", 1).toString(), QStringLiteral("Jl. Melati; Gang 2"));
+    EXPECT_EQ(value(parsed, QStringLiteral("refbobotreklame"), "refbobotreklame_ketinggian").toString(),
+              QStringLiteral("25.5"));
+}
+
+TEST(ReferenceFileTest, AColumnNamedByValueIsOneTheReaderHasInItsOwnSpelling)
+{
+    const Contents parsed = Parse(section("refjenisreklametarif", {"REFJENISREKLAMETARIF_ID;REFJENISREKLAMETARIF_NAMA;"
+                                                                   "REFJENISREKLAMETARI_FIELDTARIF",
+                                                                   "1;Umum;tarif1", "2;Rokok;TARIF6"}) +
+                                  section("refairtanahvolume", {TierHeader, "0;0;REFAIRTANAHPEMAKAI_VOL6;semua"}));
+    ASSERT_TRUE(parsed.problems.isEmpty()) << Describe(QStringLiteral("f"), parsed.problems).toStdString();
+    EXPECT_EQ(value(parsed, QStringLiteral("refjenisreklametarif"), "REFJENISREKLAMETARI_FIELDTARIF").toString(),
+              QStringLiteral("TARIF1"));
+    EXPECT_EQ(value(parsed, QStringLiteral("refairtanahvolume"), "refairtanahvolume_field").toString(),
+              QStringLiteral("refairtanahpemakai_vol6"));
+}
+
+// A section with a missing column, a duplicate key, a non-number in a number
+// column, or rows a computation cannot read is refused whole with the line
+// and the reason.
+TEST(ReferenceFileTest, ASectionAComputationCannotReadIsRefusedWithTheLineAndTheReason)
+{
+    const struct {
+        const char *what;
+        QByteArray text;
+        const char *refusal;
+    } cases[] = {
+        {"a missing column",
+         section("refairtanahsda", {"refairtanahsda_periode;refairtanahsda_urut;refairtanahsda_nama", "2013;1;Baik"}),
+         "f:2: kolom refairtanahsda_bobot tidak ada di baris judul bagian [refairtanahsda]"},
+        {"a duplicate key written another way",
+         section("refairtanahvolume", {TierHeader, "0;50;refairtanahpemakai_vol1;", "50.00;0;refairtanahpemakai_vol2;",
+                                       "050;0;refairtanahpemakai_vol3;"}),
+         "f:5: batas bawah 50 sudah ada di baris 4"},
+        {"a duplicate key of two columns",
+         section("refsudutpandang",
+                 {"refjenis_reklame;refsudutpandang_nama;refsudutpandang_skor", "1;Satu Arah;10", "1;Satu Arah;20"}),
+         "f:4: jenis reklame dan sudut pandang 1.Satu Arah sudah ada di baris 3"},
+        {"a word in a number column", section("refbobotreklame", {WeightHeader, "lima puluh;25;25"}),
+         "f:3: kolom refbobotreklame_kjalan berisi \"lima puluh\", bukan angka (pecahan ditulis dengan titik, "
+         "misalnya 2.5)"},
+        {"a fraction in a whole price",
+         section("tblrnd", {"URS;PEM;ORG;PRG;KGT;DIN;BID;PEND;PAD;PJK;AYT;JEN;SUB;NMREK;TARIF;PCT",
+                            "1;20;1;20;26;0;0;4;1;1;4;63;0;Papan;150000.5;25"}),
+         "f:3: kolom TARIF berisi \"150000.5\", bukan bilangan bulat"},
+        {"a weight finer than the column",
+         section("refairtanahbobot", {"refairtanahbobot_id;refairtanahbobot_periode;refairtanahbobot_sda;"
+                                      "refairtanahbobot_kompensasi;refairtanahbobot_pemulihan",
+                                      "1;2013;0.12345;0.25;0.25"}),
+         "f:3: kolom refairtanahbobot_sda berisi \"0.12345\", paling banyak 4 angka di belakang titik"},
+        {"a duty rate without its non-taxable value",
+         section("refbphtbtarif", {"URS;PEM;ORG;PRG;KGT;DIN;BID;PEND;PAD;PJK;AYT;JEN;SUB;PCT;NPOPTKP",
+                                   "1;20;1;20;26;0;0;4;1;1;11;1;0;5;"}),
+         "f:3: kolom NPOPTKP kosong, harus diisi"},
+        {"a price column the 2016 table does not have",
+         section("refjenisreklametarif",
+                 {"REFJENISREKLAMETARIF_ID;REFJENISREKLAMETARIF_NAMA;REFJENISREKLAMETARI_FIELDTARIF", "1;Umum;TARIF7"}),
+         "f:3: kolom REFJENISREKLAMETARI_FIELDTARIF berisi \"TARIF7\"; yang boleh: TARIF, TARIF1, TARIF2, TARIF3, "
+         "TARIF4, TARIF5, TARIF6"},
+        {"a second weight row", section("refbobotreklame", {WeightHeader, "50;25;25", "40;30;30"}),
+         "f:4: bagian [refbobotreklame] paling banyak berisi 1 baris"},
+        {"a seventh tier",
+         section("refairtanahvolume",
+                 {TierHeader, "0;10;refairtanahpemakai_vol1;", "10;10;refairtanahpemakai_vol2;",
+                  "20;10;refairtanahpemakai_vol3;", "30;10;refairtanahpemakai_vol4;", "40;10;refairtanahpemakai_vol5;",
+                  "50;10;refairtanahpemakai_vol6;", "60;0;refairtanahpemakai_vol6;"}),
+         "f:9: bagian [refairtanahvolume] paling banyak berisi 6 baris"},
+        {"tiers from above 0", section("refairtanahvolume", {TierHeader, "10;0;refairtanahpemakai_vol1;"}),
+         "f:3: tingkat volume terbawah harus mulai dari 0, bukan 10"},
+        {"a gap between tiers, written out of order",
+         section("refairtanahvolume", {TierHeader, "120;0;refairtanahpemakai_vol3;", "0;50;refairtanahpemakai_vol1;",
+                                       "50;50.5;refairtanahpemakai_vol2;"}),
+         "f:3: batas bawah 120 tidak menyambung: tingkat di bawahnya (baris 5) berakhir di 50 + 50.5"},
+        {"an open tier below the top",
+         section("refairtanahvolume", {TierHeader, "0;0;refairtanahpemakai_vol1;", "50;0;refairtanahpemakai_vol2;"}),
+         "f:3: tingkat dengan batas bawah 0 berlebar 0 (terbuka), padahal hanya tingkat teratas yang terbuka"},
+        {"a closed top tier",
+         section("refairtanahvolume", {TierHeader, "0;50;refairtanahpemakai_vol1;", "50;50;refairtanahpemakai_vol2;"}),
+         "f:4: tingkat teratas (batas bawah 50) harus terbuka: lebar 0"},
+        {"notes only", "# belum ada isinya\n",
+         "f: berkas tidak berisi satu bagian pun; sebuah bagian dimulai dengan nama tabelnya dalam kurung siku, "
+         "misalnya [tblrek]"},
+    };
+    for (const auto &c : cases) {
+        const Contents parsed = Parse(c.text);
+        EXPECT_EQ(Describe(QStringLiteral("f"), parsed.problems), QString::fromUtf8(c.refusal)) << c.what;
+        EXPECT_TRUE(parsed.sections.isEmpty()) << c.what;
+    }
+    // Together with a good section: the whole file is refused.
+    const Contents mixed = Parse(section("tabjalan", {"KODE;NMJLN", "1;Jl. Mawar"}) +
+                                 section("refbobotreklame", {WeightHeader, "50;25;x"}));
+    EXPECT_EQ(mixed.problems.size(), 1);
+    EXPECT_TRUE(mixed.sections.isEmpty());
 }
 
 } // namespace

@@ -399,6 +399,34 @@ TEST_F(TaxpayerSearchTest, SelectionListPrintsTheTickedTaxpayersOnce)
     EXPECT_EQ(main->ZQreport->asString(QStringLiteral("NMKEC")), QStringLiteral("Selatan"));
 }
 
+TEST_F(TaxpayerSearchTest, TheFirstSearchFromTheMenuFitsTheGridToItsLongestName)
+{
+    const QString longName = QStringLiteral("PT HOTEL DAN RESTORAN SEJAHTERA ABADI SENTOSA CABANG PANTAI UTARA");
+    addTaxpayer({777,
+                 QStringLiteral("P"),
+                 QStringLiteral("2"),
+                 QStringLiteral("FAJAR"),
+                 longName,
+                 2,
+                 1,
+                 QStringLiteral("H01"),
+                 {},
+                 {}});
+    main->resize(1366, 768);
+    testsupport::processEvents();
+    // The grid does not exist yet: the search opens its dataset before it makes the grid.
+    ASSERT_EQ(grid(), nullptr);
+    Tfpendaftarangrid *g = search(QStringLiteral("0"));
+    ASSERT_NE(g, nullptr);
+    auto *list = child<platform::ui::DataGrid>(g, QStringLiteral("gridpendaftaran"));
+    ASSERT_EQ(list->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("NAMA USAHA"));
+    const QFontMetrics metrics(list->font());
+    EXPECT_GT(metrics.horizontalAdvance(longName), 250) << "longer than a column that was never fitted";
+    EXPECT_GE(list->columnWidth(5), metrics.horizontalAdvance(longName));
+    EXPECT_GE(list->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("P.2.0000777.2.1")));
+    EXPECT_LE(list->columnWidth(5), list->viewport()->width()) << "no wider than the grid";
+}
+
 TEST_F(TaxpayerSearchTest, LedgerModePassesTheNumberUnderTheCursor)
 {
     QList<qint64> picked;

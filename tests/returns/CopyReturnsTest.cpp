@@ -176,6 +176,30 @@ TEST_F(CopyReturnsTest, OnlyTheTickedReturnsAreCopiedAndNoneTwice)
     EXPECT_EQ(hotelTaxpayers(14, 5), (QStringList{QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("20")}));
 }
 
+TEST_F(CopyReturnsTest, TheSecondTickedRowOfATaxpayerMeetsThePlaceholderOfTheFirst)
+{
+    // Taxpayer 12 has a monthly return and one of a single day in March; 15 and 20 one each.
+    addReturn("sptht", 12, 14, 3, {{QStringLiteral("HRSPT"), 1}});
+    addReturn("sptht", 12, 14, 3, {{QStringLiteral("HRP"), 9}, {QStringLiteral("HRSPT"), 2}});
+    addReturn("sptht", 15, 14, 3, {{QStringLiteral("HRSPT"), 3}});
+    addReturn("sptht", 20, 14, 3, {{QStringLiteral("HRSPT"), 4}});
+    TFormSalinSPT *w = openWindow(CopyEntry);
+    ASSERT_NE(w, nullptr);
+    search(w, "Pajak Hotel", 2014, 3);
+    ASSERT_EQ(listed(w),
+              (QStringList{QStringLiteral("12"), QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("20")}));
+    tick(w, 12); // both rows of 12
+    tick(w, 20);
+    copyTo(w, 2014, 4);
+    EXPECT_EQ(messages.texts(),
+              QStringList{QStringLiteral(" data dengan nopok 12 sudah ada, tidak bs diproses lagi...???")})
+        << "said once, for the second row of 12 alone";
+    EXPECT_EQ(main->statusPanelText(1), QStringLiteral("3 data diproses "));
+    EXPECT_EQ(hotelTaxpayers(14, 4), (QStringList{QStringLiteral("12"), QStringLiteral("20")}))
+        << "the copy went on after the refused row";
+    EXPECT_EQ(hotel(12, 14, 4, "HRP,HRSPT"), QStringLiteral("0|1")) << "one placeholder of the month for 12";
+}
+
 TEST_F(CopyReturnsTest, TheFiltersChooseTheReturnsListed)
 {
     for (qint64 nopok : {0, 12, 15, 20})

@@ -18,6 +18,11 @@ Column text(const char *name, int width, bool required)
 {
     return {QString::fromLatin1(name), Kind::Text, required, width};
 }
+// A NUMERIC(precision, scale) column: precision - scale digits before the point.
+Column decimal(const char *name, int precision, int scale, bool required = true)
+{
+    return {QString::fromLatin1(name), Kind::Decimal, required, precision - scale, scale};
+}
 
 QStringList names(std::initializer_list<const char *> list)
 {
@@ -27,36 +32,188 @@ QStringList names(std::initializer_list<const char *> list)
     return result;
 }
 
+const QStringList &accountParts()
+{
+    static const QStringList parts =
+        names({"URS", "PEM", "ORG", "PRG", "KGT", "DIN", "BID", "PEND", "PAD", "PJK", "AYT", "JEN", "SUB"});
+    return parts;
+}
+
+// A table keyed by the thirteen parts of an account code, which lead its columns.
+Table perAccount(const char *name)
+{
+    Table t;
+    t.name = QString::fromLatin1(name);
+    t.keyWhat = QStringLiteral("kode rekening");
+    t.key = accountParts();
+    for (const QString &part : accountParts())
+        t.columns << Column{part, Kind::Integer, true, 0};
+    return t;
+}
+
+Table table(const char *name, const char *keyWhat, const QStringList &key, const QList<Column> &columns)
+{
+    Table t;
+    t.name = QString::fromLatin1(name);
+    t.keyWhat = QString::fromLatin1(keyWhat);
+    t.key = key;
+    t.columns = columns;
+    return t;
+}
+
+// A decimal value as a whole number of its smallest unit ("50.5" at scale 2: 5050).
+qint64 scaled(const QVariant &value, int scale)
+{
+    const QString text = value.toString();
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    QString digits = point < 0 ? text : text.left(point) + text.mid(point + 1);
+    const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
+    for (int i = decimals; i < scale; ++i)
+        digits += QLatin1Char('0');
+    return digits.toLongLong();
+}
+
+// The volume tiers, in ascending lower bound, follow one another without gap
+// or overlap from 0: each begins where the one below ends (its lower bound
+// plus its width), and only the top one is open (width 0) and takes all that
+// is left, as the groundwater calculation reads them.
+void checkTiers(const Table &table, const QList<Row> &rows, QList<Problem> &problems)
+{
+    const int lower = table.columnIndex(QStringLiteral("refairtanahvolume_batasbawah"));
+    const int width = table.columnIndex(QStringLiteral("refairtanahvolume_bobot"));
+    const int scale = table.columns[lower].scale;
+    QList<Row> tiers = rows;
+    std::sort(tiers.begin(), tiers.end(), [&](const Row &a, const Row &b) {
+        return scaled(a.values[lower], scale) < scaled(b.values[lower], scale);
+    });
+    for (int i = 0; i < tiers.size(); ++i) {
+        const Row &tier = tiers[i];
+        const QString bound = tier.values[lower].toString();
+        const bool top = i + 1 == tiers.size();
+        const bool open = scaled(tier.values[width], scale) == 0;
+        if (i == 0 && scaled(tier.values[lower], scale) != 0)
+            problems << Problem{tier.line,
+                                QStringLiteral("tingkat volume terbawah harus mulai dari 0, bukan %1").arg(bound)};
+        if (i > 0) {
+            const Row &below = tiers[i - 1];
+            const qint64 end = scaled(below.values[lower], scale) + scaled(below.values[width], scale);
+            if (scaled(below.values[width], scale) != 0 && scaled(tier.values[lower], scale) != end)
+                problems << Problem{tier.line,
+                                    QStringLiteral("batas bawah %1 tidak menyambung: tingkat di bawahnya (baris %2) "
+                                                   "berakhir di %3 + %4")
+                                        .arg(bound, QString::number(below.line), below.values[lower].toString(),
+                                             below.values[width].toString())};
+        }
+        if (open && !top)
+            problems << Problem{tier.line, QStringLiteral("tingkat dengan batas bawah %1 berlebar 0 (terbuka), padahal "
+                                                          "hanya tingkat teratas yang terbuka")
+                                               .arg(bound)};
+        if (!open && top)
+            problems << Problem{tier.line,
+                                QStringLiteral("tingkat teratas (batas bawah %1) harus terbuka: lebar 0").arg(bound)};
+    }
+}
+
 // Widths follow the tables' columns: NUMERIC(9,4) leaves five digits before the point.
 QList<Table> makeTables()
 {
-    Table accounts;
-    accounts.name = QStringLiteral("tblrek");
-    accounts.keyWhat = QStringLiteral("kode rekening");
-    accounts.key = names({"URS", "PEM", "ORG", "PRG", "KGT", "DIN", "BID", "PEND", "PAD", "PJK", "AYT", "JEN", "SUB"});
-    for (const QString &part : accounts.key)
-        accounts.columns << Column{part, Kind::Integer, true, 0};
-    accounts.columns << text("NMREK", 200, false) << Column{QStringLiteral("PCT"), Kind::Decimal, false, 5, 4}
-                     << integer("NOPD", false) << text("SATUAN", 20, false);
+    Table accounts = perAccount("tblrek");
+    accounts.columns << text("NMREK", 200, false) << decimal("PCT", 9, 4, false) << integer("NOPD", false)
+                     << text("SATUAN", 20, false);
 
-    Table types;
-    types.name = QStringLiteral("tabbdu");
-    types.keyWhat = QStringLiteral("kode jenis usaha");
-    types.key = names({"KDBU"});
-    types.columns << text("KDBU", 10, true) << text("NMBU", 100, true) << integer("GOL") << integer("PEND")
-                  << integer("PAD") << integer("PJK") << integer("AYAT") << integer("JENIS");
+    Table types = table("tabbdu", "kode jenis usaha", names({"KDBU"}),
+                        {text("KDBU", 10, true), text("NMBU", 100, true), integer("GOL"), integer("PEND"),
+                         integer("PAD"), integer("PJK"), integer("AYAT"), integer("JENIS")});
     // The account of the tax that a taxpayer of the type pays.
     types.links << Link{QStringLiteral("tblrek"), names({"PEND", "PAD", "PJK", "AYAT", "JENIS"}),
                         names({"PEND", "PAD", "PJK", "AYT", "JEN"}), QStringLiteral("rekening")};
-    return {accounts, types};
+
+    const Table streets = table("tabjalan", "kode jalan", names({"KODE"}), {integer("KODE"), text("NMJLN", 100, true)});
+
+    Table dutyRates = perAccount("refbphtbtarif");
+    dutyRates.columns << decimal("PCT", 9, 4) << decimal("NPOPTKP", 18, 2);
+
+    // Billboards: the base price (read as whole rupiah) and rate of each
+    // account, under the older rules and under the 2016 rules with a price
+    // column per tariff kind.
+    Table basePrices = perAccount("tblrnd");
+    basePrices.columns << text("NMREK", 200, false) << integer("TARIF") << decimal("PCT", 9, 4);
+    Table basePrices2016 = perAccount("tblrnd_baru");
+    basePrices2016.columns << text("NMREK", 200, false) << decimal("PCT", 9, 4) << integer("TARIF", false);
+    QStringList priceColumns{QStringLiteral("TARIF")};
+    for (int i = 1; i <= 6; ++i) {
+        priceColumns << QStringLiteral("TARIF%1").arg(i);
+        basePrices2016.columns << Column{priceColumns.last(), Kind::Integer, false, 0};
+    }
+    Column priceColumn = text("REFJENISREKLAMETARI_FIELDTARIF", 30, true);
+    priceColumn.allowed = priceColumns;
+    const Table tariffKinds =
+        table("refjenisreklametarif", "jenis tarif", names({"REFJENISREKLAMETARIF_ID"}),
+              {integer("REFJENISREKLAMETARIF_ID"), text("REFJENISREKLAMETARIF_NAMA", 100, true), priceColumn});
+    const Table positions = table("refjenisposisi", "jenis posisi", names({"REFJENISPOSISI_ID"}),
+                                  {integer("REFJENISPOSISI_ID"), text("REFJENISPOSISI_NAMA", 100, true)});
+    const Table roadClasses = table("refkawasan", "kelas jalan", names({"refkawasan_id"}),
+                                    {integer("refkawasan_id"), text("refkawasan_nama", 100, true),
+                                     decimal("refkawasan_skor", 9, 2), integer("refjenis_reklame")});
+    const Table angles = table(
+        "refsudutpandang", "jenis reklame dan sudut pandang", names({"refjenis_reklame", "refsudutpandang_nama"}),
+        {integer("refjenis_reklame"), text("refsudutpandang_nama", 100, true), decimal("refsudutpandang_skor", 9, 2)});
+    const Table heights = table(
+        "refketinggian", "jenis reklame dan ketinggian", names({"refjenis_reklame", "refketinggian_nama"}),
+        {integer("refjenis_reklame"), text("refketinggian_nama", 100, true), decimal("refketinggian_skor", 9, 2)});
+    // Only the first row is read: the file gives exactly one.
+    Table weights = table("refbobotreklame", "", {},
+                          {decimal("refbobotreklame_kjalan", 9, 2), decimal("refbobotreklame_sudutpandang", 9, 2),
+                           decimal("refbobotreklame_ketinggian", 9, 2)});
+    weights.maxRows = 1;
+
+    // Groundwater.
+    const Table waterPrices = table("refairtanahharga", "id harga air baku", names({"refairtanahharga_id"}),
+                                    {integer("refairtanahharga_id"), integer("refairtanahharga_periode"),
+                                     decimal("refairtanahharga_rupiah", 18, 2)});
+    const Table components = table("refairtanahbobot", "id bobot komponen", names({"refairtanahbobot_id"}),
+                                   {integer("refairtanahbobot_id"), integer("refairtanahbobot_periode"),
+                                    decimal("refairtanahbobot_sda", 9, 4), decimal("refairtanahbobot_kompensasi", 9, 4),
+                                    decimal("refairtanahbobot_pemulihan", 9, 4)});
+    const Table sources =
+        table("refairtanahsda", "periode dan urutan", names({"refairtanahsda_periode", "refairtanahsda_urut"}),
+              {integer("refairtanahsda_periode"), integer("refairtanahsda_urut"),
+               text("refairtanahsda_nama", 200, true), decimal("refairtanahsda_bobot", 9, 4)});
+    Table users = table("refairtanahpemakai", "periode dan urutan",
+                        names({"refairtanahpemakai_periode", "refairtanahpemakai_urut"}),
+                        {integer("refairtanahpemakai_periode"), integer("refairtanahpemakai_urut"),
+                         text("refairtanahpemakai_nama", 200, true)});
+    QStringList tierColumns;
+    for (int i = 1; i <= 6; ++i) {
+        tierColumns << QStringLiteral("refairtanahpemakai_vol%1").arg(i);
+        users.columns << Column{tierColumns.last(), Kind::Decimal, i == 1, 5, 4};
+    }
+    const Table recoveries =
+        table("refairtanahpemulihan", "periode dan urutan",
+              names({"refairtanahpemulihan_periode", "refairtanahpemulihan_urut"}),
+              {integer("refairtanahpemulihan_periode"), integer("refairtanahpemulihan_urut"),
+               text("refairtanahpemulihan_nama", 200, true), decimal("refairtanahpemulihan_bobot", 9, 4)});
+    Column tierColumn = text("refairtanahvolume_field", 60, true);
+    tierColumn.allowed = tierColumns;
+    Table tiers = table("refairtanahvolume", "batas bawah", names({"refairtanahvolume_batasbawah"}),
+                        {decimal("refairtanahvolume_batasbawah", 18, 2), decimal("refairtanahvolume_bobot", 18, 2),
+                         tierColumn, text("refairtanahvolume_keterangan", 200, false)});
+    tiers.maxRows = 6; // the return keeps six tier slots
+    tiers.checkRows = checkTiers;
+
+    return {accounts, types,   streets, dutyRates,   basePrices, basePrices2016, tariffKinds, positions,  roadClasses,
+            angles,   heights, weights, waterPrices, components, sources,        users,       recoveries, tiers};
 }
+
+const QString SectionStart =
+    QStringLiteral("sebuah bagian dimulai dengan nama tabelnya dalam kurung siku, misalnya [tblrek]");
 
 QString sectionList()
 {
     QStringList shown;
     for (const Table &t : Tables())
         shown << QLatin1Char('[') + t.name + QLatin1Char(']');
-    return shown.join(QStringLiteral(" atau "));
+    return shown.join(QStringLiteral(", "));
 }
 
 // Splits a line at ";" outside quotation marks. False with the reason when a
@@ -126,6 +283,16 @@ QString convert(const Column &column, const QString &field, QVariant *value)
     case Kind::Text:
         if (field.size() > column.width)
             return QStringLiteral("kolom %1 lebih dari %2 karakter").arg(column.name).arg(column.width);
+        if (!column.allowed.isEmpty()) {
+            const auto known = std::find_if(column.allowed.cbegin(), column.allowed.cend(), [&](const QString &a) {
+                return a.compare(field, Qt::CaseInsensitive) == 0;
+            });
+            if (known == column.allowed.cend())
+                return QStringLiteral("kolom %1 berisi \"%2\"; yang boleh: %3")
+                    .arg(column.name, field, column.allowed.join(QStringLiteral(", ")));
+            *value = *known;
+            return {};
+        }
         *value = field;
         return {};
     case Kind::Integer: {
@@ -159,15 +326,6 @@ QString convert(const Column &column, const QString &field, QVariant *value)
     }
     }
     return {};
-}
-
-// The values of some columns of a row joined with "." (an account code, a business-type code).
-QString joined(const Table &table, const Row &row, const QStringList &columns)
-{
-    QStringList parts;
-    for (const QString &c : columns)
-        parts << row.values.at(table.columnIndex(c)).toString();
-    return parts.join(QLatin1Char('.'));
 }
 
 // A section while the file is read.
@@ -240,13 +398,22 @@ void readRow(Reading &section, const QStringList &fields, int line, QList<Proble
         section.refusedRows = true;
         return;
     }
-    const QString key = joined(table, row, table.key);
-    if (const auto earlier = section.keys.constFind(key); earlier != section.keys.cend()) {
+    if (!table.key.isEmpty()) {
+        const QString key = table.joined(row, table.key);
+        if (const auto earlier = section.keys.constFind(key); earlier != section.keys.cend()) {
+            problems << Problem{
+                line, QStringLiteral("%1 %2 sudah ada di baris %3").arg(table.keyWhat, key, QString::number(*earlier))};
+            section.refusedRows = true;
+            return;
+        }
+        section.keys.insert(key, line);
+    }
+    if (table.maxRows > 0 && section.rows.size() == table.maxRows) {
         problems << Problem{
-            line, QStringLiteral("%1 %2 sudah ada di baris %3").arg(table.keyWhat, key, QString::number(*earlier))};
+            line, QStringLiteral("bagian [%1] paling banyak berisi %2 baris").arg(table.name).arg(table.maxRows)};
+        section.refusedRows = true;
         return;
     }
-    section.keys.insert(key, line);
     section.rows << row;
 }
 
@@ -262,9 +429,9 @@ void checkLinks(const QList<Reading> &sections, QList<Problem> &problems)
                 continue;
             QSet<QString> present;
             for (const Row &r : to->rows)
-                present.insert(joined(*to->table, r, link.targetColumns));
+                present.insert(to->table->joined(r, link.targetColumns));
             for (const Row &r : from.rows) {
-                const QString wanted = joined(*from.table, r, link.columns);
+                const QString wanted = from.table->joined(r, link.columns);
                 if (!present.contains(wanted))
                     problems << Problem{
                         r.line, QStringLiteral("%1 %2 tidak ada di bagian [%3]").arg(link.what, wanted, link.target)};
@@ -281,6 +448,14 @@ int Table::columnIndex(const QString &column) const
         if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+QString Table::joined(const Row &row, const QStringList &parts) const
+{
+    QStringList texts;
+    for (const QString &c : parts)
+        texts << row.values.at(columnIndex(c)).toString();
+    return texts.join(QLatin1Char('.'));
 }
 
 const QList<Table> &Tables()
@@ -338,7 +513,7 @@ Contents Parse(const QByteArray &bytes)
             skipping = true;
             if (table == Tables().cend())
                 problems << Problem{
-                    line, QStringLiteral("bagian [%1] tidak dikenal; yang dikenal %2").arg(name, sectionList())};
+                    line, QStringLiteral("bagian [%1] tidak dikenal; yang dikenal: %2").arg(name, sectionList())};
             else if (earlier != sections.cend())
                 problems << Problem{
                     line, QStringLiteral("bagian [%1] sudah ada di baris %2").arg(table->name).arg(earlier->line)};
@@ -353,8 +528,7 @@ Contents Parse(const QByteArray &bytes)
         }
         if (!current) {
             if (!skipping)
-                problems << Problem{
-                    line, QStringLiteral("baris di luar bagian; sebuah bagian dimulai dengan %1").arg(sectionList())};
+                problems << Problem{line, QStringLiteral("baris di luar bagian; ") + SectionStart};
             skipping = true;
             continue;
         }
@@ -370,16 +544,20 @@ Contents Parse(const QByteArray &bytes)
             readRow(*current, fields, line, problems);
     }
 
+    if (sections.isEmpty() && problems.isEmpty())
+        problems << Problem{0, QStringLiteral("berkas tidak berisi satu bagian pun; ") + SectionStart};
     for (const Table &table : Tables()) {
         const auto found =
             std::find_if(sections.cbegin(), sections.cend(), [&](const Reading &r) { return r.table == &table; });
         if (found == sections.cend())
-            problems << Problem{0, QStringLiteral("bagian [%1] tidak ada").arg(table.name)};
-        else if (!found->hasHeader)
+            continue; // the table stays as it is
+        if (!found->hasHeader)
             problems << Problem{found->line, QStringLiteral("bagian [%1] tidak punya baris judul").arg(table.name)};
         else if (found->usable && !found->refusedRows && found->rows.isEmpty())
             problems << Problem{found->line, QStringLiteral("bagian [%1] tidak berisi satu baris pun").arg(table.name)};
-        else if (found->usable)
+        else if (found->usable && !found->refusedRows && table.checkRows)
+            table.checkRows(table, found->rows, problems);
+        if (found->usable)
             contents.sections << Section{found->table, found->line, found->rows};
     }
     checkLinks(sections, problems);

@@ -6,8 +6,10 @@
 #include <QStringList>
 #include <QVariant>
 
-// The reference file of an office: its budget accounts ("tblrek") and business
-// types ("tabbdu") as text that a clerk edits and checks (docs/reference-files.md).
+// The reference file of an office: its budget accounts ("tblrek"), business
+// types ("tabbdu"), streets, duty rates, billboard rates and weights and the
+// groundwater tiers, components and classes, as text that a clerk edits and
+// checks (docs/reference-files.md).
 //
 //     [tblrek]
 //     URS;PEM;ORG;PRG;KGT;DIN;BID;PEND;PAD;PJK;AYT;JEN;SUB;NMREK;PCT;NOPD;SATUAN
@@ -16,8 +18,9 @@
 // A section per table: its name in brackets, a header line naming every column
 // of the table (in any order), then one row per line, values separated by ";".
 // A value may stand in quotation marks (then it may hold ";", and "" is one mark).
-// Blank lines and lines starting with "#" are skipped. The file is read whole:
-// any problem refuses all of it.
+// Blank lines and lines starting with "#" are skipped. A file holds any of the
+// sections, at least one; each replaces its table whole. The file is read
+// whole: any problem refuses all of it.
 namespace referencefile {
 
 enum class Kind { Integer, Decimal, Text };
@@ -30,6 +33,10 @@ struct Column {
     int width;
     // Decimal: the most digits after the point.
     int scale = 0;
+    // Text: the only values allowed (names of columns that another table
+    // reads by name), matched without regard to case and stored as spelled
+    // here; empty: any text.
+    QStringList allowed = {};
 };
 
 // Rows of one table that must find a row of another: `columns` of this table
@@ -40,14 +47,23 @@ struct Link {
     QString what; // "rekening"
 };
 
+struct Row;
+struct Problem;
+
 struct Table {
     QString name;    // "tblrek"
     QString keyWhat; // what the key names, in messages: "kode rekening"
     QList<Column> columns;
-    QStringList key;
+    QStringList key; // empty: the table has no key
     QList<Link> links;
+    int maxRows = 0; // the most rows the table may hold; 0: any number
+    // Checks the rows of a section as a whole (the volume tiers), once every
+    // row was read without a problem.
+    void (*checkRows)(const Table &table, const QList<Row> &rows, QList<Problem> &problems) = nullptr;
 
     int columnIndex(const QString &column) const;
+    // The values of some columns of a row joined with "." (an account code).
+    QString joined(const Row &row, const QStringList &columns) const;
 };
 
 // The tables a reference file holds, in the order they are replaced.
