@@ -426,7 +426,9 @@ QString PayEditedAmount(const Payment &p, const Money &paid, BookedPayment *book
             return refusal::UnderpaymentAlreadyPaid;
         return QString();
     };
-    rules.charges = [&p, &paid](const Query &row) { return EditedAmountChargesOf(p.basis, DocumentAmountsOf(row), paid); };
+    rules.charges = [&p, &paid](const Query &row) {
+        return EditedAmountChargesOf(p.basis, DocumentAmountsOf(row), paid);
+    };
     rules.markPaid = [&p](const Query &row, const Charges &c) { return markPaid(p, c, row); };
     rules.alreadyPaid = p.basis == Basis::Skpdkb ? refusal::UnderpaymentAlreadyPaid : refusal::AlreadyPaid;
     rules.book = [&p](const Query &row, const Query &taxpayer, const Charges &c, const QString &stamp) {

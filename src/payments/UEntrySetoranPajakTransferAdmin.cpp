@@ -57,5 +57,6 @@ bool TFormEntrySetoranPajakTransferAdmin::readOwnFields()
 void TFormEntrySetoranPajakTransferAdmin::paidAmountTyped(const QString &text)
 {
     const TypedAmount typed = Money::parseTyped(text, 2);
-    cxrptotalsetoran->setAmount(charges().interest + (typed.kind == TypedAmount::Kind::Amount ? typed.amount : Money()));
+    cxrptotalsetoran->setAmount(charges().interest +
+                                (typed.kind == TypedAmount::Kind::Amount ? typed.amount : Money()));
 }

@@ -57,27 +57,28 @@ TEST_F(EditedAmountTransferTest, AnAmountBelowTheTaxIsBookedAsPaidWithItsInteres
     EXPECT_EQ(shownMessages(), QString());
 
     // Every row carries the amount paid; the principal also the assessed tax.
-    const QVariantMap common{{QStringLiteral("PAJAK"), 1200000},     {QStringLiteral("LUNAS"), QStringLiteral("L")},
-                             {QStringLiteral("JENSET"), QVariant()}, {QStringLiteral("NOSSP"), QStringLiteral("TRF-E1")},
-                             {QStringLiteral("HRSET"), 12},          {QStringLiteral("HRESSP"), 15},
-                             {QStringLiteral("DDSKP"), 0},           {QStringLiteral("KDBANK"), 10}};
+    const QVariantMap common{
+        {QStringLiteral("PAJAK"), 1200000},     {QStringLiteral("LUNAS"), QStringLiteral("L")},
+        {QStringLiteral("JENSET"), QVariant()}, {QStringLiteral("NOSSP"), QStringLiteral("TRF-E1")},
+        {QStringLiteral("HRSET"), 12},          {QStringLiteral("HRESSP"), 15},
+        {QStringLiteral("DDSKP"), 0},           {QStringLiteral("KDBANK"), 10}};
     QVariantMap interest = common, principal = common;
     interest.insert(QVariantMap{{QStringLiteral("NMSU"), QStringLiteral("BNG SKP")},
-                     {QStringLiteral("PJK"), 4},
-                     {QStringLiteral("JEN"), 8},
-                     {QStringLiteral("RPSET"), 30000},
-                     {QStringLiteral("BUSKP"), 30000},
-                     {QStringLiteral("RPSSKP"), 1500000},
-                     {QStringLiteral("RPSKP"), 0},
-                     {QStringLiteral("NMUK"), QStringLiteral("BKP     tepru  15:04:2409:30:00")}});
+                                {QStringLiteral("PJK"), 4},
+                                {QStringLiteral("JEN"), 8},
+                                {QStringLiteral("RPSET"), 30000},
+                                {QStringLiteral("BUSKP"), 30000},
+                                {QStringLiteral("RPSSKP"), 1500000},
+                                {QStringLiteral("RPSKP"), 0},
+                                {QStringLiteral("NMUK"), QStringLiteral("BKP     tepru  15:04:2409:30:00")}});
     principal.insert(QVariantMap{{QStringLiteral("NMSU"), QStringLiteral("SPTPD")},
-                      {QStringLiteral("PJK"), 1},
-                      {QStringLiteral("JEN"), 1},
-                      {QStringLiteral("RPSET"), 1200000},
-                      {QStringLiteral("BUSKP"), 30000},
-                      {QStringLiteral("RPSSKP"), 1200000},
-                      {QStringLiteral("RPSKP"), 1500000},
-                      {QStringLiteral("NMUK"), QVariant()}});
+                                 {QStringLiteral("PJK"), 1},
+                                 {QStringLiteral("JEN"), 1},
+                                 {QStringLiteral("RPSET"), 1200000},
+                                 {QStringLiteral("BUSKP"), 30000},
+                                 {QStringLiteral("RPSSKP"), 1200000},
+                                 {QStringLiteral("RPSKP"), 1500000},
+                                 {QStringLiteral("NMUK"), QVariant()}});
     expectOnlyRow(QStringLiteral("SELECT * FROM \"seto\" WHERE AYT = 6"), interest);
     expectOnlyRow(QStringLiteral("SELECT * FROM \"seto\" WHERE AYT = 8"), principal);
     EXPECT_EQ(count(QStringLiteral("seto")), 2);
@@ -86,9 +87,9 @@ TEST_F(EditedAmountTransferTest, AnAmountBelowTheTaxIsBookedAsPaidWithItsInteres
     EXPECT_EQ(hotel("HRSSP").toInt(), 15);
     EXPECT_EQ(audit().size(), 1);
     EXPECT_TRUE(audit().value(0).endsWith(QStringLiteral("|tepru|Input Penyetoran Transfer")));
-    for (const QString &shown : {QStringLiteral("SURAT SETORAN PAJAK DAERAH (SSPD) - TRANSFER"),
-                                 QStringLiteral("1.200.000"), QStringLiteral("1.230.000"),
-                                 QStringLiteral("Terbilang:  Satu Juta Dua ratus Tiga puluh  Ribu  Rupiah")})
+    for (const QString &shown :
+         {QStringLiteral("SURAT SETORAN PAJAK DAERAH (SSPD) - TRANSFER"), QStringLiteral("1.200.000"),
+          QStringLiteral("1.230.000"), QStringLiteral("Terbilang:  Satu Juta Dua ratus Tiga puluh  Ribu  Rupiah")})
         EXPECT_TRUE(page().contains(shown)) << shown.toStdString() << "\n" << page().toStdString();
 
     // Paid now: refused.

@@ -13,8 +13,8 @@
 using payments::Basis;
 using payments::Channel;
 using testsupport::child;
-using testsupport::openFromMenu;
 using testsupport::choose;
+using testsupport::openFromMenu;
 using testsupport::press;
 using testsupport::type;
 
@@ -69,15 +69,19 @@ TEST(LateChargesRule, ChargesAreCountedOnDatesFromTheDocumentsDueDateAndCapped)
         {"assessment a day late", Basis::Skpd, Channel::Counter, {}, {2024, 2, 11}, false, 30000, 20000},
         // By transfer an assessment is charged at the search as a return is, once recounted from its due date.
         {"assessment by transfer", Basis::Skpd, Channel::Transfer, {2023, 2, 1}, {2024, 2, 11}, false, 50000, 0},
-        {"assessment recounted by transfer", Basis::Skpd, Channel::Transfer, {2023, 2, 1}, {2024, 2, 11}, true,
-         30000, 20000},
+        {"assessment recounted by transfer",
+         Basis::Skpd,
+         Channel::Transfer,
+         {2023, 2, 1},
+         {2024, 2, 11},
+         true,
+         30000,
+         20000},
         {"tax bill", Basis::Stpd, Channel::Counter, {2030, 1, 1}, {2030, 1, 1}, false, 25000, 0},
         // RPKB x 8 % = 80,000.40, with 0.10 added: 80,000.50, rounded half up once.
         {"underpayment", Basis::Skpdkb, Channel::Counter, {}, {2024, 4, 15}, false, 20000, 80001},
-        {"underpayment by transfer", Basis::Skpdkb, Channel::Transfer, {2024, 4, 15}, {2024, 4, 15}, false, 20000,
-         0},
-        {"underpayment recounted by transfer", Basis::Skpdkb, Channel::Transfer, {}, {2024, 4, 15}, true, 20000,
-         80001},
+        {"underpayment by transfer", Basis::Skpdkb, Channel::Transfer, {2024, 4, 15}, {2024, 4, 15}, false, 20000, 0},
+        {"underpayment recounted by transfer", Basis::Skpdkb, Channel::Transfer, {}, {2024, 4, 15}, true, 20000, 80001},
     };
     for (const auto &c : cases) {
         const std::optional<payments::Charges> charges =
@@ -102,11 +106,10 @@ protected:
     // PAJAKP 1,000,000). `columns` adds or replaces columns.
     void addDocuments(QVariantMap columns = {})
     {
-        QVariantMap row{{QStringLiteral("BUSPT"), 30000},   {QStringLiteral("BUSTP"), 25000},
-                        {QStringLiteral("NOSTP"), 8},       {QStringLiteral("RPSTP"), 1525000},
-                        {QStringLiteral("NOKB"), 5},        {QStringLiteral("RPKB"), 1000005},
-                        {QStringLiteral("BUKB"), 20000},    {QStringLiteral("PAJAKP"), 1000000},
-                        {QStringLiteral("BUNGARP"), 1}};
+        QVariantMap row{
+            {QStringLiteral("BUSPT"), 30000},   {QStringLiteral("BUSTP"), 25000},    {QStringLiteral("NOSTP"), 8},
+            {QStringLiteral("RPSTP"), 1525000}, {QStringLiteral("NOKB"), 5},         {QStringLiteral("RPKB"), 1000005},
+            {QStringLiteral("BUKB"), 20000},    {QStringLiteral("PAJAKP"), 1000000}, {QStringLiteral("BUNGARP"), 1}};
         setDate(row, QStringLiteral("BSPT"), QDate(2024, 2, 15));
         setDate(row, QStringLiteral("BSKP"), QDate(2024, 2, 10));
         setDate(row, QStringLiteral("STP"), QDate(2024, 3, 1));
@@ -161,23 +164,59 @@ TEST_F(LateChargesTest, EachBasisAtTheCounterOrdersItsChargesAloneAndLeavesTheRo
         const char *words;
     } cases[] = {
         // Deadline 15 February, entered 15 April: 2 months, 60,000 on top of the stored 30,000.
-        {"SPTPD", "90.000", "0", "90.000",
-         {{"RPSET", 90000}, {"BUSKP", 90000}, {"DDSKP", 1}, {"DDKB", 0}, {"PAJAK", 1500000},
-          {"RPSSKP", 1500000}, {"AYSU", QVariant()}, {"KDTAG", QVariant()}},
+        {"SPTPD",
+         "90.000",
+         "0",
+         "90.000",
+         {{"RPSET", 90000},
+          {"BUSKP", 90000},
+          {"DDSKP", 1},
+          {"DDKB", 0},
+          {"PAJAK", 1500000},
+          {"RPSSKP", 1500000},
+          {"AYSU", QVariant()},
+          {"KDTAG", QVariant()}},
          "Terbilang:  Sembilan puluh  Ribu  Rupiah"},
         // Due 10 February, today 15 April: 3 months, 90,000.
-        {"SKPD", "30.000", "90.000", "120.000",
-         {{"RPSET", 120000}, {"BUSKP", 30000}, {"DDSKP", 90000}, {"DDKB", 0}, {"PAJAK", 1500000},
-          {"RPSSKP", 1500000}, {"AYSU", QVariant()}, {"KDTAG", QVariant()}},
+        {"SKPD",
+         "30.000",
+         "90.000",
+         "120.000",
+         {{"RPSET", 120000},
+          {"BUSKP", 30000},
+          {"DDSKP", 90000},
+          {"DDKB", 0},
+          {"PAJAK", 1500000},
+          {"RPSSKP", 1500000},
+          {"AYSU", QVariant()},
+          {"KDTAG", QVariant()}},
          "Terbilang:  Seratus Dua puluh  Ribu  Rupiah"},
-        {"STPD", "25.000", "0", "25.000",
-         {{"RPSET", 25000}, {"BUSKP", 25000}, {"DDSKP", 1}, {"DDKB", 0}, {"PAJAK", 1500000},
-          {"RPSSKP", 1500000}, {"AYSU", QStringLiteral("T")}, {"KDTAG", QStringLiteral("T")}},
+        {"STPD",
+         "25.000",
+         "0",
+         "25.000",
+         {{"RPSET", 25000},
+          {"BUSKP", 25000},
+          {"DDSKP", 1},
+          {"DDKB", 0},
+          {"PAJAK", 1500000},
+          {"RPSSKP", 1500000},
+          {"AYSU", QStringLiteral("T")},
+          {"KDTAG", QStringLiteral("T")}},
          "Terbilang:  Dua puluh Lima Ribu  Rupiah"},
         // Due 10 January: 4 months, 8 % of 1,000,005 plus 1, rounded half up as one sum.
-        {"SKPDKB", "20.000", "80.001", "100.001",
-         {{"RPSET", 100001}, {"BUSKP", 20000}, {"DDSKP", 80001}, {"DDKB", 80001}, {"PAJAK", 1000000},
-          {"RPSSKP", 1000000}, {"AYSU", QStringLiteral("K")}, {"KDTAG", QStringLiteral("K")}},
+        {"SKPDKB",
+         "20.000",
+         "80.001",
+         "100.001",
+         {{"RPSET", 100001},
+          {"BUSKP", 20000},
+          {"DDSKP", 80001},
+          {"DDKB", 80001},
+          {"PAJAK", 1000000},
+          {"RPSSKP", 1000000},
+          {"AYSU", QStringLiteral("K")},
+          {"KDTAG", QStringLiteral("K")}},
          "Terbilang:  Seratus  Ribu Satu Rupiah"},
     };
     auto *w = openLateCounter();
@@ -196,39 +235,39 @@ TEST_F(LateChargesTest, EachBasisAtTheCounterOrdersItsChargesAloneAndLeavesTheRo
 
         QVariantMap expected = cols(c.order);
         const QVariantMap common = cols({{"NMSU", QString::fromLatin1(c.basis)},
-                                 {"RPSKP", 0},
-                                 {"NOSSP", QStringLiteral("DND-1")},
-                                 {"NOSU", QStringLiteral("17")},
-                                 {"TPSET", QStringLiteral("B")},
-                                 {"PJK", 1},
-                                 {"AYT", 8},
-                                 {"JEN", 1},
-                                 {"KEC", 2},
-                                 {"KEL", 5},
-                                 {"HRP", 0},
-                                 {"THSET", 24},
-                                 {"BLSET", 4},
-                                 {"HRSET", 15},
-                                 {"THESSP", 24},
-                                 {"BLESSP", 4},
-                                 {"HRESSP", 15},
-                                 {"THSU", 24},
-                                 {"BLSU", 4},
-                                 {"HRSU", 1},
-                                 {"THBSU", 24},
-                                 {"BLBSU", 2},
-                                 {"HRBSU", 10},
-                                 {"THSTP", 24},
-                                 {"BLSTP", 3},
-                                 {"HRSTP", 1},
-                                 {"RPSTP", 1525000},
-                                 {"RPKB", 1000005},
-                                 {"BUKB", 20000},
-                                 {"BUSTP", 0},
-                                 {"DDSTP", 0},
-                                 {"KDSET", 1},
-                                 {"KDBANK", 10},
-                                 {"NMUK", QStringLiteral("BKP     kasir  15:04:2409:30:00")}});
+                                         {"RPSKP", 0},
+                                         {"NOSSP", QStringLiteral("DND-1")},
+                                         {"NOSU", QStringLiteral("17")},
+                                         {"TPSET", QStringLiteral("B")},
+                                         {"PJK", 1},
+                                         {"AYT", 8},
+                                         {"JEN", 1},
+                                         {"KEC", 2},
+                                         {"KEL", 5},
+                                         {"HRP", 0},
+                                         {"THSET", 24},
+                                         {"BLSET", 4},
+                                         {"HRSET", 15},
+                                         {"THESSP", 24},
+                                         {"BLESSP", 4},
+                                         {"HRESSP", 15},
+                                         {"THSU", 24},
+                                         {"BLSU", 4},
+                                         {"HRSU", 1},
+                                         {"THBSU", 24},
+                                         {"BLBSU", 2},
+                                         {"HRBSU", 10},
+                                         {"THSTP", 24},
+                                         {"BLSTP", 3},
+                                         {"HRSTP", 1},
+                                         {"RPSTP", 1525000},
+                                         {"RPKB", 1000005},
+                                         {"BUKB", 20000},
+                                         {"BUSTP", 0},
+                                         {"DDSTP", 0},
+                                         {"KDSET", 1},
+                                         {"KDBANK", 10},
+                                         {"NMUK", QStringLiteral("BKP     kasir  15:04:2409:30:00")}});
         for (auto it = common.cbegin(); it != common.cend(); ++it)
             expected.insert(it.key(), it.value());
         expectOnlyRow(QStringLiteral("SELECT * FROM \"setbpd\""), expected);
@@ -237,9 +276,9 @@ TEST_F(LateChargesTest, EachBasisAtTheCounterOrdersItsChargesAloneAndLeavesTheRo
         EXPECT_EQ(audit(), QStringList{QStringLiteral("Entri data Penyetoran Pemanfaatan Air Tanah TH:24 BL:3 HRP: "
                                                       "KE: Berhasil, Nopok :1.1234.2.5|kasir|Input Penyetoran")})
             << c.basis;
-        for (const QString &shown : {QStringLiteral("SURAT SETORAN PAJAK DAERAH (SSPD) - DENDA"),
-                                     QString::fromLatin1(c.total), QStringLiteral("1.500.000"),
-                                     QString::fromLatin1(c.words)})
+        for (const QString &shown :
+             {QStringLiteral("SURAT SETORAN PAJAK DAERAH (SSPD) - DENDA"), QString::fromLatin1(c.total),
+              QStringLiteral("1.500.000"), QString::fromLatin1(c.words)})
             EXPECT_TRUE(page().contains(shown)) << c.basis << ": " << shown.toStdString() << "\n"
                                                 << page().toStdString();
     }
@@ -316,22 +355,24 @@ TEST_F(LateChargesTest, ATransferBooksTheChargesAloneAndLeavesTheTaxPaymentAsRec
     pay(w, QStringLiteral("TRF-D1"), QStringLiteral("120.000"));
     EXPECT_EQ(shownMessages(), QString());
 
-    const QVariantMap common = cols({{"RPSSKP", 1500000}, {"RPSKP", 0},          {"PAJAK", 0},
-                             {"JENSET", t("B")},     {"LUNAS", t("L")},        {"NOSSP", t("TRF-D1")},
-                             {"PEND", 4},         {"PAD", 1},            {"PJK", 4},
-                             {"JEN", 8},          {"KDBANK", 10},        {"KDSET", 1},
-                             {"TPSET", t("B")},      {"KEC", 2},            {"KEL", 5},
-                             {"THSET", 24},       {"BLSET", 4},          {"HRSET", 12},
-                             {"THSTP", 24},       {"BLSTP", 4},          {"HRSTP", 12},
-                             {"THESSP", 24},      {"BLESSP", 4},         {"HRESSP", 15},
-                             {"RPKB", 0},         {"BUKB", 0},           {"DDKB", 0}});
+    const QVariantMap common = cols({{"RPSSKP", 1500000}, {"RPSKP", 0},      {"PAJAK", 0},
+                                     {"JENSET", t("B")},  {"LUNAS", t("L")}, {"NOSSP", t("TRF-D1")},
+                                     {"PEND", 4},         {"PAD", 1},        {"PJK", 4},
+                                     {"JEN", 8},          {"KDBANK", 10},    {"KDSET", 1},
+                                     {"TPSET", t("B")},   {"KEC", 2},        {"KEL", 5},
+                                     {"THSET", 24},       {"BLSET", 4},      {"HRSET", 12},
+                                     {"THSTP", 24},       {"BLSTP", 4},      {"HRSTP", 12},
+                                     {"THESSP", 24},      {"BLESSP", 4},     {"HRESSP", 15},
+                                     {"RPKB", 0},         {"BUKB", 0},       {"DDKB", 0}});
     QVariantMap interest = common, penalty = common;
-    for (const auto &[k, v] : Cols{
-             {"NMSU", t("BNG SKP")}, {"RPSET", 30000}, {"BUSKP", 30000}, {"DDSKP", 0},
-             {"NMUK", t("BKP     kasir  15:04:2409:30:00")}})
+    for (const auto &[k, v] : Cols{{"NMSU", t("BNG SKP")},
+                                   {"RPSET", 30000},
+                                   {"BUSKP", 30000},
+                                   {"DDSKP", 0},
+                                   {"NMUK", t("BKP     kasir  15:04:2409:30:00")}})
         interest.insert(QString::fromLatin1(k), v);
-    for (const auto &[k, v] : Cols{
-             {"NMSU", t("DND SKP")}, {"RPSET", 90000}, {"BUSKP", 0}, {"DDSKP", 90000}, {"NMUK", QVariant()}})
+    for (const auto &[k, v] :
+         Cols{{"NMSU", t("DND SKP")}, {"RPSET", 90000}, {"BUSKP", 0}, {"DDSKP", 90000}, {"NMUK", QVariant()}})
         penalty.insert(QString::fromLatin1(k), v);
     expectOnlyRow(QStringLiteral("SELECT * FROM \"seto\" WHERE AYT = 6"), interest);
     expectOnlyRow(QStringLiteral("SELECT * FROM \"seto\" WHERE AYT = 7"), penalty);
@@ -345,9 +386,9 @@ TEST_F(LateChargesTest, ATransferBooksTheChargesAloneAndLeavesTheTaxPaymentAsRec
     EXPECT_EQ(column("NOSSTP").toString(), QStringLiteral("STP-9"));
     EXPECT_EQ(audit(), QStringList{QStringLiteral("Entri data Penyetoran Pemanfaatan Air Tanah TH:24 BL:3 HRP: KE: "
                                                   "Berhasil, Nopok :1.1234.2.5|kasir|Input Penyetoran Transfer")});
-    for (const QString &shown :
-         {QStringLiteral("SURAT SETORAN PAJAK DAERAH (SSPD) - DENDA TRANSFER"), QStringLiteral("30.000"),
-          QStringLiteral("90.000"), QStringLiteral("120.000"), QStringLiteral("Terbilang:  Seratus Dua puluh  Ribu  Rupiah")})
+    for (const QString &shown : {QStringLiteral("SURAT SETORAN PAJAK DAERAH (SSPD) - DENDA TRANSFER"),
+                                 QStringLiteral("30.000"), QStringLiteral("90.000"), QStringLiteral("120.000"),
+                                 QStringLiteral("Terbilang:  Seratus Dua puluh  Ribu  Rupiah")})
         EXPECT_TRUE(page().contains(shown)) << shown.toStdString() << "\n" << page().toStdString();
 
     // The same charges again: refused by transfer and at the counter, shown as booked.
@@ -406,8 +447,16 @@ TEST_F(LateChargesTest, BadInputAndNothingToPayStoreNothing)
 {
     addDocuments();
     // Another tax of the taxpayer's month, already ordered as an underpayment: it does not count here.
-    insert(QStringLiteral("setbpd"), cols({{"NOPOK", Nopok}, {"THP", 24}, {"BLP", 3}, {"PEND", 4}, {"PAD", 1},
-                                      {"PJK", 1}, {"AYT", 8}, {"JEN", 2}, {"AYSU", t("K")}, {"NMSU", t("SKPDKB")}}));
+    insert(QStringLiteral("setbpd"), cols({{"NOPOK", Nopok},
+                                           {"THP", 24},
+                                           {"BLP", 3},
+                                           {"PEND", 4},
+                                           {"PAD", 1},
+                                           {"PJK", 1},
+                                           {"AYT", 8},
+                                           {"JEN", 2},
+                                           {"AYSU", t("K")},
+                                           {"NMSU", t("SKPDKB")}}));
     const QStringList before = rowsOf(QStringLiteral("setbpd"));
     auto *w = openLateCounter();
     search(w, QStringLiteral("24"), QStringLiteral("09"));
@@ -509,10 +558,11 @@ QString heldLatePayment(qint64 nopok, const QString &slip, Channel channel, cons
     QStringLiteral("late-charges-counter"), [](qint64 nopok, const QString &slip, const std::function<void()> &before) {
         return heldLatePayment(nopok, slip, Channel::Counter, before);
     });
-[[maybe_unused]] const bool transferJob = secondworkstation::registerJob(
-    QStringLiteral("late-charges-transfer"), [](qint64 nopok, const QString &slip, const std::function<void()> &before) {
-        return heldLatePayment(nopok, slip, Channel::Transfer, before);
-    });
+[[maybe_unused]] const bool transferJob =
+    secondworkstation::registerJob(QStringLiteral("late-charges-transfer"),
+                                   [](qint64 nopok, const QString &slip, const std::function<void()> &before) {
+                                       return heldLatePayment(nopok, slip, Channel::Transfer, before);
+                                   });
 
 TEST_F(LateChargesTest, TwoWorkstationsPayingTheSameChargesAtOnceMakeOnePayment)
 {
