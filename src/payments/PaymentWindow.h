@@ -73,8 +73,10 @@ struct PaymentWindowSetup {
 // overrides the hooks below: how the key is typed (typedKey), when a row
 // counts as paid and what was booked for it (paidRefusal, bookedCharges),
 // the charges (chargesOf), the slip numbers it takes (slipEdit,
-// openSlipNumbers), the month on the slip (slipMonth) and the operation that
-// stores the payment (store). The advertisement payments add the location
+// openSlipNumbers), the month on the slip (slipMonth), what the payment
+// group shows (showCharges), the fields of its own read before a save
+// (readOwnFields), what follows a recount to a penalty date the clerk picked
+// (penaltyRecounted) and the operation that stores the payment (store). The advertisement payments add the location
 // of the row; the simulation is the counter payment that does not save.
 class PaymentWindow : public platform::ui::WorkWindow {
     Q_OBJECT
