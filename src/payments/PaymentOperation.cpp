@@ -4,6 +4,7 @@
 #include "payments/rules/PaymentCharges.h"
 
 #include "platform/db/BoundStatement.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
 #include "rules/Dates.h"
 #include "services/Operation.h"
@@ -67,6 +68,33 @@ NewRow PaymentColumns(const Payment &p, const Query &row, const Query &taxpayer,
     return r;
 }
 
+TaxAccount TaxAccountOf(const Query &row)
+{
+    return {int(row.asInteger(QStringLiteral("PJK"))), int(row.asInteger(QStringLiteral("AYT"))),
+            int(row.asInteger(QStringLiteral("JEN")))};
+}
+
+NewRow ReceiptRow(const Payment &p, const Query &row, const Query &taxpayer, const ReceiptLine &line,
+                  const QString &stamp)
+{
+    NewRow r = PaymentColumns(p, row, taxpayer, Place::CounterByDefault);
+    r.set(QStringLiteral("PJK"), line.pjk);
+    r.set(QStringLiteral("AYT"), line.ayt);
+    r.set(QStringLiteral("JEN"), line.jen);
+    r.set(QStringLiteral("NMSU"), line.label);
+    r.set(QStringLiteral("RPSET"), line.amount);
+    r.set(QStringLiteral("BUSKP"), line.interest);
+    r.set(QStringLiteral("DDSKP"), line.penalty);
+    // A transfer's rows carry its receipt date as their bill date too.
+    r.setDate(QStringLiteral("STP"), p.receiptDate);
+    r.set(QStringLiteral("LUNAS"), QStringLiteral("L"));
+    if (line.stamped)
+        r.set(QStringLiteral("NMUK"), stamp);
+    r.zero(columns("NAIK ADM RPSSTP RPSKB RPSRET UK1 UK2 UK3 KDMED KDREF BAKB RPRET RPSTP RPKB BUSTP BUKB BURET "
+                   "DDSTP DDKB DDRET BASTP BLBU TGCGT TGCAIR"));
+    return r;
+}
+
 namespace {
 
 // The counter's payment order: one row of "setbpd" that the bank validates later.
@@ -97,30 +125,15 @@ void writeOrder(const Payment &p, const Query &row, const Query &taxpayer, const
     r.insertInto(QStringLiteral("setbpd"));
 }
 
-// The transfer's receipts: interest, penalty and principal rows of "seto".
+// The transfer's receipts: interest, penalty and principal rows of "seto",
+// each carrying the payment's principal.
 void writeReceipts(const Payment &p, const Query &row, const Query &taxpayer, const Charges &c, const QString &stamp)
 {
-    const TaxAccount account{int(row.asInteger(QStringLiteral("PJK"))), int(row.asInteger(QStringLiteral("AYT"))),
-                             int(row.asInteger(QStringLiteral("JEN")))};
-    for (const ReceiptLine &line : ReceiptLines(p.basis, c, account)) {
-        NewRow r = PaymentColumns(p, row, taxpayer, Place::CounterByDefault);
-        r.set(QStringLiteral("PJK"), line.pjk);
-        r.set(QStringLiteral("AYT"), line.ayt);
-        r.set(QStringLiteral("JEN"), line.jen);
-        r.set(QStringLiteral("NMSU"), line.label);
-        r.set(QStringLiteral("RPSET"), line.amount);
-        r.set(QStringLiteral("BUSKP"), line.interest);
-        r.set(QStringLiteral("DDSKP"), line.penalty);
+    for (const ReceiptLine &line : ReceiptLines(p.basis, c, TaxAccountOf(row))) {
+        NewRow r = ReceiptRow(p, row, taxpayer, line, stamp);
         r.set(QStringLiteral("PAJAK"), c.principal);
         r.set(QStringLiteral("RPSSKP"), c.principal);
         r.set(QStringLiteral("RPSKP"), c.principal);
-        // A transfer's rows carry its receipt date as their bill date too.
-        r.setDate(QStringLiteral("STP"), p.receiptDate);
-        r.set(QStringLiteral("LUNAS"), QStringLiteral("L"));
-        if (line.stamped)
-            r.set(QStringLiteral("NMUK"), stamp);
-        r.zero(columns("NAIK ADM RPSSTP RPSKB RPSRET UK1 UK2 UK3 KDMED KDREF BAKB RPRET RPSTP RPKB BUSTP BUKB BURET "
-                       "DDSTP DDKB DDRET BASTP BLBU TGCGT TGCAIR"));
         r.insertInto(QStringLiteral("seto"));
     }
 }
@@ -238,6 +251,7 @@ DocumentAmounts DocumentAmountsOf(const Query &row)
     a.pajakp = m("PAJAKP");
     a.nakb = m("NAKB");
     a.bungarp = m("BUNGARP");
+    a.returnDeadline = dateOf(row, QStringLiteral("BSPT"));
     a.assessmentDue = dateOf(row, QStringLiteral("BSKP"));
     a.underpaymentDue = dateOf(row, QStringLiteral("BKB"));
     return a;
@@ -332,8 +346,11 @@ QString PayRow(const Payment &p, const PaymentRules &rules, BookedPayment *booke
     if (!p.receiptDate.isValid())
         return refusal::NoReceiptDate;
     return RunOperation([&]() -> QString {
+        // The row stays locked until the payment is stored: the checks below
+        // and the writes see no other workstation's payment in between.
         Query row;
-        row.setSql(QStringLiteral("SELECT * FROM \"%1\"").arg(p.row.table) + RowCondition(p.row));
+        row.setSql(QStringLiteral("SELECT * FROM \"%1\"").arg(p.row.table) + RowCondition(p.row) +
+                   platform::db::Dialect::forUpdate(row.connection().engine()));
         BindKey(row, p.row);
         row.open();
         if (row.recordCount() != 1)
@@ -392,6 +409,42 @@ QString PayReturn(const Payment &p, BookedPayment *booked)
     };
     rules.auditKind = p.channel == Channel::Counter ? QStringLiteral("Input Penyetoran")
                                                     : QStringLiteral("Input Penyetoran Transfer");
+    return PayRow(p, rules, booked);
+}
+
+QString PayEditedAmount(const Payment &p, const Money &paid, BookedPayment *booked)
+{
+    if (!IsReturnTableName(p.row.table))
+        return refusal::UnknownTable;
+    if (paid.sign() <= 0 || !paid.isWhole())
+        return refusal::BadPaidAmount;
+    PaymentRules rules;
+    rules.refuse = [&p](const Query &row) {
+        if (p.basis == Basis::Skpd && !HasAssessmentNumber(row.asString(QStringLiteral("NOSKP"))))
+            return refusal::NotAssessed;
+        if (p.basis == Basis::Skpdkb && UnderpaymentPaid(p.row, row))
+            return refusal::UnderpaymentAlreadyPaid;
+        return QString();
+    };
+    rules.charges = [&p, &paid](const Query &row) {
+        return EditedAmountChargesOf(p.basis, DocumentAmountsOf(row), paid);
+    };
+    rules.markPaid = [&p](const Query &row, const Charges &c) { return markPaid(p, c, row); };
+    rules.alreadyPaid = p.basis == Basis::Skpdkb ? refusal::UnderpaymentAlreadyPaid : refusal::AlreadyPaid;
+    rules.book = [&p](const Query &row, const Query &taxpayer, const Charges &c, const QString &stamp) {
+        // Every row carries the amount paid; the principal row also the
+        // assessed tax, which the interest row leaves at 0.
+        const Money assessed = DocumentTax(p.basis, DocumentAmountsOf(row));
+        for (const ReceiptLine &line : ReceiptLines(p.basis, c, TaxAccountOf(row))) {
+            const bool principal = line.part == ReceiptLine::Part::Principal;
+            NewRow r = ReceiptRow(p, row, taxpayer, line, stamp);
+            r.set(QStringLiteral("PAJAK"), c.principal);
+            r.set(QStringLiteral("RPSSKP"), principal ? c.principal : assessed);
+            r.set(QStringLiteral("RPSKP"), principal ? assessed : Money());
+            r.insertInto(QStringLiteral("seto"));
+        }
+    };
+    rules.auditKind = QStringLiteral("Input Penyetoran Transfer");
     return PayRow(p, rules, booked);
 }
 

@@ -102,6 +102,15 @@ struct BookedPayment {
 // `booked` receives what was booked. Throws DbError on a database fault.
 QString PayReturn(const Payment &payment, BookedPayment *booked = nullptr);
 
+// Pays the row by transfer with the amount the taxpayer actually paid, which
+// may differ from the assessed tax: as PayReturn's transfer, with the charges
+// of EditedAmountChargesOf (no penalty) and no restaurant floor; the row's
+// paid amount (RPSSP, an underpayment assessment's RPSKB) is the amount paid;
+// every receipt row carries it in PAJAK, the principal row also in RPSET and
+// RPSSKP beside the assessed tax in RPSKP. The amount must be a whole number
+// of rupiah above 0.
+QString PayEditedAmount(const Payment &payment, const Money &paid, BookedPayment *booked = nullptr);
+
 // How a payment of one kind of row is checked, computed and booked.
 struct PaymentRules {
     // The refusal of the row found (its turnover, its assessment, a document
@@ -143,6 +152,7 @@ inline const QString NoReceiptDate = QStringLiteral("Tanggal Setor Harap Diisi D
 inline const QString ChargesChanged =
     QStringLiteral("Data Setoran Telah Berubah Sejak Ditampilkan, Tekan Enter >> Sekali Lagi...!!!");
 inline const QString UnknownTable = QStringLiteral("Tabel SPT Tidak Dikenal...!!!");
+inline const QString BadPaidAmount = QStringLiteral("Pajak Terbayar Harus Rupiah Bulat Lebih Dari 0...!!!");
 } // namespace refusal
 
 // What the return row holds of the documents a payment can pay (the row is
@@ -177,6 +187,15 @@ int UpdateUnpaidRow(const ReturnKey &key, const ColumnAssignments &set, const QS
 enum class Place { AsStored, CounterByDefault };
 NewRow PaymentColumns(const Payment &payment, const platform::db::Query &row, const platform::db::Query &taxpayer,
                       Place place);
+// The account of the row's tax (PJK, AYT, JEN).
+TaxAccount TaxAccountOf(const platform::db::Query &row);
+// A receipt row of a transfer ("seto") of the line: the payment's columns
+// (PaymentColumns), the line's account, label and amounts, the receipt date
+// as the bill date, LUNAS "L", the clerk's stamp where the line carries it and
+// 0 in the columns a transfer does not use. The caller adds the principal
+// columns (PAJAK, RPSSKP, RPSKP) and inserts it.
+NewRow ReceiptRow(const Payment &payment, const platform::db::Query &row, const platform::db::Query &taxpayer,
+                  const ReceiptLine &line, const QString &clerkStamp);
 // The audit text of a payment of the row: "<what> <account name> TH:.. BL:..
 // HRP:.. KE:.. Berhasil, Nopok :GOL.NOPOK.KEC.KEL" with the row's values.
 QString ReturnPaymentAuditText(const QString &what, const platform::db::Query &row, const QString &accountName);

@@ -127,7 +127,7 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
     fs->addRow(QStringLiteral("Nomor Pokok"), number);
 
     // The payment: the row's documents, then this payment.
-    cxGroupBox2 = namedGroup(nullptr, "cxGroupBox2", QString());
+    cxGroupBox2 = namedGroup(nullptr, "cxGroupBox2", setup.paymentGroupTitle);
     cxDBLabel1 = named<QLabel>(nullptr, "cxDBLabel1");
     cxDBLabel2 = named<QLabel>(nullptr, "cxDBLabel2");
     cxButtonEdit1 = shown(named<QLineEdit>(nullptr, "cxButtonEdit1"));
@@ -152,7 +152,7 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
     cxDateEdit3 = named<DateBox>(nullptr, "cxDateEdit3");
     cxrpbunga = shown(amountField("cxrpbunga", QStringLiteral("Bunga")));
     cxrpdenda = shown(amountField("cxrpdenda", QStringLiteral("Denda")));
-    cxDBCurrencyEdit10 = shown(amountField("cxDBCurrencyEdit10", QStringLiteral("Pajak")));
+    cxDBCurrencyEdit10 = shown(amountField("cxDBCurrencyEdit10", setup.principalCaption.trimmed()));
     cxrptotalsetoran = shown(amountField("cxrptotalsetoran", QStringLiteral("Total Setoran")));
     cxDBMaskEdit1 = named<QLineEdit>(nullptr, "cxDBMaskEdit1");
     cxDBMaskEdit2 = named<QLineEdit>(nullptr, "cxDBMaskEdit2");
@@ -197,7 +197,7 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
     line({{QStringLiteral("Tempat Setor"), cxDBComboBox1}, {QStringLiteral("Tanggal Setor"), cxDateEdit3}});
     line({{QStringLiteral("Bunga"), cxrpbunga},
           {QStringLiteral("Denda"), cxrpdenda},
-          {QStringLiteral("Pajak"), cxDBCurrencyEdit10}});
+          {setup.principalCaption, cxDBCurrencyEdit10}});
     line({{QStringLiteral("Total Setoran"), cxrptotalsetoran}});
     line({{QStringLiteral("Nomor SSPD"), cxDBMaskEdit1},
           {QStringLiteral("Nomor SSSPD STP"), cxDBMaskEdit2},
@@ -264,8 +264,11 @@ PaymentWindow::PaymentWindow(const QString &name, const PaymentWindowSetup &setu
     }
     // A penalty date picked: the charges again, counted to it.
     connect(cxDateEdit1, &QLineEdit::editingFinished, this, [this] {
-        if (m_open)
-            recompute();
+        if (!m_open)
+            return;
+        notePenaltyDate();
+        if (recompute() && m_penaltyDatePicked)
+            penaltyRecounted();
     });
     connect(cxButton1, &QPushButton::clicked, this, &PaymentWindow::cari);
     connect(btsimpan, &QPushButton::clicked, this, &PaymentWindow::simpan);
@@ -278,7 +281,13 @@ PaymentWindow::~PaymentWindow() = default;
 
 Query *PaymentWindow::returnRow() const { return dm() ? dm()->ZQpenyetoran : m_ownRow; }
 
-QDate PaymentWindow::defaultPenaltyDate() const { return m_today; }
+QDate PaymentWindow::defaultPenaltyDate() const
+{
+    QDate entry;
+    if (m_setup.penaltyToEntryDate && cxDateEdit2->readDate(&entry) && entry.isValid())
+        return entry;
+    return m_today;
+}
 
 std::optional<Charges> PaymentWindow::chargesOf(Basis basis, const Query &row, const QDate &penaltyDate)
 {
@@ -378,7 +387,8 @@ void PaymentWindow::cari()
         return;
     }
     m_key = ExactKeyOf(m_key, *row);
-    if (BelowRestaurantTurnoverFloor(m_key.table, m_basis, row->asMoney(QStringLiteral("RPOMZ")))) {
+    if (m_setup.turnoverFloor &&
+        BelowRestaurantTurnoverFloor(m_key.table, m_basis, row->asMoney(QStringLiteral("RPOMZ")))) {
         m_turnoverLow = true;
         Messages::information(refusal::RestaurantTurnover);
     }
@@ -427,7 +437,9 @@ void PaymentWindow::cari()
     }
     if (m_setup.channel == Channel::Counter)
         cxDateEdit3->setDate(m_today);
-    cxDateEdit1->setDate(defaultPenaltyDate());
+    m_searchPenaltyDate = defaultPenaltyDate();
+    m_penaltyDatePicked = false;
+    cxDateEdit1->setDate(m_searchPenaltyDate);
     if (!recompute()) {
         cxGroupBox2->hide();
         return;
@@ -497,9 +509,10 @@ void PaymentWindow::showPaid(const QString &message)
 
 void PaymentWindow::setEditable(bool open)
 {
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{cxDBComboBox1, cxrpbunga, cxrpdenda, cxrptotalsetoran, cxDBCurrencyEdit10})
+    for (QWidget *w : std::initializer_list<QWidget *>{cxDBComboBox1, cxrpbunga, cxrpdenda, cxrptotalsetoran})
         w->setEnabled(false);
+    cxDBCurrencyEdit10->setEnabled(open && m_setup.principalTyped);
+    cxDBCurrencyEdit10->setReadOnly(!m_setup.principalTyped);
     openSlipNumbers(open);
     cxDateEdit3->setEnabled(open && m_setup.channel == Channel::Transfer);
     for (QWidget *w : std::initializer_list<QWidget *>{cxDateEdit2, cxDateEdit1, cxComboBox2})
@@ -511,6 +524,14 @@ void PaymentWindow::openSlipNumbers(bool open)
     cxDBMaskEdit1->setEnabled(open && m_basis != Basis::Skpdkb);
     cxDBMaskEdit2->setEnabled(open && m_basis == Basis::Stpd);
     cxDBMaskEdit3->setEnabled(open && m_basis == Basis::Skpdkb);
+}
+
+void PaymentWindow::notePenaltyDate()
+{
+    QDate picked;
+    if (cxDateEdit1->isModified() || (cxDateEdit1->readDate(&picked) && picked != m_searchPenaltyDate))
+        m_penaltyDatePicked = true;
+    cxDateEdit1->setModified(false);
 }
 
 void PaymentWindow::updateSave() { btsimpan->setEnabled(m_setup.saves && m_open && !m_turnoverLow); }
@@ -557,6 +578,9 @@ void PaymentWindow::simpan()
     if (!readDate(cxDateEdit2, QStringLiteral("Tanggal Entry SSPD"), refusal::NoSlipEntryDate, &p.slipEntryDate) ||
         !readDate(cxDateEdit3, QStringLiteral("Tanggal Setor"), refusal::NoReceiptDate, &p.receiptDate))
         return;
+    if (!readOwnFields())
+        return;
+    notePenaltyDate();
     // The charges as they will be booked, counted to the penalty date as it stands now.
     if (!recompute())
         return;

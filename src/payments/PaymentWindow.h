@@ -43,6 +43,16 @@ struct PaymentWindowSetup {
     bool saves = true;
     // False where the slip prints no amount in words (the advertisement slips).
     bool amountInWords = true;
+    // False where a restaurant return below the turnover floor is paid all the same.
+    bool turnoverFloor = true;
+    // The title of the payment group cxGroupBox2 and the caption of the principal cxDBCurrencyEdit10.
+    QString paymentGroupTitle;
+    QString principalCaption = QStringLiteral("Pajak");
+    // True where the clerk types the principal paid into cxDBCurrencyEdit10.
+    bool principalTyped = false;
+    // True where a search counts the penalty to the slip entry date (today
+    // when it is empty) rather than to today.
+    bool penaltyToEntryDate = false;
 };
 
 // The base of the payment windows. The menu writes the return table into
@@ -63,8 +73,10 @@ struct PaymentWindowSetup {
 // overrides the hooks below: how the key is typed (typedKey), when a row
 // counts as paid and what was booked for it (paidRefusal, bookedCharges),
 // the charges (chargesOf), the slip numbers it takes (slipEdit,
-// openSlipNumbers), the month on the slip (slipMonth) and the operation that
-// stores the payment (store). The advertisement payments add the location
+// openSlipNumbers), the month on the slip (slipMonth), what the payment
+// group shows (showCharges), the fields of its own read before a save
+// (readOwnFields), what follows a recount to a penalty date the clerk picked
+// (penaltyRecounted) and the operation that stores the payment (store). The advertisement payments add the location
 // of the row; the simulation is the counter payment that does not save.
 class PaymentWindow : public platform::ui::WorkWindow {
     Q_OBJECT
@@ -81,7 +93,8 @@ protected:
     PaymentWindow(const QString &name, const PaymentWindowSetup &setup, QWidget *parent = nullptr);
 
     // The date the penalty is counted to, written into cxDateEdit1 by each
-    // search; the clerk may pick another. The base gives the server's today.
+    // search; the clerk may pick another. The base gives the server's today,
+    // or the slip entry date (PaymentWindowSetup::penaltyToEntryDate).
     virtual QDate defaultPenaltyDate() const;
     // The charges of the row for the basis, counted to the penalty date;
     // nothing when they cannot be computed (a due date missing).
@@ -100,6 +113,21 @@ protected:
     virtual void openSlipNumbers(bool open);
     // The month printed on the slip (BULAN).
     virtual QString slipMonth() const;
+    // Reads what the window's own fields hold before a save; false (after a
+    // message, the field focused) when the save cannot go on.
+    virtual bool readOwnFields() { return true; }
+    // Run after the charges were counted again to a penalty date the clerk picked.
+    virtual void penaltyRecounted() {}
+    // Shows the charges in the payment group.
+    virtual void showCharges(const Charges &charges);
+    // Recomputes for the penalty date in cxDateEdit1; false (after a message) when it cannot.
+    bool recompute();
+    // True once the clerk picked a penalty date other than the search's.
+    bool penaltyDatePicked() const { return m_penaltyDatePicked; }
+    // The charges shown.
+    const Charges &charges() const { return m_charges; }
+    // True while the row found can be paid.
+    bool rowOpen() const { return m_open; }
 
     void showEvent(QShowEvent *event) override;
 
@@ -140,14 +168,12 @@ protected:
     QPushButton *btsimpan, *btkeluar, *btcetak;
 
 private:
-    // Shows the charges in the payment group.
-    void showCharges(const Charges &charges);
-    // Recomputes for the penalty date in cxDateEdit1; false (after a message) when it cannot.
-    bool recompute();
     // Shows the row as paid: what was booked for it, "paid" over it, nothing editable.
     void showPaid(const QString &message);
     void setEditable(bool open);
     void updateSave();
+    // Notes whether the clerk picked a penalty date other than the search's.
+    void notePenaltyDate();
     // A required date typed in a box; false (after a message) when empty or no date.
     bool readDate(platform::ui::DateBox *box, const QString &caption, const QString &missing, QDate *date);
     void printSlip();
@@ -166,6 +192,8 @@ private:
     bool m_found = false;       // the last search showed a row (to pay or paid)
     bool m_open = false;        // the row can be paid
     bool m_turnoverLow = false; // a restaurant return below the turnover floor
+    bool m_penaltyDatePicked = false;
+    QDate m_searchPenaltyDate;
 };
 
 } // namespace payments

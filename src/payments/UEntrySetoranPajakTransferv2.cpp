@@ -1,9 +1,6 @@
 #include "payments/UEntrySetoranPajakTransferv2.h"
 
-#include "platform/ui/DateBox.h"
-
-namespace {
-payments::PaymentWindowSetup transfer()
+payments::PaymentWindowSetup payments::TransferPaymentSetup()
 {
     payments::PaymentWindowSetup s;
     s.channel = payments::Channel::Transfer;
@@ -13,16 +10,10 @@ payments::PaymentWindowSetup transfer()
     s.slipTemplate = QStringLiteral("sspd_transfer.fr3");
     s.dutySlipTemplate = QStringLiteral("sspdbphtb_transfer.fr3");
     s.auxiliaryColumn = QStringLiteral("DESTP");
+    s.penaltyToEntryDate = true;
     return s;
 }
-} // namespace
 
 TFormEntrySetoranPajakTransferv2::TFormEntrySetoranPajakTransferv2(QWidget *parent)
-    : PaymentWindow(QStringLiteral("FormEntrySetoranPajakTransferv2"), transfer(), parent)
+    : PaymentWindow(QStringLiteral("FormEntrySetoranPajakTransferv2"), payments::TransferPaymentSetup(), parent)
 {}
-
-QDate TFormEntrySetoranPajakTransferv2::defaultPenaltyDate() const
-{
-    QDate entry;
-    return cxDateEdit2->readDate(&entry) && entry.isValid() ? entry : today();
-}

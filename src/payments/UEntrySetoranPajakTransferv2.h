@@ -9,11 +9,13 @@
 // the land and building acquisition duty). An assessment's penalty is counted
 // to the slip entry date, or to the penalty date the clerk picks; an
 // underpayment assessment bears no penalty here.
+namespace payments {
+// The transfer payment's captions, slips and columns shown (the editable-amount transfer starts from them).
+PaymentWindowSetup TransferPaymentSetup();
+} // namespace payments
+
 class TFormEntrySetoranPajakTransferv2 : public payments::PaymentWindow {
     Q_OBJECT
 public:
     explicit TFormEntrySetoranPajakTransferv2(QWidget *parent = nullptr);
-
-protected:
-    QDate defaultPenaltyDate() const override;
 };

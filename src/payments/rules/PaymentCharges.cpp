@@ -61,16 +61,68 @@ std::optional<Charges> ChargesOf(Basis basis, Channel channel, const DocumentAmo
         if (!row.underpaymentDue.isValid() || !penaltyDate.isValid())
             return std::nullopt;
         c.lateMonths = CountLateMonths(row.underpaymentDue, penaltyDate);
-        {
-            // RPKB x 2 % a month, plus what is added, rounded once: the sum is
-            // taken a hundred times and its 1 % rounded half up.
-            const Money share = row.rpkb * (2 * std::min(c.lateMonths, MaxLateMonths));
-            const Rate hundredth = Rate::percent(1);
-            c.penaltyWithoutIncrease = (share + row.bungarp * 100).percent(hundredth, Rounding::HalfUp);
-            c.penalty = (share + (row.bungarp + row.nakb) * 100).percent(hundredth, Rounding::HalfUp);
-        }
+        c.penaltyWithoutIncrease = UnderpaymentPenalty(row.rpkb, c.lateMonths, row.bungarp);
+        c.penalty = UnderpaymentPenalty(row.rpkb, c.lateMonths, row.bungarp + row.nakb);
         break;
     }
+    return c;
+}
+
+Money UnderpaymentPenalty(const Money &rpkb, int months, const Money &added)
+{
+    // The sum is taken a hundred times and its 1 % rounded half up.
+    const Money share = rpkb * (2 * std::clamp(months, 0, MaxLateMonths));
+    return (share + added * 100).percent(Rate::percent(1), Rounding::HalfUp);
+}
+
+std::optional<Charges> LateChargesOf(Basis basis, Channel channel, const DocumentAmounts &row,
+                                     const LateChargeDates &dates)
+{
+    const bool transfer = channel == Channel::Transfer;
+    // By transfer an assessment is charged at the search as a return is.
+    if (basis == Basis::Skpd && transfer && !dates.recounted)
+        basis = Basis::Sptpd;
+    Charges c;
+    switch (basis) {
+    case Basis::Sptpd: {
+        const QDate reference = dates.recounted ? dates.penaltyDate : dates.entryDate;
+        if (!row.returnDeadline.isValid() || !reference.isValid())
+            return std::nullopt;
+        c.lateMonths = CountLateMonths(row.returnDeadline, reference);
+        const Money penalty = LatePenalty(row.pajak, c.lateMonths);
+        c.interest = dates.recounted && !transfer ? penalty : row.buspt + penalty;
+        break;
+    }
+    case Basis::Skpd:
+        if (!row.assessmentDue.isValid() || !dates.penaltyDate.isValid())
+            return std::nullopt;
+        c.interest = row.buspt;
+        c.lateMonths = CountLateMonths(row.assessmentDue, dates.penaltyDate);
+        c.penalty = LatePenalty(row.pajak, c.lateMonths);
+        break;
+    case Basis::Stpd:
+        c.interest = row.bustp;
+        break;
+    case Basis::Skpdkb:
+        c.interest = row.bukb;
+        if (transfer && !dates.recounted)
+            break;
+        if (!row.underpaymentDue.isValid() || !dates.penaltyDate.isValid())
+            return std::nullopt;
+        c.lateMonths = CountLateMonths(row.underpaymentDue, dates.penaltyDate);
+        c.penalty = UnderpaymentPenalty(row.rpkb, c.lateMonths, row.bungarp);
+        break;
+    }
+    return c;
+}
+
+Money DocumentTax(Basis basis, const DocumentAmounts &row) { return basis == Basis::Skpdkb ? row.pajakp : row.pajak; }
+
+Charges EditedAmountChargesOf(Basis basis, const DocumentAmounts &row, const Money &paid)
+{
+    Charges c;
+    c.interest = basis == Basis::Stpd ? row.bustp : basis == Basis::Skpdkb ? row.bukb : row.buspt;
+    c.principal = paid;
     return c;
 }
 

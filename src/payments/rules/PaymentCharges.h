@@ -38,6 +38,7 @@ struct DocumentAmounts {
     Money pajakp;          // PAJAKP: the tax the audit found, the principal of the underpayment assessment
     Money nakb;            // NAKB: the increase of the underpayment assessment
     Money bungarp;         // BUNGARP: a penalty carried with the underpayment assessment
+    QDate returnDeadline;  // THBSPT..: the deadline of the return
     QDate assessmentDue;   // THBSKP..: the due date of the assessment
     QDate underpaymentDue; // THBKB..: the due date of the underpayment assessment
 };
@@ -66,6 +67,39 @@ struct Charges {
 //           once; by transfer no penalty.
 // Nothing when the due date (or the penalty date) that the penalty needs is missing.
 std::optional<Charges> ChargesOf(Basis basis, Channel channel, const DocumentAmounts &row, const QDate &penaltyDate);
+
+// The late charges of a return row paid alone, without its tax (principal 0).
+// They are counted at the search to `entryDate` or `penaltyDate` as below,
+// and again to `penaltyDate` once the clerk picks one (`recounted`):
+//   SPTPD   interest BUSPT + LatePenalty of PAJAK for the months from the
+//           return deadline to the entry date; recounted at the counter the
+//           stored interest is left out (the penalty alone)
+//   SKPD    counter, and recounted: interest BUSPT, penalty LatePenalty of
+//           PAJAK for the months from the assessment's due date; by transfer
+//           at the search as SPTPD
+//   STPD    interest BUSTP
+//   SKPDKB  counter, and recounted: interest BUKB, penalty UnderpaymentPenalty
+//           of RPKB and BUNGARP for the months from its due date; by transfer
+//           at the search the interest alone
+// Nothing when a date the count needs is missing.
+struct LateChargeDates {
+    QDate entryDate;   // the slip entry date
+    QDate penaltyDate; // the date the penalty is counted to
+    bool recounted = false;
+};
+std::optional<Charges> LateChargesOf(Basis basis, Channel channel, const DocumentAmounts &row,
+                                     const LateChargeDates &dates);
+// The tax of the document paid: PAJAKP for an underpayment assessment, otherwise PAJAK.
+Money DocumentTax(Basis basis, const DocumentAmounts &row);
+
+// The charges of a transfer whose paid amount the operator enters: the
+// interest of the document (BUSPT; a tax bill BUSTP; an underpayment
+// assessment BUKB), no penalty, the amount paid as the principal.
+Charges EditedAmountChargesOf(Basis basis, const DocumentAmounts &row, const Money &paid);
+
+// The penalty of an underpayment assessment: RPKB x 2 % a month (at most 24)
+// plus what is added to it, rounded half up once, as one sum.
+Money UnderpaymentPenalty(const Money &rpkb, int months, const Money &added);
 
 // The charges of an advertisement payment (a row of the advertisement table):
 //   SKPD    interest BUNGARP, UncappedLatePenalty of PAJAK for the months
