@@ -649,8 +649,19 @@ void ReturnWindow::lastDayLeft()
 {
     QDate first, last;
     if (ParseTypedDate(cxDatetglomzawal->text(), &first) && ParseTypedDate(cxDatetglomzberakhir->text(), &last) &&
-        first.isValid() && last.isValid())
-        ejumlahhari->setText(QString::number(first.daysTo(last)));
+        first.isValid() && last.isValid()) {
+        // The day count is kept in three digits: a period that ends before it
+        // starts, or lasts longer than that, is refused rather than cut.
+        const qint64 days = first.daysTo(last);
+        if (days < 0 || days > 999) {
+            ejumlahhari->clear();
+            Messages::warning(QStringLiteral("Periode omzet tidak valid: akhir periode harus sesudah awal periode, "
+                                             "paling lama 999 hari...!!!"));
+            platform::ui::focusField(cxDatetglomzberakhir);
+        } else {
+            ejumlahhari->setText(QString::number(days));
+        }
+    }
     recompute();
 }
 

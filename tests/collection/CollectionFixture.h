@@ -33,6 +33,8 @@ protected:
         platform::db::ServerClock::pin(QDateTime(QDate(2024, 3, 6), QTime(8, 0)));
         shellState().OperatorName = QStringLiteral("Penagih");
         exec(QStringLiteral("INSERT INTO \"tabkec\" (KEC, NMKEC) VALUES (1, 'Kota Lama'), (2, 'Pesisir')"));
+        // The lists name the street of this office's own list, not the starter set's.
+        exec(QStringLiteral("DELETE FROM \"tabjalan\""));
         exec(QStringLiteral("INSERT INTO \"tabjalan\" (KODE, NMJLN) VALUES (7, 'Jl. Merdeka')"));
         grantEveryRight();
     }

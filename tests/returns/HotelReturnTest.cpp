@@ -311,6 +311,21 @@ TEST_F(HotelReturnTest, BadInputIsRefusedWithAMessageAndStoresNothing)
         ASSERT_EQ(messages.texts().size(), 1) << "refused before the question";
         EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("Penjualan / Bulan tidak valid: ")));
     }
+    // A turnover period that ends before it starts, or whose day count would not
+    // fit its field, leaves no day count at all instead of a cut one.
+    for (const char *last : {"31/12/2024", "30/04/2024"}) {
+        SCOPED_TRACE(last);
+        type(w, "cxDatetglomzawal", last[3] == '1' ? QStringLiteral("01/01/2020") : QStringLiteral("01/05/2024"));
+        messages.clear();
+        enter(w, "cxDatetglomzberakhir", QString::fromLatin1(last));
+        ASSERT_EQ(messages.texts().size(), 1);
+        EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("Periode omzet tidak valid")));
+        EXPECT_EQ(shown(w, "ejumlahhari"), QString());
+    }
+    type(w, "cxDatetglomzawal", QStringLiteral("01/05/2024"));
+    enter(w, "cxDatetglomzberakhir", QStringLiteral("31/05/2024"));
+    EXPECT_EQ(shown(w, "ejumlahhari"), QStringLiteral("30"));
+
     messages.clear();
     type(w, "edbomsetbulanan", QStringLiteral("1.000.000"));
     type(w, "cxDateterimaspt", QString());
