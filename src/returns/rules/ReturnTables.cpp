@@ -33,6 +33,9 @@ const QList<ReturnTable> &ReturnTables()
         // permanent billboard's row is yearly (month and day 0), an incidental
         // or other-media row carries its month and day.
         {QStringLiteral("sptre"), QStringLiteral("4"), {Taxpayer, Year, Month, Day, Location, Kind}, {}, true},
+        // Asset rents: one row per billboard row (its taxpayer, year, month and
+        // day, 0 for a permanent billboard's yearly row, and location).
+        {QStringLiteral("sptaset"), QStringLiteral("23"), {Taxpayer, Year, Month, Day, Location}, {}, true},
     };
     return tables;
 }
