@@ -25,8 +25,13 @@ const QList<ReturnTable> &ReturnTables()
         monthly("spthi", "3"),
         monthly("sptpk", "7"),
         monthly("sptbr", "9"),
-        // Groundwater: one return per taxpayer and month.
-        {QStringLiteral("sptibt"), QStringLiteral("8"), {Taxpayer, Year, Month}, {}},
+        // Groundwater: one return per taxpayer, month and day; its tier rows
+        // are kept by taxpayer and month.
+        {QStringLiteral("sptibt"),
+         QStringLiteral("8"),
+         {Taxpayer, Year, Month, Day},
+         {{QStringLiteral("tblairtanahdetil"),
+           {{QStringLiteral("NOPOK"), Taxpayer}, {QStringLiteral("THP"), Year}, {QStringLiteral("BLP"), Month}}}}},
         // Acquisition duty: by period, day and location, as payments and books find it.
         {QStringLiteral("spttb"), QStringLiteral("11"), {Taxpayer, Year, Month, Day, Location}, {}},
         // Advertisement: one row per taxpayer, year, location and kind; a
