@@ -1,5 +1,6 @@
 #include "app/WindowRegistry.h"
 
+#include "advertisement/AdvertisementWindows.h"
 #include "bank/BankWindows.h"
 #include "books/BooksWindows.h"
 #include "office/OfficeWindows.h"
@@ -25,7 +26,8 @@ Tables &tables()
     static Tables t = [] {
         Tables all;
         for (const WindowCatalog &catalog : {services::windows(), office::windows(), returns::windows(),
-                                             payments::windows(), bank::windows(), books::windows()}) {
+                                             payments::windows(), advertisement::windows(), bank::windows(),
+                                             books::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)
