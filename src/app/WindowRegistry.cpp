@@ -1,5 +1,6 @@
 #include "app/WindowRegistry.h"
 
+#include "advertisement/AdvertisementWindows.h"
 #include "assessments/AssessmentsWindows.h"
 #include "bank/BankWindows.h"
 #include "books/BooksWindows.h"
@@ -28,7 +29,7 @@ Tables &tables()
         Tables all;
         for (const WindowCatalog &catalog :
              {services::windows(), office::windows(), returns::windows(), payments::windows(), assessments::windows(),
-              bank::windows(), collection::windows(), books::windows()}) {
+              advertisement::windows(), bank::windows(), collection::windows(), books::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)

@@ -139,11 +139,12 @@ QString SaveReturn(const ReturnSave &save)
         } else {
             row.post();
         }
-        SaveHistory(QStringLiteral("Entri data Pendataan ") + save.accountName + QStringLiteral(" TH:") +
-                        QString::number(save.key.thp) + QStringLiteral(" BL:") + QString::number(save.key.blp) +
-                        QStringLiteral(" Berhasil, Nopok :") + id,
-                    shellState().OperatorName,
-                    save.isNew ? QStringLiteral("Input Data") : QStringLiteral("Update Data"));
+        if (save.audited)
+            SaveHistory(QStringLiteral("Entri data Pendataan ") + save.accountName + QStringLiteral(" TH:") +
+                            QString::number(save.key.thp) + QStringLiteral(" BL:") + QString::number(save.key.blp) +
+                            QStringLiteral(" Berhasil, Nopok :") + id,
+                        shellState().OperatorName,
+                        save.isNew ? QStringLiteral("Input Data") : QStringLiteral("Update Data"));
         return QString();
     });
 }

@@ -1,11 +1,6 @@
--- Billboard guarantees and asset rents: the guarantee date on the billboard's
--- row, the guarantee orders, the rent rows and the key of the rent orders.
-
--- The date of a billboard's dismantling guarantee (its number NOANG, amounts
--- RPANG1 .. RPANG5, difficulty index TLPC and code KDTAGIH stand already).
-ALTER TABLE "sptre" ADD COLUMN THANG1 INTEGER;
-ALTER TABLE "sptre" ADD COLUMN BLANG1 INTEGER;
-ALTER TABLE "sptre" ADD COLUMN HRANG1 INTEGER;
+-- Billboard guarantees and asset rents: the guarantee orders, the rent rows
+-- and the key of the rent orders. The billboard's guarantee date (THANG1,
+-- BLANG1, HRANG1) comes with the advertisement returns' columns before this.
 
 -- The guarantee orders: one per billboard row, in the layout of the counter's
 -- payment orders, which the bank's teller books like them. The key is the
