@@ -1,5 +1,6 @@
 #include "app/WindowRegistry.h"
 
+#include "assessments/AssessmentsWindows.h"
 #include "bank/BankWindows.h"
 #include "books/BooksWindows.h"
 #include "collection/CollectionWindows.h"
@@ -26,8 +27,8 @@ Tables &tables()
     static Tables t = [] {
         Tables all;
         for (const WindowCatalog &catalog :
-             {services::windows(), office::windows(), returns::windows(), payments::windows(), bank::windows(),
-              collection::windows(), books::windows()}) {
+             {services::windows(), office::windows(), returns::windows(), payments::windows(), assessments::windows(),
+              bank::windows(), collection::windows(), books::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)
