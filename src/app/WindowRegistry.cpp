@@ -2,6 +2,7 @@
 
 #include "bank/BankWindows.h"
 #include "books/BooksWindows.h"
+#include "followup/FollowupWindows.h"
 #include "office/OfficeWindows.h"
 #include "payments/PaymentsWindows.h"
 #include "returns/ReturnsWindows.h"
@@ -24,8 +25,9 @@ Tables &tables()
 {
     static Tables t = [] {
         Tables all;
-        for (const WindowCatalog &catalog : {services::windows(), office::windows(), returns::windows(),
-                                             payments::windows(), bank::windows(), books::windows()}) {
+        for (const WindowCatalog &catalog :
+             {services::windows(), office::windows(), returns::windows(), payments::windows(), followup::windows(),
+              bank::windows(), books::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)
