@@ -102,8 +102,9 @@ LetterWindow::LetterWindow(const LetterWindowSetup &setup, QWidget *parent)
     btsimpan = namedButton(nullptr, "btsimpan", QStringLiteral("&Simpan"));
     btkeluar = namedButton(nullptr, "btkeluar", QStringLiteral("&Keluar"));
     bottomBar = platform::ui::buttonRow({btsimpan, btkeluar});
-    page->addLayout(bottomBar);
     page->addStretch();
+    // The buttons stay in view below the page, however long the letter.
+    static_cast<QVBoxLayout *>(layout())->addLayout(bottomBar);
     btsimpan->setEnabled(false);
 
     connect(enterButton, &QPushButton::clicked, this, &LetterWindow::enter);
