@@ -24,8 +24,8 @@ const QString &checked(const QString &name)
 // The rows of the sequence: " FROM "table" WHERE year = :v0 AND ...".
 QString sequence(const DocumentNumbering &n, platform::db::BoundStatement &st)
 {
-    QString sql = QStringLiteral(" FROM \"%1\" WHERE %2 = %3")
-                      .arg(checked(n.table), checked(n.yearColumn), st.add(n.year));
+    QString sql =
+        QStringLiteral(" FROM \"%1\" WHERE %2 = %3").arg(checked(n.table), checked(n.yearColumn), st.add(n.year));
     for (const auto &[column, value] : n.scope)
         sql += QStringLiteral(" AND %1 = %2").arg(checked(column), st.add(value));
     return sql;
@@ -38,8 +38,7 @@ qint64 TakeDocumentNumber(const DocumentNumbering &n)
     platform::db::BoundStatement st;
     const QString column = checked(n.numberColumn);
     // The partial unique index on (year, number) serves this select.
-    st.sql = QStringLiteral("SELECT %1").arg(column) + sequence(n, st) +
-             QStringLiteral(" AND %1 > 0").arg(column);
+    st.sql = QStringLiteral("SELECT %1").arg(column) + sequence(n, st) + QStringLiteral(" AND %1 > 0").arg(column);
     platform::db::Query q;
     st.applyTo(q);
     q.open();
