@@ -1,5 +1,6 @@
 #include "assessments/AssessmentsWindows.h"
 
+#include "assessments/UpendataanBPHTB.h"
 #include "assessments/upendataanteguranairtanah.h"
 #include "assessments/uperhitunganairtanah.h"
 #include "assessments/uperhitungankeringananairtanah.h"
@@ -13,6 +14,7 @@ WindowCatalog windows()
         {QStringLiteral("Tformperhitunganairtanah"), [] { return new Tformperhitunganairtanah; }},
         {QStringLiteral("Tformpendataanteguranairtanah"), [] { return new Tformpendataanteguranairtanah; }},
         {QStringLiteral("TformperhitunganairtanahKeringanan"), [] { return new TformperhitunganairtanahKeringanan; }},
+        {QStringLiteral("TFormpendataanbphtb"), [] { return new TFormpendataanbphtb; }},
     };
     return c;
 }
