@@ -2,6 +2,7 @@
 
 #include "assessments/UPenetapanUbahDataCari.h"
 #include "assessments/Udaftarblmcetakskpd.h"
+#include "assessments/UpendataanBPHTB.h"
 #include "assessments/cetakpenetapanmailmergeCari.h"
 #include "assessments/penetapanABTcari.h"
 #include "assessments/penetapanCetakUlang.h"
@@ -31,6 +32,7 @@ WindowCatalog windows()
         {QStringLiteral("TfpenetapanCetakUlangBytanggal"), [] { return new TfpenetapanCetakUlangBytanggal; }},
         {QStringLiteral("TFPenetapanUbahDataCari"), [] { return new TFPenetapanUbahDataCari; }},
         {QStringLiteral("TfCetakpenetapanMailmerge"), [] { return new TfCetakpenetapanMailmerge; }},
+        {QStringLiteral("TFormpendataanbphtb"), [] { return new TFormpendataanbphtb; }},
     };
     return c;
 }
