@@ -75,6 +75,12 @@ protected:
             row.insert(QString::fromLatin1(account[i]), parts[i]);
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
             row.insert(it.key(), it.value());
+        // A letter number stands once per table and year: another billboard row
+        // takes a number of its own unless the test names one.
+        if (!columns.contains(QStringLiteral("NOUSKP")) && columns.size() > 0)
+            row.insert(QStringLiteral("NOUSKP"), 1500 + row.value(QStringLiteral("KE")).toInt() * 400 +
+                                                     row.value(QStringLiteral("BLP")).toInt() * 32 +
+                                                     row.value(QStringLiteral("HRP")).toInt());
         insert(QStringLiteral("sptre"), row);
     }
 
