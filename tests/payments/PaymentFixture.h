@@ -38,8 +38,10 @@ protected:
     static QVariantMap withOwnLetterNumber(QVariantMap row, const QVariantMap &columns)
     {
         if (!columns.contains(QStringLiteral("NOUSKP")) &&
-            (row.value(QStringLiteral("BLP")).toInt() != 3 || row.value(QStringLiteral("HRP")).toInt() > 0))
-            row.insert(QStringLiteral("NOUSKP"), 1700 + row.value(QStringLiteral("BLP")).toInt() * 40 +
+            (row.value(QStringLiteral("BLP")).toInt() != 3 || row.value(QStringLiteral("HRP")).toInt() > 0 ||
+             row.value(QStringLiteral("NOPOK")).toLongLong() != Nopok))
+            row.insert(QStringLiteral("NOUSKP"), 1700 + row.value(QStringLiteral("NOPOK")).toLongLong() % 1000 * 400 +
+                                                     row.value(QStringLiteral("BLP")).toInt() * 32 +
                                                      row.value(QStringLiteral("HRP")).toInt());
         return row;
     }
