@@ -261,7 +261,6 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     fb->addRow(QStringLiteral("Tanggal Awal"),
                pair(datepasangawal, QStringLiteral("Tanggal Berakhir"), datepasangakhir));
     fb->addRow(QStringLiteral("Lama Pemasangan ="), JUHR);
-    fb->addRow(cxButton5);
     pages->addWidget(m_page1);
 
     // The calculation page.
@@ -338,10 +337,14 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     fn->addRow(QStringLiteral("Nomor Surat"), nosurat);
     Gbnosurat->hide();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{search, person, dates, cxPageControl1, Gbnosurat})
+    for (QWidget *w : std::initializer_list<QWidget *>{search, person, dates, cxPageControl1})
         column->addWidget(w);
-    column->addLayout(platform::ui::buttonRow({btsimpan, btkeluar, cxButton2, btJabong, cxButton7}));
     column->addStretch();
+    // Below the scrolling page, always in view: the letter number of the
+    // removal order and the buttons.
+    auto *outer = qobject_cast<QVBoxLayout *>(layout());
+    outer->addWidget(Gbnosurat);
+    outer->addLayout(platform::ui::buttonRow({cxButton5, btsimpan, btkeluar, cxButton2, btJabong, cxButton7}));
 
     // The columns the clerk types.
     platform::ui::FormBinder &f = m_binder;

@@ -183,6 +183,29 @@ TEST_F(BillboardWindowsTest, RegisterAndInputsAreCheckedBeforeAnythingIsStored)
     EXPECT_EQ(stored("NOPOK"), QStringList());
 }
 
+TEST_F(BillboardWindowsTest, AMissingBasePriceOrWeightStopsTheCalculation)
+{
+    exec(QStringLiteral("delete from \"refbobotreklame\""));
+    QWidget *w = openPermanent();
+    ASSERT_NE(w, nullptr);
+    search(w, 5001, 1, QDate(2024, 1, 1));
+    pickAccount(w, 63);
+    describePermanent(w, "0");
+    press(w, "cxButton5");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Bobot Reklame Belum Ada di Referensi...!!!")});
+    messages.clear();
+    exec(QStringLiteral("delete from \"tblrnd\" where JEN = 63"));
+    search(w, 5001, 1, QDate(2024, 1, 1));
+    pickAccount(w, 63);
+    describePermanent(w, "0");
+    press(w, "cxButton5");
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(
+                                    "Harga Dasar Rekening 1.20.5.1.0.0.0.4.1.1.4.63.0 Belum Ada di Referensi...!!!")});
+    EXPECT_EQ(shown(w, "PAJAK"), QString());
+    save(w);
+    EXPECT_EQ(stored("PAJAK, TARIFRP"), QStringList{QStringLiteral("|")}) << "saved without a tax, never a tax of 0";
+}
+
 TEST_F(BillboardWindowsTest, AnAssessedRowIsShownReadOnlyWithItsPrints)
 {
     exec(QStringLiteral("insert into \"sptre\" (NOPOK, THP, BLP, HRP, KE, KDRE, JEN, PAJAK, NOSKP, JUMREK, IDX, "
