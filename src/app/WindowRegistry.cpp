@@ -1,8 +1,11 @@
 #include "app/WindowRegistry.h"
 
+#include "advertisement/AdvertisementWindows.h"
+#include "assessments/AssessmentsWindows.h"
 #include "bank/BankWindows.h"
 #include "books/BooksWindows.h"
 #include "collection/CollectionWindows.h"
+#include "followup/FollowupWindows.h"
 #include "office/OfficeWindows.h"
 #include "payments/PaymentsWindows.h"
 #include "returns/ReturnsWindows.h"
@@ -26,8 +29,9 @@ Tables &tables()
     static Tables t = [] {
         Tables all;
         for (const WindowCatalog &catalog :
-             {services::windows(), office::windows(), returns::windows(), payments::windows(), bank::windows(),
-              collection::windows(), books::windows()}) {
+             {services::windows(), office::windows(), returns::windows(), payments::windows(), assessments::windows(),
+              advertisement::windows(), followup::windows(), bank::windows(), collection::windows(),
+              books::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)

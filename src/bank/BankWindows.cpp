@@ -1,6 +1,12 @@
 #include "bank/BankWindows.h"
 
+#include "bank/UEntryJabong.h"
+#include "bank/UEntryKeringananSewaAset.h"
 #include "bank/UEntrySetoranBankBPDManual.h"
+#include "bank/UEntrySewaAset.h"
+#include "bank/UEntrySewaAsetNonLelang.h"
+#include "bank/UEntryValidasiSewaAset.h"
+#include "bank/UEntryvalidasiJabong.h"
 
 namespace bank {
 
@@ -9,6 +15,13 @@ WindowCatalog windows()
     WindowCatalog c;
     c.windows = {
         {QStringLiteral("TFormEntrySetoranBankBPDmanual"), [] { return new TFormEntrySetoranBankBPDmanual; }},
+        {QStringLiteral("TFormEntryJabongTetap"), [] { return new TFormEntryJabongTetap; }},
+        {QStringLiteral("TFormEntryJabongInsidentil"), [] { return new TFormEntryJabongInsidentil; }},
+        {QStringLiteral("TFormEntryvalidasiJabong"), [] { return new TFormEntryvalidasiJabong; }},
+        {QStringLiteral("TFormEntrySewaAset"), [] { return new TFormEntrySewaAset; }},
+        {QStringLiteral("TFormEntrySewaAsetNonLelang"), [] { return new TFormEntrySewaAsetNonLelang; }},
+        {QStringLiteral("TFormEntryKeringananSewaAset"), [] { return new TFormEntryKeringananSewaAset; }},
+        {QStringLiteral("TFormEntryvalidasiSewaaset"), [] { return new TFormEntryvalidasiSewaaset; }},
     };
     return c;
 }

@@ -1,6 +1,12 @@
 #include "collection/CollectionWindows.h"
 
+#include "collection/UCetakSTPD.h"
+#include "collection/UCetakSTPDSKPD.h"
+#include "collection/UCetakSTPDSKPDKB.h"
+#include "collection/UCetakSTPDairtanah.h"
+#include "collection/UCetakSTPDsebelum2013.h"
 #include "collection/UcetakDaftarPiutang.h"
+#include "collection/UcetakSuratPeringatanreklame.h"
 #include "collection/UcetakTeguranSKPD.h"
 #include "collection/UcetakTeguranSKPD2012.h"
 #include "collection/UcetakTeguranSKPDReklame.h"
@@ -17,6 +23,12 @@ WindowCatalog windows()
         {QStringLiteral("TFormcetakTunggakanSKPDReklame"), [] { return new TFormcetakTunggakanSKPDReklame; }},
         {QStringLiteral("TFormcetakDaftarPiutang"), [] { return new TFormcetakDaftarPiutang; }},
         {QStringLiteral("TFormcetakJatuhtempo"), [] { return new TFormcetakJatuhtempo; }},
+        {QStringLiteral("TFormCetakSTPD"), [] { return new TFormCetakSTPD; }},
+        {QStringLiteral("TFormCetakSTPDSKPD"), [] { return new TFormCetakSTPDSKPD; }},
+        {QStringLiteral("TFormCetakSTPDSKPDKB"), [] { return new TFormCetakSTPDSKPDKB; }},
+        {QStringLiteral("TFormCetakSTPDAirtanah"), [] { return new TFormCetakSTPDAirtanah; }},
+        {QStringLiteral("TFormCetakSTPDsebelum2013"), [] { return new TFormCetakSTPDsebelum2013; }},
+        {QStringLiteral("TFormcetakSuratPeringatanReklame"), [] { return new TFormcetakSuratPeringatanReklame; }},
     };
     return c;
 }

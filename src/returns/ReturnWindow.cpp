@@ -96,7 +96,7 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
     datebulan = PeriodPicker("datebulan", "MMMM");
     cxhari = named<QCheckBox>(nullptr, "cxhari");
     datehari = PeriodPicker("datehari", "dd");
-    cxButton1 = namedButton(nullptr, "cxButton1", style.prosesCaption);
+    cxButton1 = namedButton(nullptr, style.prosesName, style.prosesCaption);
     cxButtonEdit1 = named<QLineEdit>(nullptr, "cxButtonEdit1");
     cxButtonEdit1->setReadOnly(true);
     btrekening = named<QToolButton>(nullptr, "btrekening");
@@ -120,7 +120,7 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
     auto *taxpayer = new QGroupBox(QStringLiteral("Data Wajib Pajak"));
     LblSptnama = named<QLabel>(nullptr, "LblSptnama");
     LblSptalamat = named<QLabel>(nullptr, "LblSptalamat");
-    cxDBTextEdit1 = named<QLineEdit>(nullptr, "cxDBTextEdit1");
+    cxDBTextEdit1 = named<QLineEdit>(nullptr, style.returnNumberName);
     cxDateSPT = named<DateBox>(nullptr, "cxDateSPT");
     m_taxpayerForm = new QFormLayout(taxpayer);
     m_taxpayerForm->addRow(QStringLiteral("Nama Usaha"), LblSptnama);
@@ -134,7 +134,7 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
     edbomsetbulanan = AmountField("edbomsetbulanan", QStringLiteral("Penjualan / Bulan"));
     ejumlahhari = named<QLineEdit>(nullptr, "ejumlahhari");
     digitsOnly(ejumlahhari, 3);
-    edbkeringanan = named<QLineEdit>(nullptr, "edbkeringanan");
+    edbkeringanan = named<QLineEdit>(nullptr, style.reliefName);
     digitsOnly(edbkeringanan, 3);
     cxDatetglomzawal = named<DateBox>(nullptr, "cxDatetglomzawal");
     cxDatetglomzberakhir = named<DateBox>(nullptr, "cxDatetglomzberakhir");
@@ -142,12 +142,12 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
     cxDBComboBox4 = namedList(nullptr, "cxDBComboBox4", {QStringLiteral("K"), QStringLiteral("R")});
     cxDBComboBox5 = namedList(nullptr, "cxDBComboBox5", {QStringLiteral("N")});
     cxDBCurrencyEdit1 = AmountField("cxDBCurrencyEdit1", QStringLiteral("Pajak"), true);
-    edbbungaspt = AmountField("edbbungaspt", QStringLiteral("Bunga SPT"), true);
+    edbbungaspt = AmountField(style.interestName, QStringLiteral("Bunga SPT"), true);
     cxedtpajak = AmountField("cxedtpajak", QStringLiteral("Total Setor"), true);
     auto *relief = new QHBoxLayout;
     relief->addWidget(edbkeringanan);
     relief->addWidget(new QLabel(QStringLiteral("%")));
-    auto *f1 = new QFormLayout(cxGroupBox1);
+    auto *f1 = m_calculationForm = new QFormLayout(cxGroupBox1);
     f1->addRow(QStringLiteral("Penjualan/ Hari"), edbomsetharian);
     f1->addRow(QStringLiteral("Penjualan / Bulan"), edbomsetbulanan);
     f1->addRow(QStringLiteral("Jumlah hari"), ejumlahhari);
@@ -160,6 +160,9 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
     f1->addRow(QStringLiteral("Pajak                RP  :"), cxDBCurrencyEdit1);
     f1->addRow(QStringLiteral("Bunga SPT       RP  :"), edbbungaspt);
     f1->addRow(QStringLiteral("Total Setor        RP  :"), cxedtpajak);
+    if (!style.turnoverShown)
+        for (QWidget *w : std::initializer_list<QWidget *>{edbomsetharian, edbomsetbulanan, ejumlahhari})
+            f1->setRowVisible(w, false);
 
     // "Dokumentasi Tanggal  ".
     cxGroupBox4 = namedGroup(nullptr, "cxGroupBox4", QStringLiteral("Dokumentasi Tanggal  "));
@@ -276,10 +279,14 @@ void ReturnWindow::setInputsEnabled(bool enabled)
     edbomsetharian->setEnabled(turnover && edbomsetbulanan->text().isEmpty());
 }
 
+bool ReturnWindow::readyToSave() const
+{
+    return row()->state() == Query::State::Insert || row()->state() == Query::State::Edit;
+}
+
 void ReturnWindow::updateState()
 {
-    const bool typing = row()->state() == Query::State::Insert || row()->state() == Query::State::Edit;
-    btsimpan->setText(typing ? QStringLiteral("&Simpan") : QStringLiteral("&Baru"));
+    btsimpan->setText(readyToSave() ? QStringLiteral("&Simpan") : QStringLiteral("&Baru"));
     if (m_entry == Entry::None && m_inputsEnabled)
         setInputsEnabled(false);
 }
@@ -312,6 +319,7 @@ void ReturnWindow::abandon()
         row()->cancel();
     m_entry = Entry::None;
     m_replacesPlaceholder = false;
+    entryEnded();
     setInputsEnabled(false);
     updateState();
 }
@@ -407,12 +415,15 @@ void ReturnWindow::proses()
 
     OpenReturnRow(*row(), *key);
     if (row()->isEmpty()) {
+        if (!m_style.noReturn.isEmpty()) {
+            Messages::warning(m_style.noReturn);
+            return;
+        }
         startNew(*key, false);
         return;
     }
-    if (IsMissingReturnPlaceholder(SignsOfRow(*row()))) {
-        if (m_style.placeholder != ReturnWindowStyle::Placeholder::Ask ||
-            Messages::ask(QStringLiteral("APAKAH DATA AKAN DIHAPUS?"))) {
+    if (m_style.placeholder != ReturnWindowStyle::Placeholder::Keep && IsMissingReturnPlaceholder(SignsOfRow(*row()))) {
+        if (m_style.placeholder != ReturnWindowStyle::Placeholder::Ask || Messages::ask(m_style.placeholderQuestion)) {
             startNew(*key, true);
             return;
         }
@@ -448,11 +459,12 @@ void ReturnWindow::startNew(const ReturnKey &key, bool replacing)
         cxDateentryspt->setDate(first.addMonths(1));
     cxDatebatasspt->setDate(ReturnDeadline(first.year(), first.month(), m_kind->deadlineDay));
     ejumlahhari->setText(QString::number(first.daysTo(last)));
-    cxDBComboBox6->setCurrentText(QStringLiteral("S"));
+    cxDBComboBox6->setCurrentText(QString::fromLatin1(m_style.newCara));
 
     cxGroupBox1->show();
     cxGroupBox4->show();
     setInputsEnabled(true);
+    startedNew();
     updateState();
     focus(m_style.focusAfterNew);
 }
@@ -469,10 +481,8 @@ void ReturnWindow::offerStored()
         showLocked();
         return;
     }
-    startEdit();
     // A return stored without an account (a placeholder) takes the taxpayer's.
-    if (row()->isNull(QStringLiteral("AYT")))
-        takeFoundAccount();
+    startEdit(row()->isNull(QStringLiteral("AYT")));
 }
 
 void ReturnWindow::takeFoundAccount()
@@ -481,6 +491,7 @@ void ReturnWindow::takeFoundAccount()
         row()->setValue(part, Zqtabbdu->value(part));
     row()->setValue(QStringLiteral("TARIFPC"), Zqtabbdu->value(QStringLiteral("PCT")));
     showAccount(text(*Zqtabbdu, "NMREK"), text(*Zqtabbdu, "rekening"));
+    accountChanged();
 }
 
 void ReturnWindow::showLocked()
@@ -545,7 +556,7 @@ void ReturnWindow::showStored()
         datehari->setDate(QDate(year, month, day));
 }
 
-void ReturnWindow::startEdit()
+void ReturnWindow::startEdit(bool takeAccount)
 {
     Query &r = *row();
     m_key = KeyOfRow(*ReturnTableNamed(m_kind->table), r);
@@ -556,6 +567,9 @@ void ReturnWindow::startEdit()
     cxGroupBox1->show();
     cxGroupBox4->show();
     setInputsEnabled(true);
+    if (takeAccount)
+        takeFoundAccount();
+    startedEdit();
     updateState();
     platform::ui::Frame::bringToFront(this);
     focus(m_style.focusAfterReopen);
@@ -675,6 +689,7 @@ void ReturnWindow::pilihRekening()
     }
     OpenAccountPicker(AccountsLike(m_kind->accountPattern), [this](const Query &account) {
         showAccount(text(account, "NMREK"), text(account, "rekening"));
+        accountChanged();
         recompute();
     });
 }
@@ -683,7 +698,7 @@ void ReturnWindow::pilihRekening()
 
 void ReturnWindow::baruSimpan()
 {
-    if (row()->state() == Query::State::Insert || row()->state() == Query::State::Edit) {
+    if (readyToSave()) {
         simpan();
         return;
     }
@@ -766,8 +781,7 @@ bool ReturnWindow::collect(ReturnSave &save)
         values.insert(QStringLiteral("BLSKP"), values.value(QStringLiteral("BLESPT")));
         values.insert(QStringLiteral("HRSKP"), 0);
     }
-    completeSave(save);
-    return true;
+    return completeSave(save);
 }
 
 QString ReturnWindow::store(const ReturnSave &save) { return SaveReturn(save); }

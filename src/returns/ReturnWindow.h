@@ -47,7 +47,9 @@ struct ReturnWindowStyle {
     // asks whether to replace it ("APAKAH DATA AKAN DIHAPUS?", on No the
     // placeholder is offered for change), or replaces it without a question
     // (and tells the clerk after the save that the reminder is gone).
-    enum class Placeholder { Ask, Replace, ReplaceAndTell } placeholder = Placeholder::Ask;
+    // Or treats it as any stored return (Keep).
+    enum class Placeholder { Ask, Replace, ReplaceAndTell, Keep } placeholder = Placeholder::Ask;
+    QString placeholderQuestion = QStringLiteral("APAKAH DATA AKAN DIHAPUS?");
     bool reliefEditable = false;    // the clerk types the relief percentage
     bool lockedRowShown = false;    // a processed return is shown, read only, instead of hidden
     bool accountOfOwnerToo = false; // the owner's business type serves when the business's has no account
@@ -62,6 +64,17 @@ struct ReturnWindowStyle {
     bool turnoverTyped = true;
     bool placeholdersOnly = false;
     bool enteredOnFirstOfNextMonth = false;
+    // A window that never starts a return refuses a period without one with this text.
+    QString noReturn = QString();
+    // The calculation mode of a new return.
+    const char *newCara = "S";
+    // The names of the controls where a member's documents name them otherwise.
+    const char *prosesName = "cxButton1";
+    const char *returnNumberName = "cxDBTextEdit1";
+    const char *reliefName = "edbkeringanan";
+    const char *interestName = "edbbungaspt";
+    // The turnover rows of the calculation group (a tax computed otherwise hides them).
+    bool turnoverShown = true;
 };
 
 // The monthly return entry windows (hotel, restaurant, parking,
@@ -100,36 +113,62 @@ protected:
     void setKind(const ReturnKind &kind) { m_kind = &kind; }
     // Before "Proses" looks the return up; false stops it (the member has told the clerk why).
     virtual bool beforeLookUp() { return true; }
-    // The last word on what "&Simpan" stores, after the family's own values.
-    virtual void completeSave(ReturnSave &save) { Q_UNUSED(save) }
+    // The last word on what "&Simpan" stores, after the family's own values;
+    // false stops the save (the member has told the clerk why).
+    virtual bool completeSave(ReturnSave &save)
+    {
+        Q_UNUSED(save)
+        return true;
+    }
     // Stores what "&Simpan" collected: the refusal to show, empty when stored.
     virtual QString store(const ReturnSave &save);
+    // A new return was started (its defaults are shown), or a stored one opened for change.
+    virtual void startedNew() {}
+    virtual void startedEdit() {}
+    // The return being entered was ended (saved, abandoned or replaced).
+    virtual void entryEnded() {}
+    // The account of the return changed (found at "Proses" or picked).
+    virtual void accountChanged() {}
+    // True when "&Simpan" stores (its caption reads so), else it starts afresh.
+    virtual bool readyToSave() const;
+    // The amounts shown follow the inputs.
+    virtual void recompute();
+    void updateState();
+
+    // Forgets the return being entered (nothing is stored).
+    void abandon();
+    // What the members read of the return being entered.
+    platform::db::Query *row() const;
+    const platform::db::Query &taxpayerRow() const { return *zqdataview; }
+    QDate period() const; // the first day of the period picked
+    bool entryStarted() const { return m_entry != Entry::None; }
+    bool entryIsNew() const { return m_entry == Entry::New; }
+    const ReturnKey &entryKey() const { return m_key; }
+    const ReturnKind &kind() const { return *m_kind; }
+    // The calculation group's form, for a member's own rows.
+    QFormLayout *calculationForm() const { return m_calculationForm; }
     void showEvent(QShowEvent *event) override;
     void aboutToClose() override;
 
 private:
     enum class Entry { None, New, Edit };
 
-    platform::db::Query *row() const;
-    QDate period() const; // the first day of the period picked
     std::optional<ReturnKey> pickedKey();
     // Starts a new return; `replacing` the period's placeholder on save.
     void startNew(const ReturnKey &key, bool replacing);
     // Offers the stored row (the current row of row()) for change.
     void offerStored();
-    // Shows the stored row for change; the row is current in row().
-    void startEdit();
+    // Shows the stored row for change; the row is current in row(). A row
+    // without an account takes the one "Proses" found for the taxpayer.
+    void startEdit(bool takeAccount = false);
     void showLocked();
     // Shows the stored row in the controls.
     void showStored();
     void showAccount(const QString &name, const QString &code);
     // The account that "Proses" found for the taxpayer, into the return row.
     void takeFoundAccount();
-    // Forgets the return being entered (nothing is stored).
-    void abandon();
     void clearWindow();
     void setInputsEnabled(bool enabled);
-    void updateState();
     void focus(const char *name);
     void openRegisterRow(qint64 nopok);
 
@@ -143,7 +182,6 @@ private:
     // Reads the inputs; with `tell` a value that does not fit is refused with
     // a message (false), else it is left out.
     bool readInputs(Inputs &in, bool tell);
-    void recompute();
     void turnoverLeft(platform::ui::AmountEdit *edit);
     void lastDayLeft();
     void simpan();
@@ -172,7 +210,7 @@ private:
     platform::ui::AmountEdit *edbomsetharian, *edbomsetbulanan, *cxDBCurrencyEdit1, *edbbungaspt, *cxedtpajak;
     QComboBox *cxDBComboBox3, *cxDBComboBox4, *cxDBComboBox5, *cxDBComboBox6;
     QGroupBox *cxGroupBox1, *cxGroupBox4;
-    QFormLayout *m_taxpayerForm;
+    QFormLayout *m_taxpayerForm, *m_calculationForm;
     QList<QWidget *> m_ownFields;
     platform::ui::FormBinder m_binder;
 };

@@ -103,7 +103,8 @@ void OpenReturnRow(Query &row, const ReturnKey &key, bool lock)
 ReturnRowSigns SignsOfRow(const Query &row)
 {
     auto v = [&row](const char *field) { return row.value(QString::fromLatin1(field)); };
-    return {v("BLP"), v("HRSPT"), v("HRESPT"), v("BLESPT"), v("RPOMZ"), v("PAJAK"), v("NOSKP"), v("NOSSP")};
+    const QVariant volume = row.hasField(QStringLiteral("VOLUM")) ? v("VOLUM") : QVariant();
+    return {v("BLP"), v("HRSPT"), v("HRESPT"), v("BLESPT"), v("RPOMZ"), v("PAJAK"), v("NOSKP"), v("NOSSP"), volume};
 }
 
 QString SaveReturn(const ReturnSave &save)
@@ -138,11 +139,12 @@ QString SaveReturn(const ReturnSave &save)
         } else {
             row.post();
         }
-        SaveHistory(QStringLiteral("Entri data Pendataan ") + save.accountName + QStringLiteral(" TH:") +
-                        QString::number(save.key.thp) + QStringLiteral(" BL:") + QString::number(save.key.blp) +
-                        QStringLiteral(" Berhasil, Nopok :") + id,
-                    shellState().OperatorName,
-                    save.isNew ? QStringLiteral("Input Data") : QStringLiteral("Update Data"));
+        if (save.audited)
+            SaveHistory(QStringLiteral("Entri data Pendataan ") + save.accountName + QStringLiteral(" TH:") +
+                            QString::number(save.key.thp) + QStringLiteral(" BL:") + QString::number(save.key.blp) +
+                            QStringLiteral(" Berhasil, Nopok :") + id,
+                        shellState().OperatorName,
+                        save.isNew ? QStringLiteral("Input Data") : QStringLiteral("Update Data"));
         return QString();
     });
 }

@@ -46,7 +46,7 @@ bool TFormPendataanTeguranSPTPD::beforeLookUp()
     return true;
 }
 
-void TFormPendataanTeguranSPTPD::completeSave(returns::ReturnSave &save)
+bool TFormPendataanTeguranSPTPD::completeSave(returns::ReturnSave &save)
 {
     // The signs of a placeholder, whatever the date boxes hold: the return
     // dated the 1st, entered on day 0 in the period's month, no turnover.
@@ -57,6 +57,7 @@ void TFormPendataanTeguranSPTPD::completeSave(returns::ReturnSave &save)
     if (save.isNew)
         for (const char *column : {"RPOMZ", "PAJAK", "BUSTP", "RPSKP", "RPSSKP"})
             values.insert(QString::fromLatin1(column), 0);
+    return true;
 }
 
 QString TFormPendataanTeguranSPTPD::store(const returns::ReturnSave &save) { return returns::SaveReminder(save); }

@@ -16,7 +16,7 @@ public:
 
 protected:
     bool beforeLookUp() override;
-    void completeSave(returns::ReturnSave &save) override;
+    bool completeSave(returns::ReturnSave &save) override;
     QString store(const returns::ReturnSave &save) override;
 
 private:

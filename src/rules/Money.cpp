@@ -187,6 +187,13 @@ Money Money::times(const Quantity &quantity, Rounding rounding, int decimals) co
 
 Money Money::times(std::initializer_list<Quantity> quantities, Rounding rounding, int decimals) const
 {
+    return times(quantities, 1, rounding, decimals);
+}
+
+Money Money::times(std::initializer_list<Quantity> quantities, qint64 divisor, Rounding rounding, int decimals) const
+{
+    if (divisor <= 0)
+        throw std::invalid_argument("Pembagi jumlah uang harus lebih besar dari nol.");
     // The exact product as a count of 10^-scale rupiah. Each quantity enters
     // without its trailing zeros, so that a count or a length of few decimals
     // costs few digits of the 128 bits.
@@ -207,8 +214,10 @@ Money Money::times(std::initializer_list<Quantity> quantities, Rounding rounding
     }
     const int kept = clampedDecimals(decimals);
     const int shift = scale - kept;
-    // Beyond 10^38 the divisor passes twice any 128-bit product: it rounds to 0.
-    const Wide rounded = shift > 38 ? 0 : divideRounded(product, powerOfTen(shift), rounding);
+    // A divisor beyond 128 bits (10^38 or more times the divisor) passes twice
+    // any 128-bit product: it rounds to 0.
+    const std::optional<Wide> scaled = shift > 38 ? std::nullopt : decimal::Multiplied(powerOfTen(shift), divisor);
+    const Wide rounded = scaled ? divideRounded(product, *scaled, rounding) : 0;
     return Money(checked(Wide(checked(rounded)) * powerOfTen(Scale - kept)));
 }
 

@@ -100,6 +100,10 @@ public:
     // score, a count, a length, a width and a number of days): the exact
     // product, rounded once at the end.
     Money times(std::initializer_list<Quantity> quantities, Rounding rounding, int decimals = 0) const;
+    // The same product divided by a whole number (a rate in percent by 100,
+    // display days by a period of days), still rounded once at the end:
+    // price.times({area, score, count, pct}, 100, Rounding::HalfEven).
+    Money times(std::initializer_list<Quantity> quantities, qint64 divisor, Rounding rounding, int decimals = 0) const;
 
     Money operator+(const Money &other) const;
     Money operator-(const Money &other) const;

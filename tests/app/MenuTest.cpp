@@ -300,6 +300,8 @@ const char *const expectedMenu[] = {
     "Penetapan>Menu SPT=ttp3>Pajak Restoran",
     "Penetapan>Menu SPT=ttp3>Pajak Hiburan",
     "Penetapan>Menu SPT=ttp3>Pajak Parkir",
+    "Penetapan>Menu SPT=ttp3>Pajak Reklame>Reklame Tetap",
+    "Penetapan>Menu SPT=ttp3>Pajak Reklame>Reklame Insidentil",
     "Penetapan>Check Data WP/WR pertahun>Check Data Per-WP  Per-Tahun",
     "Penetapan>Check Data WP/WR pertahun>Check Data WP/WR Pertahunv2",
     "Penetapan>Buku Kendali SKPD",

@@ -60,7 +60,7 @@ protected:
         setDate(row, QStringLiteral("SKP"), QDate(2024, 2, 14));
         setDate(row, QStringLiteral("BSKP"), QDate(2024, 3, 15));
         row.insert(columns);
-        insert(QStringLiteral("sptre"), row);
+        insert(QStringLiteral("sptre"), PaymentTest::withOwnLetterNumber(row, columns));
     }
     QVariant advertisement(const char *field, int blp = 0, int hrp = 0)
     {

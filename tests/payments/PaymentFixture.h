@@ -33,6 +33,19 @@ protected:
         grantEveryRight();
     }
 
+    // A letter number stands once per table and year: a row of another month or
+    // day than March's takes a number of its own unless the test names one.
+    static QVariantMap withOwnLetterNumber(QVariantMap row, const QVariantMap &columns)
+    {
+        if (!columns.contains(QStringLiteral("NOUSKP")) &&
+            (row.value(QStringLiteral("BLP")).toInt() != 3 || row.value(QStringLiteral("HRP")).toInt() > 0 ||
+             row.value(QStringLiteral("NOPOK")).toLongLong() != Nopok))
+            row.insert(QStringLiteral("NOUSKP"), 1700 + row.value(QStringLiteral("NOPOK")).toLongLong() % 1000 * 400 +
+                                                     row.value(QStringLiteral("BLP")).toInt() * 32 +
+                                                     row.value(QStringLiteral("HRP")).toInt());
+        return row;
+    }
+
     // A groundwater row of March 2024: an assessment of 1,500,000 numbered 17
     // and due on 10 April 2024, unpaid. `columns` adds or replaces columns.
     void addReturn(const QVariantMap &columns = {}, const QString &table = QStringLiteral("sptibt"))
@@ -63,7 +76,7 @@ protected:
         setDate(row, QStringLiteral("BSPT"), QDate(2024, 4, 15));
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
             row.insert(it.key(), it.value());
-        insert(table, row);
+        insert(table, withOwnLetterNumber(row, columns));
     }
     // March 2024 paid on 11 April (slip "LAMA-01"), then given an underpayment
     // assessment number 5 of 2 January, due on 10 January: RPKB 1,000,000, its

@@ -38,6 +38,7 @@ TEST(ReturnEntryWindowsTest, EachReturnGoesToTheWindowOfItsTaxKindAndAdvertiseme
         {"4", "", "I", "TFormpendataanreklameInsidentil"},
         {"4", "2011", "M", "TFormpendataanreklameLainlain"},
         {"4", "", "P", "TFormpendataanreklameLainlain"},
+        {"4", "", "A", "TFormpendataanreklameLainlain"},
         {"4", "2016", "T", "TFormpendataanreklame2016"},
         {"4", "2016", "I", "TFormpendataanreklameInsidentil2016"},
         {"4", "2016", "M", ""},
@@ -290,14 +291,19 @@ TEST_F(ReturnsGridTest, AdvertisementRowsThatDifferOnlyInTheirKindAreToldApart)
         ADD_FAILURE() << "no line of kind " << kind.toStdString();
     };
 
-    // Each line reopens its own row: the window of its kind is asked for.
+    // Each line reopens its own row in the window of its kind (the grid closes).
     for (const auto &[kind, window] :
-         {std::pair{"T", "TFormpendataanreklame"}, std::pair{"I", "TFormpendataanreklameInsidentil"}}) {
+         {std::pair{"T", "Formpendataanreklame"}, std::pair{"I", "FormpendataanreklameInsidentil"}}) {
         selectKind(QString::fromLatin1(kind));
         messages.clear();
         press(g, "btnedit");
-        EXPECT_EQ(messages.texts(),
-                  QStringList{QStringLiteral("Form entri %1 tidak tersedia...!!!").arg(QString::fromLatin1(window))});
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+        QWidget *entry = platform::ui::Frame::find(QString::fromLatin1(window));
+        ASSERT_NE(entry, nullptr) << window;
+        EXPECT_EQ(child<QComboBox>(entry, QStringLiteral("cxDBComboBox4"))->currentText(), QString::fromLatin1(kind));
+        EXPECT_EQ(child<QLineEdit>(entry, QStringLiteral("cxDBTextEdit11"))->text(), QString::fromLatin1(kind));
+        g = search(QStringLiteral("Pajak Reklame"));
+        ASSERT_NE(g, nullptr);
     }
 
     // The delete takes the incidental billboard only.

@@ -1,6 +1,7 @@
 #include "advertisement/rules/AdvertisementAccounts.h"
 
 #include <QHash>
+#include <QStringList>
 
 IncidentalTariff IncidentalTariffOfJen(int jen)
 {
@@ -46,4 +47,46 @@ OtherMediaTerms OtherMediaTermsOfJen(int jen, int year, int month)
         {85, QStringLiteral("B")}, {86, QStringLiteral("U")}, {84, QStringLiteral("M")}, {90, QStringLiteral("A")}};
     terms.kdre = kdre.value(jen);
     return terms;
+}
+
+bool IsOtherMediaLetter(const QString &letter)
+{
+    static const QStringList letters{QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("B"), QStringLiteral("U"),
+                                     QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("A")};
+    return letters.contains(letter);
+}
+
+std::optional<int> OtherMediaJenOfLetter(const QString &letter)
+{
+    static const QHash<QString, int> jen = {
+        {QStringLiteral("A"), 90}, {QStringLiteral("B"), 85}, {QStringLiteral("U"), 86}, {QStringLiteral("M"), 84}};
+    const auto it = jen.constFind(letter);
+    return it == jen.constEnd() ? std::nullopt : std::optional<int>(*it);
+}
+
+int OtherMediaPeriodDivisor(int jen)
+{
+    if (jen == 83 || jen == 84)
+        return 7;
+    return jen == 85 ? 365 : 1;
+}
+
+std::optional<Quantity> OtherMediaStrategicValue(int jen)
+{
+    switch (jen) {
+    case 83:
+    case 84:
+        return Quantity::fromDecimal(u"3.4");
+    case 85:
+    case 87:
+    case 89:
+        return Quantity::fromDecimal(u"2.5");
+    case 86:
+        return Quantity::fromDecimal(u"4.5");
+    case 88:
+    case 90:
+        return Quantity::fromDecimal(u"4");
+    default:
+        return std::nullopt;
+    }
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "rules/Quantity.h"
+
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 // What picking an advertisement account sets besides the account itself.
 
@@ -20,3 +24,13 @@ struct OtherMediaTerms {
     QString kdre;
 };
 OtherMediaTerms OtherMediaTermsOfJen(int jen, int year, int month);
+
+// Other media: the kind letters a clerk searches by ("M", "S", "B", "U", "R",
+// "P", and "A" of the air-advertisement account), the account JEN a letter
+// chooses (nothing: the letter puts no condition on JEN), and by the JEN of the
+// account the period divisor of the display days (7 for 83 and 84, 365 for 85,
+// else 1) and the default strategic value (nothing for another JEN).
+bool IsOtherMediaLetter(const QString &letter);
+std::optional<int> OtherMediaJenOfLetter(const QString &letter);
+int OtherMediaPeriodDivisor(int jen);
+std::optional<Quantity> OtherMediaStrategicValue(int jen);

@@ -23,7 +23,7 @@ QString EntryWindowOfReturn(const QString &ayt, const QString &tahunPerda, const
         return rules2016 ? QStringLiteral("TFormpendataanreklameInsidentil2016")
                          : QStringLiteral("TFormpendataanreklameInsidentil");
     static const QStringList otherMedia{QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("B"),
-                                        QStringLiteral("U"), QStringLiteral("R"), QStringLiteral("P")};
+                                        QStringLiteral("U"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("A")};
     if (!rules2016 && otherMedia.contains(kdre))
         return QStringLiteral("TFormpendataanreklameLainlain");
     return {};

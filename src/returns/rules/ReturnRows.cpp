@@ -25,7 +25,7 @@ bool IsMissingReturnPlaceholder(const ReturnRowSigns &row)
 {
     const auto blp = number(row.blp), blespt = number(row.blespt);
     return is(row.hrspt, 1) && is(row.hrespt, 0) && blp && blespt && *blp == *blespt && zeroOrEmpty(row.rpomz) &&
-           zeroOrEmpty(row.pajak) && !IsProcessedReturn(row);
+           zeroOrEmpty(row.pajak) && zeroOrEmpty(row.volum) && !IsProcessedReturn(row);
 }
 
 bool IsProcessedReturn(const ReturnRowSigns &row) { return isSet(row.noskp) || isSet(row.nossp); }

@@ -25,14 +25,22 @@ const QList<ReturnTable> &ReturnTables()
         monthly("spthi", "3"),
         monthly("sptpk", "7"),
         monthly("sptbr", "9"),
-        // Groundwater: one return per taxpayer and month.
-        {QStringLiteral("sptibt"), QStringLiteral("8"), {Taxpayer, Year, Month}, {}},
+        // Groundwater: one return per taxpayer, month and day; its tier rows
+        // are kept by taxpayer and month.
+        {QStringLiteral("sptibt"),
+         QStringLiteral("8"),
+         {Taxpayer, Year, Month, Day},
+         {{QStringLiteral("tblairtanahdetil"),
+           {{QStringLiteral("NOPOK"), Taxpayer}, {QStringLiteral("THP"), Year}, {QStringLiteral("BLP"), Month}}}}},
         // Acquisition duty: by period, day and location, as payments and books find it.
         {QStringLiteral("spttb"), QStringLiteral("11"), {Taxpayer, Year, Month, Day, Location}, {}},
         // Advertisement: one row per taxpayer, year, location and kind; a
         // permanent billboard's row is yearly (month and day 0), an incidental
         // or other-media row carries its month and day.
         {QStringLiteral("sptre"), QStringLiteral("4"), {Taxpayer, Year, Month, Day, Location, Kind}, {}, true},
+        // Asset rents: one row per billboard row (its taxpayer, year, month and
+        // day, 0 for a permanent billboard's yearly row, and location).
+        {QStringLiteral("sptaset"), QStringLiteral("23"), {Taxpayer, Year, Month, Day, Location}, {}, true},
     };
     return tables;
 }

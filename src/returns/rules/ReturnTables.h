@@ -39,8 +39,8 @@ struct ReturnTable {
 };
 
 // Every described table: the five monthly self-assessed taxes, groundwater,
-// acquisition duty and advertisement. A room that builds another return
-// table (asset rents) adds its line, with the key of its unique index.
+// acquisition duty, advertisement and asset rents. A room that builds
+// another return table adds its line, with the key of its unique index.
 const QList<ReturnTable> &ReturnTables();
 // The description of a table, or of the table of a tax kind; nullptr when none.
 const ReturnTable *ReturnTableNamed(const QString &table);

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "advertisement/rules/BillboardTax.h"
+#include "platform/ui/FormBinder.h"
+#include "platform/ui/WorkWindow.h"
+#include "services/ReturnEntry.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+namespace platform::db {
+class Query;
+}
+namespace platform::ui {
+class AmountEdit;
+class DateBox;
+class LookupCombo;
+class QuantityEdit;
+} // namespace platform::ui
+namespace returns {
+struct ReturnSave;
+}
+
+namespace advertisement {
+
+// The three kinds of advertisement return a window records.
+enum class Medium {
+    Permanent,  // a permanent billboard: one row a year per location, KDRE "T"
+    Incidental, // an incidental billboard: one row a day per location, KDRE "I"
+    Other,      // stickers, leaflets, vehicles, air, sound, demonstration: by day, location and kind letter
+};
+
+// Where the members of the family depart from each other.
+struct AdvertisementStyle {
+    const char *name; // the window's Name
+    QString caption;  // its title bar
+    Medium medium;
+    bool rules2016 = false; // the base price of the 2016 rules (a column per tariff kind), TAHUN_PERDA "2016"
+    QString editTitle;      // the title when the return search reopens a row here
+};
+
+// The advertisement return windows (permanent and incidental billboards,
+// each also under the 2016 rules, and other media) are one family: the
+// taxpayer and period look-up that finds or starts the row of the window's
+// key, the register checks, the new row's defaults, the score model's lists,
+// the calculation, the save with its audit row, the reset and the prints.
+//
+// The row being entered is the data module's shared return row
+// (dm()->ZQpendataan), which the account picker writes the account into; the
+// window never posts it: "&Simpan" hands the clerk's values and the
+// calculation to returns::SaveReturn. A row that is assessed or paid is shown
+// read only: no calculation, no save, the prints available.
+class AdvertisementWindow : public platform::ui::WorkWindow, public ReturnEntry {
+    Q_OBJECT
+    Q_INTERFACES(ReturnEntry)
+public:
+    explicit AdvertisementWindow(const AdvertisementStyle &style, QWidget *parent = nullptr);
+    ~AdvertisementWindow() override;
+
+    QString loadReturnForEdit(const ReturnKey &key) override;
+
+    // "  &Proses  >>" / "&Cari": finds the row of the key typed, or starts it.
+    void cari();
+    // "HITUNG".
+    void hitung();
+    // "&Baru" / "&Simpan".
+    void baruSimpan();
+    // The ellipsis of the account code.
+    void pilihRekening();
+    // "&Cetak Izin Reklame", "&Cetak Jabong", and Enter in "Nomor Surat".
+    void cetakIzin();
+    void cetakJabong();
+    void cetakPerintahPengambilan();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void aboutToClose() override;
+
+private:
+    enum class Entry { None, New, Edit, Locked };
+
+    platform::db::Query *row() const;
+    bool social() const;
+    bool typing() const { return m_entry == Entry::New || m_entry == Entry::Edit; }
+    QString kindLetter() const;
+    // The key the inputs name; nothing (after a message) when one is missing.
+    std::optional<ReturnKey> typedKey(bool tell);
+    bool checkTaxpayer();
+    void startNew();
+    void offerStored();
+    void showRow(const ReturnKey &key);
+    void showAccountOfRow();
+    void openBasePrice();
+    void readRoadClassKind();
+    void chooseScore(platform::ui::LookupCombo *list, const char *field, const QVariant &score);
+    std::optional<Quantity> chosenScore(platform::ui::LookupCombo *list, const char *field) const;
+    void takePickedAccount(const platform::db::Query &account);
+    void setDisplayPeriod(const QDate &from, const QDate &to);
+    void displayDaysChanged();
+    std::optional<int> displayDays() const;
+    void widthLeft();
+    // Brings a page into view: the entry (at the top) or the calculation.
+    void showPage(QWidget *page);
+    void setInputsEnabled(bool enabled);
+    void setPrintsEnabled(bool enabled);
+    void updateState();
+    void abandon();
+    void clearForNew();
+    void simpan();
+    bool collect(returns::ReturnSave &save);
+    void openPrintRows(bool wholeYear);
+    QString accountName() const;
+
+    // The calculation shown and, on save, stored.
+    struct Calculation {
+        StrategicParts parts;
+        BillboardWeights weights;
+        Money basePrice;
+        Quantity rate;
+        std::optional<int> days;
+        QString contractText;
+        BillboardTax tax;
+    };
+
+    const AdvertisementStyle m_style;
+    Entry m_entry = Entry::None;
+    ReturnKey m_key;
+    std::optional<Calculation> m_calc;
+    bool m_opened = false;
+    // The score lists' choices as the row was shown: a score is written only when changed.
+    int m_loadedKaw = -1, m_loadedIdx = -1, m_loadedSp = -1;
+
+    platform::db::Query *zqdataview, *zhargadasar, *Zkawasan, *Zsudutpandang, *Zketinggian, *Zrefbobotreklame,
+        *Ztabjalan, *Zrefpanggung, *Zjenisreklametarif, *Zrefjenisposisi;
+    QScrollArea *m_scroll;
+    QWidget *cxPageControl1;
+    QGroupBox *m_page1, *m_page2;
+    QLabel *lblnamaform, *lblsosial, *LblSptnama, *LblSptalamat, *lblrekening, *JUHR, *lblbobot1, *lblbobot2,
+        *lblbobot3;
+    QLineEdit *enopok, *elokasi, *cxButtonEdit1, *cxDBTextEdit13, *cxDBTextEdit4, *cxDBTextEdit9, *cxDBTextEdit3,
+        *cxDBTextEdit10, *cxDBTextEdit11, *cxDBMaskEdit7, *nosurat;
+    QLineEdit *shownKaw, *shownIdx, *shownSp, *shownWeights, *TARIFRP, *LUAS, *NISEWA, *shownTarif, *shownPct, *eNSL,
+        *cxCurrencyEdit1, *rppajakindex, *rppajakkontrak, *rppajak, *RPRINGAN, *PAJAK;
+    QDateEdit *datetahun, *datebulan, *datehari;
+    QComboBox *cxComboBox1, *cxDBComboBox1, *cxDBComboBox4, *CARA;
+    platform::ui::LookupCombo *cxDBLookupComboBox5, *cxDBLookupComboBox6, *cxDBLookupComboBox7, *cxDBLookupComboBox1,
+        *cxDBLookupComboBox2, *cxDBLookupComboBox3;
+    platform::ui::QuantityEdit *cxDBMaskEdit5, *cxDBMaskEdit6, *cxDBMaskEdit8, *cxDBTextEdit6, *NITI;
+    platform::ui::AmountEdit *cxrpnilaikontrak;
+    platform::ui::DateBox *cxDateIzin, *cxDatespt, *datepasangawal, *datepasangakhir, *cxDateterimaspt, *cxDatebatasspt,
+        *cxDateentryspt;
+    QPushButton *cxButton4, *cxButton5, *btsimpan, *btkeluar, *cxButton2, *btJabong, *cxButton7;
+    QToolButton *btrekening;
+    QGroupBox *Gbnosurat;
+    QList<QWidget *> m_inputs;
+    platform::ui::FormBinder m_binder;
+};
+
+} // namespace advertisement

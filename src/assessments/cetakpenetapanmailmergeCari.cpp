@@ -1,0 +1,6 @@
+#include "assessments/cetakpenetapanmailmergeCari.h"
+
+TfCetakpenetapanMailmerge::TfCetakpenetapanMailmerge()
+    : IssuedSearch(QStringLiteral("fCetakpenetapanMailmerge"), QStringLiteral("Cetak Daftar Mailmerge Ketetapan "),
+                   Purpose::MailMerge)
+{}

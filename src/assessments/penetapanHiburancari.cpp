@@ -1,0 +1,6 @@
+#include "assessments/penetapanHiburancari.h"
+
+TfpenetapanHiburancari::TfpenetapanHiburancari()
+    : UnassessedSearch(QStringLiteral("fpenetapanHiburancari"), QStringLiteral("Nota Perhitungan Hiburan"),
+                       Kind::Entertainment)
+{}

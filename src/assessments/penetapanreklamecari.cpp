@@ -1,0 +1,6 @@
+#include "assessments/penetapanreklamecari.h"
+
+Tfpenetapanreklamecari::Tfpenetapanreklamecari()
+    : UnassessedSearch(QStringLiteral("fpenetapanreklamecari"), QStringLiteral("Nota Perhitungan Reklame"),
+                       Kind::Advertisement)
+{}
