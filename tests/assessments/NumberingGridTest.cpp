@@ -2,6 +2,8 @@
 
 #include "assessments/AssessmentOperations.h"
 #include "assessments/UnassessedSearch.h"
+#include "platform/db/Transaction.h"
+#include "support/SecondWorkstation.h"
 
 using namespace testsupport;
 
@@ -181,26 +183,54 @@ TEST_F(NumberingGridTest, EntertainmentBatchRefusesNoTickAndClashesAreNamedNotRe
     EXPECT_TRUE(grid()->btcetak->isEnabled());
 }
 
-// Two workstations issue letters of the same table and year from the same
-// proposal: the one that stores second is refused whole and told which rows.
-TEST_F(NumberingGridTest, SecondWorkstationWithTheSameProposalIsRefusedWhole)
+// The other workstation's batch from the same proposal: the entertainment
+// returns of May 2024 of taxpayers 15 and 20 as letters 1 and 2, its
+// transaction held open before it commits.
+[[maybe_unused]] const bool peerBatch = secondworkstation::registerJob(
+    QStringLiteral("assessmentbatch"), [](qint64, const QString &, const std::function<void()> &beforeCommit) {
+        platform::db::Transaction held(platform::db::Connection::record());
+        auto key = [](qint64 nopok) { return ReturnKey{QStringLiteral("spthi"), nopok, 24, 5, 0, 0, {}}; };
+        const assessments::IssueResult r =
+            assessments::IssueAssessments({QDate(2024, 6, 20), QDate(2024, 6, 21), {{key(15), 1}, {key(20), 2}}});
+        if (!r.refusal.isEmpty())
+            return r.refusal;
+        beforeCommit();
+        held.commit();
+        return QString();
+    });
+
+TEST_F(NumberingGridTest, TwoWorkstationsIssuingFromTheSameProposalNeverShareANumber)
 {
     addRow({"spthi", 12, 24, 5, 0, 0, nullptr, 30000});
     addRow({"spthi", 15, 24, 5, 0, 0, nullptr, 40000});
     addRow({"spthi", 20, 24, 5, 0, 0, nullptr, 50000});
-    const QDate letter(2024, 6, 20), due(2024, 6, 21);
-    auto key = [](qint64 nopok) { return ReturnKey{QStringLiteral("spthi"), nopok, 24, 5, 0, 0, {}}; };
-    // Workstation A issues 12 and 15 as 1 and 2.
-    const assessments::IssueResult a = assessments::IssueAssessments({letter, due, {{key(12), 1}, {key(15), 2}}});
-    EXPECT_EQ(a.refusal, QString());
-    // Workstation B had proposed 1 too: its 15 is assessed already, its 20 would take number 2.
-    const assessments::IssueResult b = assessments::IssueAssessments({letter, due, {{key(15), 1}, {key(20), 2}}});
-    EXPECT_FALSE(b.refusal.isEmpty());
-    EXPECT_EQ(b.notIssued, (QList<ReturnKey>{key(15), key(20)}));
-    EXPECT_EQ(scalar(QStringLiteral("select NOUSKP from \"spthi\" where NOPOK = 15")).toInt(), 2);
-    EXPECT_TRUE(scalar(QStringLiteral("select NOUSKP from \"spthi\" where NOPOK = 20")).isNull());
+    UnassessedSearch *w = openSearch("ttp1_NotaPerhitungan_PajakHiburan", "fpenetapanHiburancari");
+    ASSERT_NE(w, nullptr);
+    w->datebulan->setDate(QDate(2024, 5, 1));
+    type(w, "enomornota", QStringLiteral("1"));
+    press(w, "btcari");
+    processEvents();
+    ASSERT_NE(grid(), nullptr);
+    ASSERT_EQ(column(grid(), QStringLiteral("NOMOR SKP")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+
+    // The other workstation has issued its batch and not yet committed; this one waits for it.
+    secondworkstation::Peer peer(appPath(), 0, QStringLiteral("peer"), 1000, QStringLiteral("assessmentbatch"));
+    ASSERT_TRUE(peer.waitUntilHolding());
+    press(grid(), "btcetak");
+    EXPECT_EQ(peer.result(), QStringLiteral("stored"));
+    ASSERT_EQ(messages.texts().size(), 1);
+    const QString told = messages.texts().first();
+    for (const char *nopok : {"Nopok 12 ", "Nopok 15 ", "Nopok 20 "})
+        EXPECT_TRUE(told.contains(QString::fromLatin1(nopok))) << told.toStdString();
+    EXPECT_NE(main->statusPanelText(1), QStringLiteral("Proses Selesai.....!!!"));
+    // The other workstation's letters stand; nothing of this batch was stored.
+    EXPECT_EQ(scalar(QStringLiteral("select NOUSKP from \"spthi\" where NOPOK = 15")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select NOUSKP from \"spthi\" where NOPOK = 20")).toInt(), 2);
+    EXPECT_TRUE(scalar(QStringLiteral("select NOUSKP from \"spthi\" where NOPOK = 12")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("select RPSKP from \"spthi\" where NOPOK = 15")).toLongLong(), 40000);
     // The index refuses a number stored twice even without the check.
-    EXPECT_ANY_THROW(exec(QStringLiteral("update \"spthi\" set NOUSKP = 1 where NOPOK = 20")));
+    EXPECT_ANY_THROW(exec(QStringLiteral("update \"spthi\" set NOUSKP = 1 where NOPOK = 12")));
 }
 
 } // namespace
