@@ -13,6 +13,9 @@ namespace {
 const QString FilingOrder = QStringLiteral("COALESCE(R.THSPT, 0), COALESCE(R.BLSPT, 0), COALESCE(R.HRSPT, 0), R.THP, "
                                            "COALESCE(R.BLP, 0), COALESCE(R.HRP, 0)");
 
+// Column names written with blanks between them.
+QStringList names(const char *spaced) { return QString::fromLatin1(spaced).split(QLatin1Char(' ')); }
+
 QString quoted(const QString &table) { return QLatin1Char('"') + table + QLatin1Char('"'); }
 
 // The columns of the row, each qualified and named as it is.
@@ -106,16 +109,9 @@ QString KeySetCondition(const returns::ReturnTable &table, const QList<ReturnKey
 
 BoundStatement UnpaidReturnsSearch(const returns::ReturnTable &table, int year, const QList<qint64> &numbers)
 {
-    static const QStringList columns{
-        QStringLiteral("THESPT"), QStringLiteral("BLESPT"), QStringLiteral("HRESPT"), QStringLiteral("THP"),
-        QStringLiteral("BLP"),    QStringLiteral("HRP"),    QStringLiteral("KE"),     QStringLiteral("PR"),
-        QStringLiteral("GOL"),    QStringLiteral("NOPOK"),  QStringLiteral("KEC"),    QStringLiteral("KEL"),
-        QStringLiteral("URS"),    QStringLiteral("PEM"),    QStringLiteral("ORG"),    QStringLiteral("PRG"),
-        QStringLiteral("KGT"),    QStringLiteral("DIN"),    QStringLiteral("BID"),    QStringLiteral("PEND"),
-        QStringLiteral("PAD"),    QStringLiteral("PJK"),    QStringLiteral("AYT"),    QStringLiteral("JEN"),
-        QStringLiteral("RPOMZ"),  QStringLiteral("PAJAK"),  QStringLiteral("RPRING"), QStringLiteral("PCRING"),
-        QStringLiteral("NOSSP"),  QStringLiteral("THSSP"),  QStringLiteral("BLSSP"),  QStringLiteral("HRSSP"),
-        QStringLiteral("RPSSP")};
+    static const QStringList columns =
+        names("THESPT BLESPT HRESPT THP BLP HRP KE PR GOL NOPOK KEC KEL URS PEM ORG PRG KGT DIN BID PEND "
+              "PAD PJK AYT JEN RPOMZ PAJAK RPRING PCRING NOSSP THSSP BLSSP HRSSP RPSSP");
     QStringList selected = columns;
     if (table.hasKeyPart(returns::KeyPart::Kind))
         selected << QStringLiteral("KDRE");
@@ -141,14 +137,9 @@ BoundStatement TickedReturnLetters(const returns::ReturnTable &table, const QLis
 
 BoundStatement UnpaidBillboardSearch(int year, const QString &kind, const QList<qint64> &numbers)
 {
-    static const QStringList columns{
-        QStringLiteral("THESPT"), QStringLiteral("BLESPT"), QStringLiteral("HRESPT"), QStringLiteral("THP"),
-        QStringLiteral("BLP"),    QStringLiteral("HRP"),    QStringLiteral("KE"),     QStringLiteral("GOL"),
-        QStringLiteral("NOPOK"),  QStringLiteral("PAJAK"),  QStringLiteral("KTRE2"),  QStringLiteral("THBSKP"),
-        QStringLiteral("BLBSKP"), QStringLiteral("HRBSKP"), QStringLiteral("NOSKP"),  QStringLiteral("NOUSKP"),
-        QStringLiteral("RPSKP"),  QStringLiteral("THSKP"),  QStringLiteral("BLSKP"),  QStringLiteral("HRSKP"),
-        QStringLiteral("THESSP"), QStringLiteral("BLESSP"), QStringLiteral("HRESSP"), QStringLiteral("NOSSP"),
-        QStringLiteral("RPSSP"),  QStringLiteral("KDRE")};
+    static const QStringList columns =
+        names("THESPT BLESPT HRESPT THP BLP HRP KE GOL NOPOK PAJAK KTRE2 THBSKP BLBSKP HRBSKP NOSKP "
+              "NOUSKP RPSKP THSKP BLSKP HRSKP THESSP BLESSP HRESSP NOSSP RPSSP KDRE");
     BoundStatement st;
     st.sql = QStringLiteral("SELECT \"wpr\".BNAMA AS BNAMA, \"wpr\".BAL AS BAL, %1, CASE WHEN COALESCE(R.RPSKP, 0) = "
                             "0 THEN 'Menunggu SKPD Dicetak' ELSE 'SKPD Belum Dibayar' END AS status, %2 FROM \"sptre\" "
@@ -164,14 +155,9 @@ BoundStatement UnpaidBillboardSearch(int year, const QString &kind, const QList<
 
 BoundStatement UnpaidUnderpaymentSearch(const returns::ReturnTable &table, int year, const QList<qint64> &numbers)
 {
-    static const QStringList columns{
-        QStringLiteral("THESPT"), QStringLiteral("BLESPT"), QStringLiteral("HRESPT"), QStringLiteral("THP"),
-        QStringLiteral("NOPOK"),  QStringLiteral("KEC"),    QStringLiteral("KEL"),    QStringLiteral("PEND"),
-        QStringLiteral("PAD"),    QStringLiteral("PJK"),    QStringLiteral("AYT"),    QStringLiteral("JEN"),
-        QStringLiteral("THKB"),   QStringLiteral("BLKB"),   QStringLiteral("HRKB"),   QStringLiteral("AYKB"),
-        QStringLiteral("NOKB"),   QStringLiteral("NOUKB"),  QStringLiteral("NAKB"),   QStringLiteral("BUKB"),
-        QStringLiteral("ADKB"),   QStringLiteral("RPKB"),   QStringLiteral("THBKB"),  QStringLiteral("BLBKB"),
-        QStringLiteral("HRBKB")};
+    static const QStringList columns =
+        names("THESPT BLESPT HRESPT THP NOPOK KEC KEL PEND PAD PJK AYT JEN THKB BLKB HRKB AYKB NOKB NOUKB "
+              "NAKB BUKB ADKB RPKB THBKB BLBKB HRBKB");
     // Every shown column but the receipts' is grouped on, with what the order and the period text read.
     QStringList grouped{
         QStringLiteral("\"wpr\".BNAMA"), QStringLiteral("\"wpr\".BAL"), QStringLiteral("\"BULAN\".BULAN_NAMA"),

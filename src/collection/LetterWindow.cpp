@@ -207,6 +207,29 @@ void LetterWindow::addInvitation()
     addRow(QStringLiteral("Tempat Undangan"), cxMemo1);
 }
 
+void LetterWindow::addLetterNumber()
+{
+    cxMaskEdit1 = platform::ui::namedEdit(nullptr, "cxMaskEdit1");
+    digitsOnly(cxMaskEdit1, 30);
+    addRow(QStringLiteral("Nomor Surat"), cxMaskEdit1);
+}
+
+QStringList LetterWindow::monthHeaderFields() const
+{
+    return {QStringLiteral("tahun"), QStringLiteral("bulan"), QStringLiteral("nomorteguran")};
+}
+
+QVariantList LetterWindow::monthHeaderValues() const
+{
+    const QDate d = date1->date();
+    return {QString::number(d.year()), MonthName(d.month()), cxMaskEdit1->text().trimmed()};
+}
+
+void LetterWindow::printLastSearchOfMonth(const QString &templateName)
+{
+    printLastSearch(monthHeaderFields(), monthHeaderValues(), templateName);
+}
+
 std::optional<Invitation> LetterWindow::readInvitation(bool required)
 {
     Invitation inv;

@@ -102,6 +102,13 @@ protected:
     // (cxDateEdit1, "s/d", cxDateEdit2) and "Tempat Undangan" (cxMemo1, with
     // the collection section's place).
     void addInvitation();
+    // "Nomor Surat" of digits (cxMaskEdit1), which may be empty.
+    void addLetterNumber();
+    // The header of the letters that name the picker's month: tahun, bulan
+    // (the month's name) and nomorteguran (cxMaskEdit1).
+    void printLastSearchOfMonth(const QString &templateName);
+    QStringList monthHeaderFields() const;
+    QVariantList monthHeaderValues() const;
     // The invitation as typed. `required`: the number and both days must be
     // there ("Nomor Surat Masih Kosong...!!!", "Tanggal Surat Masih Kosong...!!!").
     // A text that is no date is refused naming the field in any case.
@@ -142,7 +149,7 @@ protected:
     QPushButton *cxButton2, *cxButton4;
     QTableView *grid;
     QStandardItemModel *m_list;
-    QLineEdit *cxTextEdit1 = nullptr;
+    QLineEdit *cxMaskEdit1 = nullptr, *cxTextEdit1 = nullptr;
     platform::ui::DateBox *cxDateEdit1 = nullptr, *cxDateEdit2 = nullptr;
     QPlainTextEdit *cxMemo1 = nullptr;
 

@@ -5,7 +5,6 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "returns/ReturnStatements.h"
-#include "rules/Dates.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -17,25 +16,18 @@ namespace {
 
 const QString LetterTemplate = QStringLiteral("surat teguran pajak hotel.fr3");
 
-collection::LetterShape shape()
-{
-    collection::LetterShape s;
-    s.name = QStringLiteral("FormCetakSTPD");
-    s.title = QStringLiteral("Form Cetak STPD");
-    s.documentKind = QStringLiteral("SPTPD");
-    s.taxKind = true;
-    s.tickAll = true;
-    return s;
-}
-
 } // namespace
 
-TFormCetakSTPD::TFormCetakSTPD(QWidget *parent) : LetterWindow(shape(), parent)
+TFormCetakSTPD::TFormCetakSTPD(QWidget *parent)
+    : LetterWindow({.name = QStringLiteral("FormCetakSTPD"),
+                    .title = QStringLiteral("Form Cetak STPD"),
+                    .documentKind = QStringLiteral("SPTPD"),
+                    .taxKind = true,
+                    .tickAll = true},
+                   parent)
 {
     using namespace collection;
-    cxMaskEdit1 = platform::ui::namedEdit(nullptr, "cxMaskEdit1");
-    digitsOnly(cxMaskEdit1, 30);
-    addRow(QStringLiteral("Nomor Surat"), cxMaskEdit1);
+    addLetterNumber();
     setColumns({FieldColumn("gridColumn12Tahun", "Tahun", "THP"), FieldColumn("gridColumn13Bulan", "Bulan", "BLP"),
                 DateColumn("gridColumn2entrispt", "Tgl Entri", "THESPT", "BLESPT", "HRESPT"),
                 FieldColumn("gridColumn3nopok", "Nopok", "NOPOK"), FieldColumn("gridColumn11ke", "Ke", "KE"),
@@ -70,18 +62,7 @@ void TFormCetakSTPD::searched()
     }
 }
 
-QStringList TFormCetakSTPD::headerFields() const
-{
-    return {QStringLiteral("tahun"), QStringLiteral("bulan"), QStringLiteral("nomorteguran")};
-}
-
-QVariantList TFormCetakSTPD::headerValues() const
-{
-    const QDate d = date1->date();
-    return {QString::number(d.year()), MonthName(d.month()), cxMaskEdit1->text().trimmed()};
-}
-
-void TFormCetakSTPD::cetakSemua() { printLastSearch(headerFields(), headerValues(), LetterTemplate); }
+void TFormCetakSTPD::cetakSemua() { printLastSearchOfMonth(LetterTemplate); }
 
 void TFormCetakSTPD::cetakTerpilih()
 {
@@ -94,5 +75,6 @@ void TFormCetakSTPD::cetakTerpilih()
         platform::ui::Messages::show(QStringLiteral("Tidak Ada Data Yang Ditampilkan...!!!"));
         return;
     }
-    print(collection::TickedReturnLetters(*m_searchTable, keys), headerFields(), headerValues(), LetterTemplate);
+    print(collection::TickedReturnLetters(*m_searchTable, keys), monthHeaderFields(), monthHeaderValues(),
+          LetterTemplate);
 }

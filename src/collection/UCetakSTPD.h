@@ -21,10 +21,6 @@ protected:
     void searched() override;
 
 private:
-    QStringList headerFields() const;
-    QVariantList headerValues() const;
-
     QList<ReturnKey> m_keys; // the key of each grid row
-    QLineEdit *cxMaskEdit1;
     QPushButton *cxButton3, *cxButton1;
 };

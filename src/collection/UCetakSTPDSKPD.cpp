@@ -8,20 +8,11 @@
 #include <QDateEdit>
 #include <QPushButton>
 
-namespace {
-
-collection::LetterShape shape()
-{
-    collection::LetterShape s;
-    s.name = QStringLiteral("FormCetakSTPDSKPD");
-    s.title = QStringLiteral("Form Cetak SKPD Reklame");
-    s.documentKind = QStringLiteral("SKPD");
-    return s;
-}
-
-} // namespace
-
-TFormCetakSTPDSKPD::TFormCetakSTPDSKPD(QWidget *parent) : LetterWindow(shape(), parent)
+TFormCetakSTPDSKPD::TFormCetakSTPDSKPD(QWidget *parent)
+    : LetterWindow({.name = QStringLiteral("FormCetakSTPDSKPD"),
+                    .title = QStringLiteral("Form Cetak SKPD Reklame"),
+                    .documentKind = QStringLiteral("SKPD")},
+                   parent)
 {
     using namespace collection;
     cxComboBox2 = ChoiceList("cxComboBox2", {QStringLiteral("T"), QStringLiteral("I")});

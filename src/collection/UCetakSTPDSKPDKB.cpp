@@ -2,33 +2,21 @@
 
 #include "collection/LetterSearches.h"
 #include "platform/ui/Controls.h"
-#include "rules/Dates.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-collection::LetterShape shape()
-{
-    collection::LetterShape s;
-    s.name = QStringLiteral("FormCetakSTPDSKPDKB");
-    s.title = QStringLiteral("Form Cetak SKPDKB");
-    s.documentKind = QStringLiteral("SKPDKB");
-    s.taxKind = true;
-    s.tickAll = true;
-    return s;
-}
-
-} // namespace
-
-TFormCetakSTPDSKPDKB::TFormCetakSTPDSKPDKB(QWidget *parent) : LetterWindow(shape(), parent)
+TFormCetakSTPDSKPDKB::TFormCetakSTPDSKPDKB(QWidget *parent)
+    : LetterWindow({.name = QStringLiteral("FormCetakSTPDSKPDKB"),
+                    .title = QStringLiteral("Form Cetak SKPDKB"),
+                    .documentKind = QStringLiteral("SKPDKB"),
+                    .taxKind = true,
+                    .tickAll = true},
+                   parent)
 {
     using namespace collection;
-    cxMaskEdit1 = platform::ui::namedEdit(nullptr, "cxMaskEdit1");
-    digitsOnly(cxMaskEdit1, 30);
-    addRow(QStringLiteral("Nomor Surat"), cxMaskEdit1);
+    addLetterNumber();
     setColumns({FieldColumn("gridColumn12Tahun", "Tahun", "THP"), FieldColumn("gridColumn13Bulan", "Bulan", "BLP"),
                 FieldColumn("gridColumn3nopok", "Nopok", "NOPOK"),
                 DateColumn("gridColumn2entrikb", "Tgl Entri KB", "THKB", "BLKB", "HRKB"),
@@ -51,10 +39,4 @@ std::optional<platform::db::BoundStatement> TFormCetakSTPDSKPDKB::search()
     return collection::UnpaidUnderpaymentSearch(*table, pickedYear(), numbers);
 }
 
-void TFormCetakSTPDSKPDKB::cetak()
-{
-    const QDate d = date1->date();
-    printLastSearch({QStringLiteral("tahun"), QStringLiteral("bulan"), QStringLiteral("nomorteguran")},
-                    {QString::number(d.year()), MonthName(d.month()), cxMaskEdit1->text().trimmed()},
-                    QStringLiteral("surat teguran pajak.fr3"));
-}
+void TFormCetakSTPDSKPDKB::cetak() { printLastSearchOfMonth(QStringLiteral("surat teguran pajak.fr3")); }

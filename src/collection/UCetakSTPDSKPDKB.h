@@ -18,6 +18,5 @@ protected:
     std::optional<platform::db::BoundStatement> search() override;
 
 private:
-    QLineEdit *cxMaskEdit1;
     QPushButton *cxButton1;
 };

@@ -2,20 +2,12 @@
 
 #include "returns/rules/ReturnTables.h"
 
-namespace {
-
-collection::LetterShape shape()
-{
-    collection::LetterShape s;
-    s.name = QStringLiteral("FormCetakSTPDAirtanah");
-    s.title = QStringLiteral("Form Cetak SKPD Air Tanah");
-    s.documentKind = QStringLiteral("SKPD");
-    return s;
-}
-
-} // namespace
-
-TFormCetakSTPDAirtanah::TFormCetakSTPDAirtanah(QWidget *parent) : FiveYearLetterWindow(shape(), parent) {}
+TFormCetakSTPDAirtanah::TFormCetakSTPDAirtanah(QWidget *parent)
+    : FiveYearLetterWindow({.name = QStringLiteral("FormCetakSTPDAirtanah"),
+                            .title = QStringLiteral("Form Cetak SKPD Air Tanah"),
+                            .documentKind = QStringLiteral("SKPD")},
+                           parent)
+{}
 
 const returns::ReturnTable *TFormCetakSTPDAirtanah::table()
 {

@@ -1,20 +1,12 @@
 #include "collection/UCetakSTPDsebelum2013.h"
 
-namespace {
-
-collection::LetterShape shape()
-{
-    collection::LetterShape s;
-    s.name = QStringLiteral("FormCetakSTPDsebelum2013");
-    s.title = QStringLiteral("Form Cetak SKPD Pajak sebelum 2012");
-    s.documentKind = QStringLiteral("SKPD");
-    s.taxKind = true;
-    s.kindListName = "cxLookupComboBox1";
-    return s;
-}
-
-} // namespace
-
-TFormCetakSTPDsebelum2013::TFormCetakSTPDsebelum2013(QWidget *parent) : FiveYearLetterWindow(shape(), parent) {}
+TFormCetakSTPDsebelum2013::TFormCetakSTPDsebelum2013(QWidget *parent)
+    : FiveYearLetterWindow({.name = QStringLiteral("FormCetakSTPDsebelum2013"),
+                            .title = QStringLiteral("Form Cetak SKPD Pajak sebelum 2012"),
+                            .documentKind = QStringLiteral("SKPD"),
+                            .taxKind = true,
+                            .kindListName = "cxLookupComboBox1"},
+                           parent)
+{}
 
 const returns::ReturnTable *TFormCetakSTPDsebelum2013::table() { return chosenTable(); }
