@@ -2,6 +2,8 @@
 
 #include "assessments/UpendataanBPHTB.h"
 #include "office/pendaftaran.h"
+#include "platform/db/BoundStatement.h"
+#include "platform/db/Connection.h"
 #include "returns/OpenReturnForEdit.h"
 
 #include <QComboBox>
@@ -27,6 +29,13 @@ protected:
                             "600000)"));
         addTaxpayer({9001, "1", "BPHTB1"});
         exec(QStringLiteral("update \"wpr\" set PNAMA = 'Budi Santoso', PAL = 'Jl. Kenanga 3' where NOPOK = 9001"));
+        platform::db::Connection::byName(QStringLiteral("workstation2"))
+            .setParams(platform::db::Connection::record().params());
+    }
+    // What another workstation runs, committed at once.
+    static void elsewhere(const QString &sql)
+    {
+        platform::db::BoundStatement(sql, {}).exec(QStringLiteral("workstation2"));
     }
     TFormpendataanbphtb *openDuty() { return open<TFormpendataanbphtb>("PajakBPHTB", "Formpendataanbphtb"); }
     static void prosesDay(QWidget *w, qint64 nopok, int day = 0)
@@ -163,6 +172,37 @@ TEST_F(AcquisitionDutyWindowTest, TheReturnSearchReopensADutyReturnAndBadInputIs
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->count(), 1);
     EXPECT_EQ(group->currentText(), QStringLiteral("1"));
+}
+
+// Two workstations on one acquisition: the second save never overwrites the
+// first, and a row paid meanwhile is not changed.
+TEST_F(AcquisitionDutyWindowTest, TwoWorkstationsOnOneAcquisitionKeepTheFirstSaveAndThePayment)
+{
+    TFormpendataanbphtb *w = openDuty();
+    prosesDay(w, 9001);
+    type(w, "NOSERTF", QStringLiteral("SHM-1"));
+    typeAcquisition(w, "900.000");
+    elsewhere(
+        QStringLiteral("insert into \"spttb\" (NOPOK, THP, BLP, PAJAK, NOSERTF) values (9001, 24, 6, 7, 'SHM-9')"));
+    messages.clear();
+    save(w);
+    EXPECT_EQ(messages.texts(), (QStringList{SaveIt, Exists}));
+    EXPECT_EQ(count("spttb"), 1);
+    EXPECT_EQ(spttb("NOSERTF,PAJAK"), QStringLiteral("SHM-9|7"));
+    EXPECT_TRUE(audit().isEmpty());
+
+    // Reopened for a change while the other workstation takes its payment.
+    messages.clear();
+    messages.answer({true});
+    prosesDay(w, 9001);
+    EXPECT_EQ(shown(w, "NOSERTF"), QStringLiteral("SHM-9"));
+    enter(w, "NIPASAR", QStringLiteral("2.000.000"));
+    elsewhere(QStringLiteral("update \"spttb\" set NOSSP = 'B-1', RPSSP = 7 where NOPOK = 9001"));
+    messages.clear();
+    save(w);
+    EXPECT_EQ(messages.texts(), (QStringList{SaveIt, Locked}));
+    EXPECT_EQ(spttb("NOSERTF,PAJAK,NOSSP,NIPASAR"), QStringLiteral("SHM-9|7|B-1|"));
+    EXPECT_TRUE(audit().isEmpty());
 }
 
 } // namespace
