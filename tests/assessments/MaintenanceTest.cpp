@@ -22,6 +22,17 @@ protected:
         processEvents();
         return qobject_cast<TFPenetapanUbahDatagrid *>(gridNamed("FPenetapanUbahDatagrid"));
     }
+    void stopFailing(const QString &table, const QString &operation)
+    {
+        const QString trigger = QStringLiteral("fail_%1_%2").arg(table, operation);
+        if (!onPostgres()) {
+            exec(QStringLiteral("DROP TRIGGER %1").arg(trigger));
+            return;
+        }
+        exec(QStringLiteral("DROP TRIGGER %1 ON \"%2\"").arg(trigger, table));
+        exec(QStringLiteral("DROP FUNCTION %1()").arg(trigger));
+    }
+    QString shownMessages() const { return messages.texts().join(QLatin1Char('\n')); }
     QStringList audit()
     {
         platform::db::Query q;
@@ -159,6 +170,74 @@ TEST_F(MaintenanceTest, EditRefusesEmptyAndUsedNumbersAndIsAudited)
     EXPECT_EQ(audit(), QStringList{QStringLiteral("Ubah Ketetapan spthi NO:11 TH:24 BL:5 HRP:0 KE:0 Berhasil, "
                                                   "Nopok :12|Ubah Ketetapan")});
     EXPECT_FALSE(grid->Panel2->isVisibleTo(grid));
+}
+
+// A cancellation or an edit whose audit row cannot be written changes
+// nothing; a deletion that fails leaves the return and its tier rows, and
+// one that succeeds takes the month's tier rows of its taxpayer with it.
+TEST_F(MaintenanceTest, AFailedWriteUndoesTheCorrectionAndTheDeletionTakesTheTierRows)
+{
+    addRow({"sptibt", 12, 24, 3, 0, 0, nullptr, 150000, 0, 4});
+    addRow({"sptibt", 15, 24, 3, 0, 0, nullptr, 90000, 0, 5});
+    for (qint64 nopok : {12, 15})
+        for (int urut : {1, 2})
+            exec(QStringLiteral("insert into \"tblairtanahdetil\" (NOPOK, THP, BLP, \"tblairtanahdetil_urut\") "
+                                "values (:p0, 24, 3, :p1)"),
+                 {nopok, urut});
+    auto tiers = [this](qint64 nopok) {
+        return scalar(QStringLiteral("select count(*) from \"tblairtanahdetil\" where NOPOK = :p0"), {nopok}).toInt();
+    };
+    TFPenetapanUbahDatagrid *grid = search(1);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 2);
+
+    failWritesTo(QStringLiteral("tblhistoriproses"));
+    grid->cxGrid1TableView1->setCurrentCell(0, 3);
+    messages.answer({true, true});
+    press(grid, "pembatalanskpd");
+    press(grid, "prosesbatal");
+    EXPECT_EQ(scalar(QStringLiteral("select NOUSKP from \"sptibt\" where NOPOK = 12")).toInt(), 4);
+    EXPECT_EQ(scalar(QStringLiteral("select RPSKP from \"sptibt\" where NOPOK = 12")).isNull(), false);
+    EXPECT_TRUE(messages.texts().last().contains(QStringLiteral("injected failure"))) << shownMessages().toStdString();
+    press(grid, "tutupform2");
+
+    grid->cxGrid1TableView1->setCurrentCell(0, 3);
+    messages.answer({true});
+    press(grid, "editskpd");
+    grid->noskpd->setText(QStringLiteral("11"));
+    messages.answer({true});
+    press(grid, "prosesubahdata");
+    EXPECT_EQ(scalar(QStringLiteral("select NOUSKP from \"sptibt\" where NOPOK = 12")).toInt(), 4);
+    EXPECT_TRUE(messages.texts().last().contains(QStringLiteral("injected failure"))) << shownMessages().toStdString();
+    stopFailing(QStringLiteral("tblhistoriproses"), QStringLiteral("insert"));
+    EXPECT_TRUE(audit().isEmpty());
+
+    // The cancellation stands; the deletion after it fails on the tier rows.
+    grid = search(1);
+    ASSERT_NE(grid, nullptr);
+    failWritesTo(QStringLiteral("tblairtanahdetil"), QStringLiteral("DELETE"));
+    grid->cxGrid1TableView1->setCurrentCell(0, 3);
+    messages.answer({true, true, true});
+    press(grid, "pembatalanskpd");
+    press(grid, "prosesbatal");
+    stopFailing(QStringLiteral("tblairtanahdetil"), QStringLiteral("delete"));
+    EXPECT_TRUE(scalar(QStringLiteral("select NOUSKP from \"sptibt\" where NOPOK = 12")).isNull());
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"sptibt\" where NOPOK = 12")).toInt(), 1);
+    EXPECT_EQ(tiers(12), 2);
+    EXPECT_TRUE(messages.texts().last().contains(QStringLiteral("injected failure"))) << shownMessages().toStdString();
+    EXPECT_EQ(audit().size(), 1) << audit().join(QLatin1Char('\n')).toStdString();
+
+    // The other taxpayer's letter cancelled and its return deleted with its tiers.
+    grid = search(1);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 1);
+    grid->cxGrid1TableView1->setCurrentCell(0, 3);
+    messages.answer({true, true, true});
+    press(grid, "pembatalanskpd");
+    press(grid, "prosesbatal");
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"sptibt\" where NOPOK = 15")).toInt(), 0);
+    EXPECT_EQ(tiers(15), 0);
+    EXPECT_EQ(tiers(12), 2);
 }
 
 } // namespace
