@@ -3,6 +3,7 @@
 #include "assessments/AssessmentOperations.h"
 #include "assessments/UnassessedSearch.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Frame.h"
 #include "support/SecondWorkstation.h"
 
 using namespace testsupport;
@@ -231,6 +232,117 @@ TEST_F(NumberingGridTest, TwoWorkstationsIssuingFromTheSameProposalNeverShareANu
     EXPECT_EQ(scalar(QStringLiteral("select RPSKP from \"spthi\" where NOPOK = 15")).toLongLong(), 40000);
     // The index refuses a number stored twice even without the check.
     EXPECT_ANY_THROW(exec(QStringLiteral("update \"spthi\" set NOUSKP = 1 where NOPOK = 12")));
+}
+
+// The searches narrow by what is given: one taxpayer (the second groundwater
+// search), the business district and the entry date (entertainment), the
+// street (advertisement). The grid prints the issued batch's notes and list,
+// and its "Cari" goes back to the first groundwater search.
+TEST_F(NumberingGridTest, SearchesNarrowByTheirFiltersAndTheGridPrintsAndSearchesAgain)
+{
+    addRow({"sptibt", 12, 24, 3, 0, 0, nullptr, 150000});
+    addRow({"sptibt", 15, 24, 3, 0, 0, nullptr, 200000});
+    addRow({"sptibt", 15, 24, 4, 0, 0, nullptr, 100000});
+
+    auto *w = openSearch("ttp1_PenetapanAirTanahBerdasarkanNPWP", "fpenetapanABTcariv2");
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->enopok, nullptr);
+    EXPECT_TRUE(w->cxDateentryspt->isHidden());
+    w->datetahun->setDate(QDate(2024, 1, 1));
+    type(w, "enomornota", QStringLiteral("1"));
+    type(w, "enopok", QStringLiteral("20"));
+    press(w, "btcari");
+    processEvents();
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Data Tidak Ditemukan.. !!!"));
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_EQ(grid()->rowCount(), 0);
+
+    w = openSearch("ttp1_PenetapanAirTanahBerdasarkanNPWP", "fpenetapanABTcariv2");
+    ASSERT_NE(w, nullptr);
+    w->datetahun->setDate(QDate(2024, 1, 1));
+    type(w, "enomornota", QStringLiteral("1"));
+    type(w, "enopok", QStringLiteral("15"));
+    messages.clear();
+    press(w, "btcari");
+    processEvents();
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_EQ(column(grid(), QStringLiteral("NOPOK")), (QStringList{QStringLiteral("15"), QStringLiteral("15")}));
+    EXPECT_EQ(column(grid(), QStringLiteral("BLP")), (QStringList{QStringLiteral("3"), QStringLiteral("4")}));
+
+    // Nothing issued yet: the prints wait for the batch.
+    EXPECT_FALSE(grid()->cxButton1->isEnabled());
+    press(grid(), "btcetak");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"sptibt\" where NOUSKP > 0 and NOPOK = 15")).toInt(), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"sptibt\" where NOUSKP > 0")).toInt(), 2);
+    press(grid(), "cxButton1"); // "Cetak Nota"
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(previews.last().pageCount(), 2);
+    EXPECT_TRUE(page(previews.last(), 0).contains(QStringLiteral("Pabrik Es")))
+        << page(previews.last(), 0).toStdString();
+    press(grid(), "btcari"); // "&Cetak Daftar"
+    ASSERT_EQ(previews.count(), 2);
+    const QString list = page(previews.last(), 0);
+    EXPECT_TRUE(list.contains(QStringLiteral("Pabrik Es"))) << list.toStdString();
+    EXPECT_FALSE(list.contains(QStringLiteral("Hotel Mawar")));
+
+    // "Cari" opens the first groundwater search whichever search filled the grid.
+    press(grid(), "cxButton3");
+    processEvents();
+    QWidget *first = platform::ui::Frame::find(QStringLiteral("fpenetapanABTcari"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(grid(), nullptr);
+    press(first, "btkeluar");
+    processEvents();
+
+    // Entertainment: the business district and the entry date narrow the list.
+    exec(QStringLiteral("delete from \"tabkec\""));
+    exec(QStringLiteral("insert into \"tabkec\" (KEC, NMKEC) values (1, 'Utara'), (2, 'Selatan')"));
+    exec(QStringLiteral("update \"wpr\" set BKEC = 2 where NOPOK = 20"));
+    addRow({"spthi", 12, 24, 5, 0, 0, nullptr, 30000});
+    addRow({"spthi", 20, 24, 5, 0, 0, nullptr, 50000});
+    exec(QStringLiteral("update \"spthi\" set HRESPT = 5 where NOPOK = 12"));
+    const struct {
+        const char *district;
+        QDate entry;
+        QStringList taxpayers;
+    } entertainment[] = {
+        {nullptr, {}, {QStringLiteral("12"), QStringLiteral("20")}},
+        {"Selatan", {}, {QStringLiteral("20")}},
+        {nullptr, QDate(2024, 6, 5), {QStringLiteral("12")}},
+        {"Selatan", QDate(2024, 6, 5), {}},
+    };
+    for (const auto &c : entertainment) {
+        UnassessedSearch *e = openSearch("ttp1_NotaPerhitungan_PajakHiburan", "fpenetapanHiburancari");
+        ASSERT_NE(e, nullptr);
+        e->datebulan->setDate(QDate(2024, 5, 1));
+        type(e, "enomornota", QStringLiteral("1"));
+        if (c.district)
+            ASSERT_TRUE(e->cxLookupComboBox1->choose(QString::fromLatin1(c.district)));
+        if (c.entry.isValid())
+            setDate(e, "cxDateentryspt", c.entry);
+        press(e, "btcari");
+        processEvents();
+        ASSERT_NE(grid(), nullptr);
+        EXPECT_EQ(column(grid(), QStringLiteral("NOPOK")), c.taxpayers) << (c.district ? c.district : "");
+    }
+
+    // Advertisement: the street.
+    exec(QStringLiteral("delete from \"tabjalan\""));
+    exec(QStringLiteral("insert into \"tabjalan\" (KODE, NMJLN) values (7, 'Jl. Merdeka'), (8, 'Jl. Pahlawan')"));
+    addRow({"sptre", 12, 24, 0, 0, 1, "T", 70000});
+    addRow({"sptre", 15, 24, 0, 0, 2, "T", 80000});
+    exec(QStringLiteral("update \"sptre\" set KDJLN = 8 where NOPOK = 15"));
+    UnassessedSearch *a = openSearch("ttp1_NotaPerhitungan_PajakReklame", "fpenetapanreklamecari");
+    ASSERT_NE(a, nullptr);
+    a->datetahun->setDate(QDate(2024, 1, 1));
+    type(a, "enomornota", QStringLiteral("1"));
+    ASSERT_TRUE(a->cxLookupComboBox1->choose(QStringLiteral("Jl. Pahlawan")));
+    press(a, "btcari");
+    processEvents();
+    ASSERT_NE(grid(), nullptr);
+    EXPECT_EQ(column(grid(), QStringLiteral("NOPOK")), QStringList{QStringLiteral("15")});
+    EXPECT_EQ(grid()->lblkodejalan->text(), QStringLiteral("Jl. Pahlawan"));
 }
 
 } // namespace
