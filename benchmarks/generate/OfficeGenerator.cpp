@@ -343,7 +343,7 @@ private:
     std::map<QString, std::unique_ptr<BulkInsert>> m_returns;
     std::unique_ptr<BulkInsert> m_orders, m_receipts, m_audit;
     qint64 m_slips = 0;
-    std::map<int, qint64> m_assessmentNumbers; // the last number issued in a year
+    std::map<int, qint64> m_assessmentNumbers; // the last number issued for a tax year
 };
 
 void Generator::run()
@@ -863,7 +863,9 @@ void Generator::assess(const Taxpayer &t, Row &ret, const QDate &period, const M
         return;
     const int months = qMin(24, CountDeadlineMonths(issued, period.year(), period.month(), t.type->kind->deadlineDay));
     const Money interest = underpaid.percent(Rate::percent(2) * months, Rounding::HalfUp);
-    const qint64 number = ++m_assessmentNumbers[issued.year()];
+    // Underpayment assessments are numbered per table and tax year, as the
+    // office numbers them (one number stands once in a table and tax year).
+    const qint64 number = ++m_assessmentNumbers[period.year()];
 
     setDate(ret, "PER", audited);
     ret.set("NOPER", QStringLiteral("LHP/%1/%2").arg(number).arg(audited.year()));
