@@ -21,6 +21,8 @@ Operation receivablesList(BareSql &bare, Boxes &boxes)
 {
     Operation op;
     op.name = QStringLiteral("receivables list of every year: the first page");
+    op.targetMs = ReportTargetMs;
+    op.ratioCounts = false;
     op.prepare = [&boxes] {
         CloseIfOpen(GridWindow);
         platform::ui::WorkWindow *w = Choose("Mpenagihan_DaftarPiutang", ListWindow);

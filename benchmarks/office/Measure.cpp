@@ -48,7 +48,7 @@ bool Result::overTarget() const
     if (!failure.isEmpty())
         return true;
     const std::optional<double> r = ratio();
-    return median > TargetMs || (r && *r > TargetRatio);
+    return median > targetMs || (ratioCounts && r && *r > TargetRatio);
 }
 
 Result Measure(const Operation &op, const QString &engine, int runs, int warmups)
@@ -57,6 +57,8 @@ Result Measure(const Operation &op, const QString &engine, int runs, int warmups
     result.name = op.name;
     result.engine = engine;
     result.note = op.note;
+    result.targetMs = op.targetMs;
+    result.ratioCounts = op.ratioCounts;
     result.runs = op.runs > 0 ? op.runs : runs;
     try {
         for (int i = 0; i < warmups; ++i) {

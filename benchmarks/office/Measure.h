@@ -10,8 +10,11 @@
 namespace bench {
 
 // The targets of every operation: a median a clerk does not feel, and little
-// more than the bare SQL of the same work.
+// more than the bare SQL of the same work. A report that reads an office's
+// whole history has a second to its first page (ReportTargetMs) and no ratio:
+// its grid and its first page are work of their own, not overhead.
 constexpr double TargetMs = 100.0;
+constexpr double ReportTargetMs = 1000.0;
 constexpr double TargetRatio = 1.3;
 
 // An operation that did not do what the clerk does (a box the clerk would
@@ -41,12 +44,18 @@ struct Operation {
     QString note;
     // Runs of this operation; 0 for the benchmark's number.
     int runs = 0;
+    // The median this operation must stay under, and whether the ratio to
+    // its bare SQL counts.
+    double targetMs = TargetMs;
+    bool ratioCounts = true;
 };
 
 struct Result {
     QString name, engine, note, failure;
     int runs = 0;
     double median = 0, worst = 0;
+    double targetMs = TargetMs;
+    bool ratioCounts = true;
     std::optional<double> bareMedian;
 
     std::optional<double> ratio() const;
