@@ -2,6 +2,7 @@
 
 #include "followup/InstalmentOperations.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "support/SecondWorkstation.h"
 
@@ -12,6 +13,21 @@ using testsupport::press;
 using testsupport::type;
 
 namespace {
+
+// A decision of `count` instalments of 1,000,000 on the hotel return of March 2024.
+followup::InstalmentDecision hotelDecision(qint64 nopok, int count)
+{
+    followup::InstalmentDecision d;
+    d.key.row = {QStringLiteral("sptht"), nopok, 24, 3, 0, std::nullopt};
+    d.count = count;
+    d.total = Money::rupiah(1000000);
+    d.decided = d.requested = QDate(2024, 5, 20);
+    d.schedule = followup::InstalmentSchedule({d.total, count, QDate(2024, 6, 1), d.requested, d.requested});
+    d.number.numbering = {QStringLiteral("sptht"), QStringLiteral("NOANG"), QStringLiteral("THP"), 24, {}};
+    d.number.column = QStringLiteral("NOANG");
+    d.number.noun = QStringLiteral("Angsuran");
+    return d;
+}
 
 class InstalmentDecisionTest : public testsupport::InstalmentTest {
 protected:
@@ -188,6 +204,20 @@ TEST_F(InstalmentDecisionTest, RedoReplacesAnUnpaidScheduleOnlyAtTheSaveAndKeeps
     EXPECT_EQ(decision("SPT_JMLANGSUR").toInt(), 2);
 }
 
+TEST_F(InstalmentDecisionTest, ASaveWhoseDecisionColumnsFailLeavesTheOldScheduleWhole)
+{
+    addAssessed(QStringLiteral("sptht"), Nopok, {{QStringLiteral("NOANG"), 6}, {QStringLiteral("SPT_JMLANGSUR"), 2}});
+    addInstalment(1, 500000, 0, QDate(2024, 6, 15));
+    addInstalment(2, 500000, 10000, QDate(2024, 7, 15));
+    const QStringList stored = schedule();
+    followup::InstalmentDecision d = hotelDecision(Nopok, 4);
+    d.number.stored = d.number.typed = 6;
+    failWritesTo(QStringLiteral("sptht"), QStringLiteral("UPDATE"));
+    EXPECT_THROW(followup::SaveInstalmentDecision(d), platform::db::DbError);
+    EXPECT_EQ(schedule(), stored);
+    EXPECT_EQ(decision("SPT_JMLANGSUR").toInt(), 2);
+}
+
 TEST_F(InstalmentDecisionTest, PaidScheduleIsNeitherRedoneNorLetItsAssessmentBeCancelled)
 {
     addAssessed(QStringLiteral("sptht"), Nopok, {{QStringLiteral("NOANG"), 6}, {QStringLiteral("SPT_JMLANGSUR"), 2}});
@@ -242,16 +272,7 @@ TEST_F(InstalmentDecisionTest, ScheduleDecidedOnAnotherTaxOfThePeriodIsLeftAlone
 [[maybe_unused]] const bool decisionJob = secondworkstation::registerJob(
     QStringLiteral("instalmentdecision"), [](qint64 nopok, const QString &, const std::function<void()> &beforeCommit) {
         platform::db::Transaction held(platform::db::Connection::record());
-        followup::InstalmentDecision d;
-        d.key.row = {QStringLiteral("sptht"), nopok, 24, 3, 0, std::nullopt};
-        d.count = 1;
-        d.total = Money::rupiah(1000000);
-        d.decided = d.requested = QDate(2024, 5, 20);
-        d.schedule = followup::InstalmentSchedule({d.total, 1, QDate(2024, 6, 1), d.requested, d.requested});
-        d.number.numbering = {QStringLiteral("sptht"), QStringLiteral("NOANG"), QStringLiteral("THP"), 24, {}};
-        d.number.column = QStringLiteral("NOANG");
-        d.number.noun = QStringLiteral("Angsuran");
-        const QString refusal = followup::SaveInstalmentDecision(d);
+        const QString refusal = followup::SaveInstalmentDecision(hotelDecision(nopok, 1));
         if (!refusal.isEmpty())
             return refusal;
         if (beforeCommit)

@@ -202,8 +202,9 @@ TEST_F(InstalmentPaymentTest, SimulationPricesAnyDayAndStoresNothing)
         QStringLiteral("SELECT (SELECT COUNT(*) FROM \"seto\") || '/' || (SELECT COUNT(*) FROM "
                        "\"setbpd\") || '/' || (SELECT COUNT(*) FROM \"tblhistoriproses\") || '/' "
                        "|| (SELECT COUNT(*) FROM \"angsur\" WHERE RPSET > 0)");
+    addInstalment(1, 100000, 0, QDate(2024, 6, 15), {}, 999); // a taxpayer without a register row
     const QString before = scalar(everything).toString();
-    const QStringList rowsBefore = rows(QStringLiteral("SELECT * FROM \"angsur\" ORDER BY KE"));
+    const QStringList rowsBefore = rows(QStringLiteral("SELECT * FROM \"angsur\" ORDER BY NOPOK, KE"));
     shellState().OperatorName = QStringLiteral("kolbandir");
     QWidget *w = testsupport::openFromMenu("Mpenagihan_SimulasiPerhitunganAngsuran", "FormSimulasiEntryAngsuran");
     ASSERT_NE(w, nullptr);
@@ -239,14 +240,22 @@ TEST_F(InstalmentPaymentTest, SimulationPricesAnyDayAndStoresNothing)
     emit child<QLineEdit>(w, QStringLiteral("cxDateEdit2"))->editingFinished();
     EXPECT_EQ(shown(w, "cxrpdenda"), QStringLiteral("6.936"));
 
-    // A search that finds nothing clears what the last one showed.
+    // A taxpayer without a register row shows no name, address or account of the last search.
     messages.clear();
+    find(w, 1, "cxButton1", 999);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown(w, "RPANG"), QStringLiteral("100.000"));
+    for (const char *label : {"LblSptnama", "LblSptalamat", "lblrekening"})
+        EXPECT_EQ(child<QLabel>(w, QString::fromLatin1(label))->text(), QString()) << label;
+    EXPECT_EQ(shown(w, "cxButtonEdit1"), QString());
+    // A search that finds nothing clears what the last one showed.
+    find(w, 2);
     find(w, 7);
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Referensi Tidak Ditemukan...!!!")});
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Referensi Tidak Ditemukan...!!!"));
     EXPECT_EQ(child<QLabel>(w, QStringLiteral("LblSptnama"))->text(), QString());
     EXPECT_EQ(shown(w, "RPANG"), QString());
     EXPECT_EQ(scalar(everything).toString(), before);
-    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM \"angsur\" ORDER BY KE")), rowsBefore);
+    EXPECT_EQ(rows(QStringLiteral("SELECT * FROM \"angsur\" ORDER BY NOPOK, KE")), rowsBefore);
 }
 
 TEST_F(InstalmentPaymentTest, APaymentIsStoredWholeAndOnlyOnce)
