@@ -103,21 +103,29 @@ TFormPenetapanAngsuranv2::TFormPenetapanAngsuranv2(QWidget *parent) : LetterWind
     auto *assessed = new QHBoxLayout;
     assessed->addWidget(RPKB);
     assessed->addWidget(bthitung);
-    letterForm->addRow(QStringLiteral("NPWPD"), lblnpwpd);
-    letterForm->addRow(QStringLiteral("No. SKPDKB"), NOKB);
-    letterForm->addRow(QStringLiteral("Tanggal SKPDKB"), dateentryskpdkb);
-    letterForm->addRow(QStringLiteral("Tgl Batas SKPDKB"), datebatasskpdkb);
-    letterForm->addRow(QStringLiteral("Total SKPDKB"), assessed);
-    letterForm->addRow(QStringLiteral("Bunga Tambahan"), cxCurrencyEdit3);
-    letterForm->addRow(QStringLiteral("Total Pokok Angsur"), cxCurrencyEdit2);
-    letterForm->addRow(QStringLiteral("Masa Pajak Awal"), datekbawal);
-    letterForm->addRow(QStringLiteral("Masa Pajak Akhir"), datekbakhir);
-    letterForm->addRow(QStringLiteral("Tanggal Entry "), cxDateEdit1);
-    letterForm->addRow(QStringLiteral("Nomor Angsuran"), edtnoang);
-    letterForm->addRow(QStringLiteral("Tanggal Surat Pengajuan Permohonan "), cxDatepengajuanPermohonan);
-    letterForm->addRow(QStringLiteral("Tanggal Batas "), cxDatetglbtsskpd);
-    letterForm->addRow(QStringLiteral("Diangsur  "), cxCurrencyEdit1);
-    letterForm->addRow(platform::ui::buttonRow({bthitungangsuran}));
+    // The assessment on the left, the clerk's decision on the right.
+    auto *left = new QFormLayout;
+    left->addRow(QStringLiteral("NPWPD"), lblnpwpd);
+    left->addRow(QStringLiteral("No. SKPDKB"), NOKB);
+    left->addRow(QStringLiteral("Tanggal SKPDKB"), dateentryskpdkb);
+    left->addRow(QStringLiteral("Tgl Batas SKPDKB"), datebatasskpdkb);
+    left->addRow(QStringLiteral("Total SKPDKB"), assessed);
+    left->addRow(QStringLiteral("Bunga Tambahan"), cxCurrencyEdit3);
+    left->addRow(QStringLiteral("Total Pokok Angsur"), cxCurrencyEdit2);
+    left->addRow(QStringLiteral("Masa Pajak Awal"), datekbawal);
+    left->addRow(QStringLiteral("Masa Pajak Akhir"), datekbakhir);
+    auto *right = new QFormLayout;
+    right->addRow(QStringLiteral("Tanggal Entry "), cxDateEdit1);
+    right->addRow(QStringLiteral("Nomor Angsuran"), edtnoang);
+    right->addRow(QStringLiteral("Tanggal Surat Pengajuan Permohonan "), cxDatepengajuanPermohonan);
+    right->addRow(QStringLiteral("Tanggal Batas "), cxDatetglbtsskpd);
+    right->addRow(QStringLiteral("Diangsur  "), cxCurrencyEdit1);
+    right->addRow(platform::ui::buttonRow({bthitungangsuran}));
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addSpacing(24);
+    columns->addLayout(right);
+    letterForm->addRow(columns);
 
     cxGrid1 = named<QTableWidget>(nullptr, "cxGrid1");
     cxGrid1->setColumnCount(7);
@@ -125,7 +133,7 @@ TFormPenetapanAngsuranv2::TFormPenetapanAngsuranv2(QWidget *parent) : LetterWind
                                         QStringLiteral("BLBSKP"), QStringLiteral("HRBSKP"), QStringLiteral("RPSKP"),
                                         QStringLiteral("BUNGA"), QStringLiteral("Angsuran")});
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1->setMinimumHeight(160);
+    cxGrid1->setMinimumHeight(120);
     sumRPBUNGA = named<QLabel>(nullptr, "sumRPBUNGA");
     sumRPANG = named<QLabel>(nullptr, "sumRPANG");
     auto *sums = new QHBoxLayout;
