@@ -4,6 +4,8 @@
 #include "followup/FormEntrySKPDLBPajak.h"
 #include "followup/FormEntrySKPDN.h"
 #include "followup/FormEntrySTPDPajak.h"
+#include "followup/FormPenetapanAngsuranv2.h"
+#include "followup/InstalmentPaymentWindow.h"
 #include "followup/LetterListWindow.h"
 
 namespace followup {
@@ -19,6 +21,10 @@ WindowCatalog windows()
                 {QStringLiteral("TFormcetakdaftarAngsuran"), [] { return new TFormcetakdaftarAngsuran; }},
                 {QStringLiteral("TcetakSKPDLB"), [] { return new TcetakSKPDLB; }},
                 {QStringLiteral("TcetakSKPDNihil"), [] { return new TcetakSKPDNihil; }},
+                {QStringLiteral("TFormPenetapanAngsuranv2"), [] { return new TFormPenetapanAngsuranv2; }},
+                {QStringLiteral("TFormEntryAngsuranv2"), [] { return new TFormEntryAngsuranv2; }},
+                {QStringLiteral("TFormEntryAngsuranTransferv2"), [] { return new TFormEntryAngsuranTransferv2; }},
+                {QStringLiteral("TFormSimulasiEntryAngsuran"), [] { return new TFormSimulasiEntryAngsuran; }},
             },
             {}};
 }

@@ -1,5 +1,6 @@
 #include "followup/LetterOperations.h"
 
+#include "followup/InstalmentOperations.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
@@ -18,12 +19,12 @@ const QString RowNotFound = QStringLiteral("Referensi belum terdaftar...!!!");
 const QString UnderpaymentPaid = QStringLiteral("SKPD sudah pernah dibayar, tidak bisa dibatalkan...!!!");
 const QString OverpaymentExists = QStringLiteral("Data SKPDLB sudah pernah dibuat...!!!");
 
-namespace {
-
-QString numberUsed(const LetterNumber &n, qint64 number)
+QString NumberUsedRefusal(const LetterNumber &n, qint64 number)
 {
     return QStringLiteral("Nomor %1 %2 sudah dipakai, ketik nomor lain...!!!").arg(n.noun).arg(number);
 }
+
+namespace {
 
 // Inside the save's transaction: the number the letter stores, and whether
 // it is a number the letter did not hold before.
@@ -37,40 +38,7 @@ QString numberToStore(const LetterNumber &n, qint64 *number, bool *fresh)
     *number = *n.typed;
     *fresh = !(n.stored && *n.stored == *n.typed);
     if (*fresh && assessments::DocumentNumberInUse(n.numbering, *number))
-        return numberUsed(n, *number);
-    return {};
-}
-
-// Runs the save in one transaction. When the unique index refused the new
-// number because another workstation stored it meanwhile, a number the save
-// took itself is taken once more (the next free one), a typed one is refused.
-template <class Body> QString runNumbered(const LetterNumber *number, Body &&body)
-{
-    for (int attempt = 1;; ++attempt) {
-        qint64 taken = 0;
-        try {
-            return RunOperation([&] { return body(&taken); });
-        } catch (const platform::db::DbError &) {
-            if (!number || taken == 0 || !assessments::DocumentNumberInUse(number->numbering, taken))
-                throw;
-            if (!number->automatic())
-                return numberUsed(*number, taken);
-            if (attempt == 5)
-                throw;
-        }
-    }
-}
-
-// Sets the letter's number on the row being edited; `taken` receives a new one.
-QString applyNumber(Query &row, const LetterNumber &n, qint64 *taken, qint64 *number)
-{
-    bool fresh = false;
-    const QString refusal = numberToStore(n, number, &fresh);
-    if (!refusal.isEmpty())
-        return refusal;
-    if (fresh)
-        *taken = *number;
-    row.setValue(n.column, *number);
+        return NumberUsedRefusal(n, *number);
     return {};
 }
 
@@ -82,10 +50,22 @@ void setValues(Query &row, const QVariantMap &values)
 
 } // namespace
 
+QString ApplyLetterNumber(Query &row, const LetterNumber &n, qint64 *taken, qint64 *number)
+{
+    bool fresh = false;
+    const QString refusal = numberToStore(n, number, &fresh);
+    if (!refusal.isEmpty())
+        return refusal;
+    if (fresh)
+        *taken = *number;
+    row.setValue(n.column, *number);
+    return {};
+}
+
 QString SaveReturnLetter(const ReturnLetter &letter, qint64 *stored)
 {
     qint64 number = 0;
-    const QString refusal = runNumbered(letter.number ? &*letter.number : nullptr, [&](qint64 *taken) {
+    const QString refusal = RunNumbered(letter.number ? &*letter.number : nullptr, [&](qint64 *taken) {
         Query row;
         OpenLetterRow(row, letter.key, true);
         if (row.isEmpty())
@@ -93,7 +73,7 @@ QString SaveReturnLetter(const ReturnLetter &letter, qint64 *stored)
         row.edit();
         setValues(row, letter.values);
         if (letter.number) {
-            const QString r = applyNumber(row, *letter.number, taken, &number);
+            const QString r = ApplyLetterNumber(row, *letter.number, taken, &number);
             if (!r.isEmpty())
                 return r;
         }
@@ -124,6 +104,10 @@ QString CancellationRefusal(const LetterKey &key)
                 kind,
             {key.row.nopok, key.row.thp, key.row.blp, key.row.hrp, key.location, row.value(QStringLiteral("AYT"))})
             .exists())
+        return UnderpaymentPaid;
+    // A paid or ordered instalment of the row's instalment decision.
+    if (row.asInteger(QStringLiteral("NOANG")) > 0 &&
+        ReadScheduleState(key.row.nopok, key.row.thp, key.row.blp).locked())
         return UnderpaymentPaid;
     return {};
 }
@@ -176,7 +160,7 @@ QString SaveOverpayment(const Overpayment &o, qint64 *stored)
     };
     QString refusal;
     try {
-        refusal = runNumbered(&o.number, [&](qint64 *taken) {
+        refusal = RunNumbered(&o.number, [&](qint64 *taken) {
             Query row;
             OpenOverpaymentRow(row, o.returnKey, o.ayt, true);
             if (o.isNew) {
@@ -201,7 +185,7 @@ QString SaveOverpayment(const Overpayment &o, qint64 *stored)
                 row.edit();
             }
             setValues(row, o.values);
-            const QString r = applyNumber(row, o.number, taken, &number);
+            const QString r = ApplyLetterNumber(row, o.number, taken, &number);
             if (!r.isEmpty())
                 return r;
             row.post();

@@ -2,6 +2,8 @@
 
 #include "assessments/DocumentNumbers.h"
 #include "followup/LetterRows.h"
+#include "platform/db/DbError.h"
+#include "services/Operation.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -34,6 +36,36 @@ struct LetterNumber {
     bool automatic() const { return !typed || (!stored && typed == proposed); }
 };
 
+// "Nomor <noun> <number> sudah dipakai, ketik nomor lain...!!!"
+QString NumberUsedRefusal(const LetterNumber &number, qint64 taken);
+
+// Runs a numbered save in one transaction: `body(&taken)` gives the refusal
+// and sets `taken` to a number it took that the letter did not hold before.
+// When the unique index refused that number because another workstation
+// stored it meanwhile, a number the save took itself is taken once more (the
+// next free one), a typed one is refused.
+template <class Body> QString RunNumbered(const LetterNumber *number, Body &&body)
+{
+    for (int attempt = 1;; ++attempt) {
+        qint64 taken = 0;
+        try {
+            return RunOperation([&] { return body(&taken); });
+        } catch (const platform::db::DbError &) {
+            if (!number || taken == 0 || !assessments::DocumentNumberInUse(number->numbering, taken))
+                throw;
+            if (!number->automatic())
+                return NumberUsedRefusal(*number, taken);
+            if (attempt == 5)
+                throw;
+        }
+    }
+}
+
+// Inside the save's transaction: sets the letter's number on the row being
+// edited (`number` receives it; `taken` too when it is new to the letter), or
+// refuses a typed number another letter holds.
+QString ApplyLetterNumber(platform::db::Query &row, const LetterNumber &n, qint64 *taken, qint64 *number);
+
 // A letter written into the columns of its return row (underpayment
 // assessment, nil assessment, tax bill): exactly the row of the key, read
 // under lock; `values` are the columns to write. A numbered letter gives
@@ -51,7 +83,8 @@ QString SaveReturnLetter(const ReturnLetter &letter, qint64 *stored = nullptr);
 // "Hapus Ketetapan SKPDKB<table> TH:<yy> BL:<m> Berhasil, Nopok :<nopok>" of
 // kind "Hapus Ketetapan". Refused with UnderpaymentPaid while a receipt of
 // kind "K" of the taxpayer and month is booked or an underpayment order of
-// the row waits at the bank.
+// the row waits at the bank, and while an instalment of the row's instalment
+// decision is paid or ordered (its unpaid schedule stays in place).
 QString CancelUnderpayment(const LetterKey &key);
 // The refusal of the cancellation as the row stands now; empty when it may be cancelled.
 QString CancellationRefusal(const LetterKey &key);

@@ -52,6 +52,8 @@ void FindPeriodRows(Query &row, const PeriodSearch &s)
         st.sql += QStringLiteral(" AND COALESCE(HRP, 0) = 0");
     if (s.location)
         st.sql += QStringLiteral(" AND COALESCE(KE, 0) = ") + st.add(*s.location);
+    if (s.assessedOnly)
+        st.sql += QStringLiteral(" AND COALESCE(THKB, 0) <> 0");
     st.sql += QStringLiteral(" ORDER BY COALESCE(BLP, 0), COALESCE(HRP, 0), COALESCE(KE, 0)");
     if (hasKind(s.table))
         st.sql += QStringLiteral(", KDRE");

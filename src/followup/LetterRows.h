@@ -34,7 +34,8 @@ struct PeriodSearch {
     qint64 nopok = 0;
     int thp = 0;
     std::optional<int> blp, hrp, location;
-    bool monthlyOnly = false; // rows without a day only
+    bool monthlyOnly = false;  // rows without a day only
+    bool assessedOnly = false; // rows with an underpayment assessment (THKB) only
 };
 
 // Opens the rows of the search in `row`, ordered by day and location: the

@@ -172,6 +172,7 @@ void LetterWindow::enter()
     search.thp = PartsOfDate(datetahun->date()).year;
     search.blp = searchMonth();
     search.monthlyOnly = m_setup.monthlyOnly;
+    search.assessedOnly = m_setup.assessedOnly;
     if (cxhari && cxhari->isChecked())
         search.hrp = datehari->date().day();
     if (cxke && !cxke->text().trimmed().isEmpty())
@@ -180,7 +181,10 @@ void LetterWindow::enter()
     clearShown();
     if (m_row->isEmpty()) {
         m_binder.load(*m_row);
-        Messages::show(m_setup.notFound);
+        if (m_setup.notFoundInStatus)
+            ShowStatus(m_setup.notFound);
+        else
+            Messages::show(m_setup.notFound);
         return;
     }
     m_key = KeyOfRow(table(), *m_row);

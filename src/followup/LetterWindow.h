@@ -45,6 +45,8 @@ struct LetterWindowSetup {
     bool dayPicker = false;         // a day picker that selects nothing
     bool location = false;          // the location number cxke
     bool monthlyOnly = false;       // rows without a day only
+    bool assessedOnly = false;      // rows carrying an underpayment assessment only
+    bool notFoundInStatus = false;  // `notFound` goes to the status bar, not into a box
 };
 
 // The windows that write a follow-up letter on a return (underpayment,

@@ -493,7 +493,7 @@ TEST_F(MenuTest, RightsAndMissingWindowsCombineWhateverTheOrder)
     MainMenu::applyAvailability(main);
     EXPECT_TRUE(reachable(at(QStringLiteral("Admin>Operator"))));
     EXPECT_TRUE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Setoran Pajak Hotel"))));
-    EXPECT_FALSE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Angsuran Pajak"))));
+    EXPECT_TRUE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Angsuran Pajak"))));
     EXPECT_FALSE(main->menuEntry(QStringLiteral("bpd1"))->isEnabled()) << "its window is not built";
     EXPECT_FALSE(main->menuEntry(QStringLiteral("tgh7"))->isEnabled()) << "its window is not built";
     EXPECT_TRUE(main->menuEntry(QStringLiteral("str1"))->isEnabled()) << "a submenu needs no window";
