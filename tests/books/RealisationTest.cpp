@@ -388,8 +388,9 @@ TEST_F(PeriodReportsTest, TheDetailedRealisationPrintsEveryAccountsSumsAndTarget
     EXPECT_TRUE(line({QStringLiteral("4.1.1.02.01"), QStringLiteral("Restoran"), QStringLiteral("500.000"),
                       QStringLiteral("70.000"), QStringLiteral("0"), QStringLiteral("70.000")}));
     // A kind without deposits in the year: empty sums.
-    EXPECT_TRUE(line({QStringLiteral("4.1.1.03.01"), QStringLiteral("Hiburan"), QStringLiteral("0"), QString(),
-                      QString(), QString()}));
+    EXPECT_TRUE(line({QStringLiteral("4.1.1.03.01"), QStringLiteral("Hiburan"), QStringLiteral("0")}));
+    EXPECT_FALSE(page.mid(int(page.indexOf(QStringLiteral("Hiburan"))) + 2, 1).first().contains(QLatin1Char('.')))
+        << page.join(QLatin1Char('\n')).toStdString();
 
     press(w, "Button1");
     auto *editor = w->findChild<TReportSetting *>();

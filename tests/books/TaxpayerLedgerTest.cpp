@@ -46,9 +46,10 @@ protected:
                                                                          {QStringLiteral("HRSKP"), 10}}),
                                                      more));
         };
-        ret("sptht", 1001, 1, {{QStringLiteral("PAJAK"), 1000000}, {QStringLiteral("NOSKP"), 11}});
+        ret("sptht", 1001, 1,
+            {{QStringLiteral("PAJAK"), 1000000}, {QStringLiteral("NOSKP"), 11}, {QStringLiteral("NOSSP"), QStringLiteral("SSPD-11")}});
         ret("sptht", 1001, 2,
-            {{QStringLiteral("PAJAK"), 800000}, {QStringLiteral("NOSKP"), 12}, {QStringLiteral("NOKB"), 5},
+            {{QStringLiteral("PAJAK"), 800000}, {QStringLiteral("NOSKP"), 12}, {QStringLiteral("NOSSP"), QStringLiteral("SSPD-12")}, {QStringLiteral("NOKB"), 5},
              {QStringLiteral("PAJAKP"), 900000}});
         ret("sptht", 1002, 1, {{QStringLiteral("PAJAK"), 400000}, {QStringLiteral("NOSKP"), 21}});
         insert(QStringLiteral("sptre"),
