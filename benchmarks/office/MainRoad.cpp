@@ -1,8 +1,8 @@
 #include "office/MainRoad.h"
 
+#include "app/MenuTable.h"
 #include "app/ReferenceCommand.h"
 #include "app/UformUtama.h"
-#include "app/MenuTable.h"
 #include "books/DailyBooks.h"
 #include "books/ReceiptsBook.h"
 #include "books/ReceiptsSql.h"

@@ -137,8 +137,8 @@ void Tformcetakrealisasi::ok()
     }
 
     platform::report::QueryDataset accounts(cetak), header(varcetak);
-    books::FollowingDataset detil(&accounts, {QStringLiteral("bulanini"), QStringLiteral("sdbulanlalu"),
-                                              QStringLiteral("sdbulanini")});
+    books::FollowingDataset detil(
+        &accounts, {QStringLiteral("bulanini"), QStringLiteral("sdbulanlalu"), QStringLiteral("sdbulanini")});
     books::FollowingDataset targetRows(&accounts, {QStringLiteral("target"), QStringLiteral("refrekening_status")});
     for (int r = 0; r < cetak->recordCount(); ++r) {
         auto part = [&](const char *f) { return cetak->valueAt(r, QString::fromLatin1(f)).toInt(); };

@@ -30,10 +30,10 @@ PeriodReportWindow::PeriodReportWindow(const QString &name, const QString &title
     setWindowTitle(title);
 }
 
-void PeriodReportWindow::layOut(const char *groupName, const QString &groupCaption,
-                                const QList<QPair<QString, QWidget *>> &rows, QPushButton *button)
+void PeriodReportWindow::layOut(const QString &groupCaption, const QList<QPair<QString, QWidget *>> &rows,
+                                QPushButton *button)
 {
-    auto *group = platform::ui::namedGroup(nullptr, groupName, groupCaption);
+    auto *group = platform::ui::namedGroup(nullptr, "GroupBox1", groupCaption);
     auto *form = new QFormLayout(group);
     for (const auto &row : rows)
         form->addRow(row.first, row.second);
@@ -80,189 +80,68 @@ std::optional<AccountParts> AccountList::chosen() const
     return AccountParts{part("PEND"), part("PAD"), part("PJK"), part("AYT"), part("JEN")};
 }
 
+DateReportWindow::DateReportWindow(const QString &name, const QString &title, const QString &groupCaption,
+                                   const QString &format, const char *buttonName, QWidget *parent)
+    : PeriodReportWindow(name, title, parent)
+{
+    DateTimePicker1 = bookPicker("DateTimePicker1", format, true);
+    auto *button = platform::ui::namedButton(nullptr, buttonName, QStringLiteral("&Cetak"));
+    layOut(groupCaption, {{QStringLiteral("Tanggal Setor"), DateTimePicker1}}, button);
+    connect(button, &QPushButton::clicked, this, &PeriodReportWindow::cetak);
+}
+
+void DateReportWindow::firstShown() { DateTimePicker1->setDate(today()); }
+
+QDate DateReportWindow::picked() const { return DateTimePicker1->date(); }
+
+MonthReportWindow::MonthReportWindow(const QString &name, const QString &title, const QString &groupCaption,
+                                     Shape shape, QWidget *parent)
+    : PeriodReportWindow(name, title, parent), m_shape(shape)
+{
+    QList<QPair<QString, QWidget *>> rows;
+    if (shape.account) {
+        m_accounts = std::make_unique<AccountList>(this);
+        rows.append({QStringLiteral("Rekening"), m_accounts->combo()});
+    }
+    DateTimePicker2 = bookPicker("DateTimePicker2", QStringLiteral("yyyy"));
+    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("MMMM"));
+    rows.append({QStringLiteral("Tahun"), DateTimePicker2});
+    rows.append({QStringLiteral("Bulan"), DateTimePicker1});
+    if (shape.day) {
+        DateTimePicker3 = bookPicker("DateTimePicker3", QStringLiteral("dd"));
+        rows.append({QStringLiteral("Hari"), DateTimePicker3});
+        limitDays(DateTimePicker2, DateTimePicker1, DateTimePicker3);
+    }
+    auto *cxButton2 = platform::ui::namedButton(nullptr, "cxButton2", QStringLiteral("&Cetak"));
+    layOut(groupCaption, rows, cxButton2);
+    connect(cxButton2, &QPushButton::clicked, this, &PeriodReportWindow::cetak);
+}
+
+void MonthReportWindow::firstShown()
+{
+    const QDate d = today();
+    DateTimePicker2->setDate(d);
+    DateTimePicker1->setDate(m_shape.monthFromToday ? d : firstOfMonth(d));
+    if (DateTimePicker3)
+        DateTimePicker3->setDate(d);
+    if (m_accounts)
+        m_accounts->open();
+}
+
+QDate MonthReportWindow::picked() const
+{
+    if (DateTimePicker3)
+        return pickedDay(DateTimePicker2, DateTimePicker1, DateTimePicker3);
+    return QDate(DateTimePicker2->date().year(), DateTimePicker1->date().month(), 1);
+}
+
 } // namespace books
 
-// Deposits to the bank: the day's month, split by the day.
-TFcetaklaporansetoranbkp::TFcetaklaporansetoranbkp(QWidget *parent)
-    : PeriodReportWindow(QStringLiteral("Fcetaklaporansetoranbkp"), QStringLiteral("Form Laporan Setoran BKP ke BPD"),
-                         parent)
-{
-    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("dd/MMMM/yyyy"), true);
-    cxButton1 = platform::ui::namedButton(nullptr, "cxButton1", QStringLiteral("&Cetak"));
-    layOut("GroupBox1", QStringLiteral("LAPORAN SETORAN KE BANK"), {{QStringLiteral("Tanggal Setor"), DateTimePicker1}},
-           cxButton1);
-    connect(cxButton1, &QPushButton::clicked, this, &TFcetaklaporansetoranbkp::cetak);
-}
-
-void TFcetaklaporansetoranbkp::firstShown() { DateTimePicker1->setDate(books::today()); }
-
-void TFcetaklaporansetoranbkp::cetak()
-{
-    const QDate day = DateTimePicker1->date();
-    showReport(books::DepositsToBankRows(day), books::DepositsToBankHeader(day), false,
-               QStringLiteral("laporan setoran ke bank bendahara penerimaan.fr3"));
-}
-
-TFcetakLampiranLaporanHarian::TFcetakLampiranLaporanHarian(QWidget *parent)
-    : PeriodReportWindow(QStringLiteral("FcetakLampiranLaporanHarian"),
-                         QStringLiteral("Form Cetak Lampiran Laporan Harian"), parent)
-{
-    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("dd/MMMM/yyyy"), true);
-    cxButton1 = platform::ui::namedButton(nullptr, "cxButton1", QStringLiteral("&Cetak"));
-    layOut("GroupBox1", QStringLiteral("LAMPIRAN LAPORAN HARIAN BKP"),
-           {{QStringLiteral("Tanggal Setor"), DateTimePicker1}}, cxButton1);
-    connect(cxButton1, &QPushButton::clicked, this, &TFcetakLampiranLaporanHarian::cetak);
-}
-
-void TFcetakLampiranLaporanHarian::firstShown() { DateTimePicker1->setDate(books::today()); }
-
-void TFcetakLampiranLaporanHarian::cetak()
-{
-    const QDate day = DateTimePicker1->date();
-    showReport(books::DailyAttachmentRows(day), books::AttachmentHeader(day), false,
-               QStringLiteral("LAMPIRAN LAPORAN HARIAN.fr3"));
-}
-
-TFcetakLampiranLaporanBulanan::TFcetakLampiranLaporanBulanan(QWidget *parent)
-    : PeriodReportWindow(QStringLiteral("FcetakLampiranLaporanBulanan"),
-                         QStringLiteral("Form Cetak Lampiran Laporan Bulanan"), parent)
-{
-    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("MMMM yyyy"), true);
-    cxButton3 = platform::ui::namedButton(nullptr, "cxButton3", QStringLiteral("&Cetak"));
-    layOut("GroupBox1", QStringLiteral("LAMPIRAN LAPORAN HARIAN BKP"),
-           {{QStringLiteral("Tanggal Setor"), DateTimePicker1}}, cxButton3);
-    connect(cxButton3, &QPushButton::clicked, this, &TFcetakLampiranLaporanBulanan::cetak);
-}
-
-void TFcetakLampiranLaporanBulanan::firstShown() { DateTimePicker1->setDate(books::today()); }
-
-void TFcetakLampiranLaporanBulanan::cetak()
-{
-    // The picker shows month and year but keeps its day, which the header prints.
-    const QDate date = DateTimePicker1->date();
-    showReport(books::MonthlyAttachmentRows(date), books::AttachmentHeader(date), false,
-               QStringLiteral("LAMPIRAN LAPORAN BULANAN.fr3"));
-}
-
-TFormcetakPenerimaanBKP::TFormcetakPenerimaanBKP(QWidget *parent)
-    : PeriodReportWindow(QStringLiteral("FormcetakPenerimaanBKP"), QStringLiteral("Form Cetak Laporan Penerimaan BKP"),
-                         parent)
-{
-    DateTimePicker2 = bookPicker("DateTimePicker2", QStringLiteral("yyyy"));
-    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("MMMM"));
-    DateTimePicker3 = bookPicker("DateTimePicker3", QStringLiteral("dd"));
-    cxButton2 = platform::ui::namedButton(nullptr, "cxButton2", QStringLiteral("&Cetak"));
-    layOut("GroupBox1", QStringLiteral("Laporan Penerimaan BKP"),
-           {{QStringLiteral("Tahun"), DateTimePicker2},
-            {QStringLiteral("Bulan"), DateTimePicker1},
-            {QStringLiteral("Hari"), DateTimePicker3}},
-           cxButton2);
-    limitDays(DateTimePicker2, DateTimePicker1, DateTimePicker3);
-    connect(cxButton2, &QPushButton::clicked, this, &TFormcetakPenerimaanBKP::cetak);
-}
-
-void TFormcetakPenerimaanBKP::firstShown()
-{
-    const QDate d = books::today();
-    DateTimePicker2->setDate(d);
-    DateTimePicker1->setDate(books::firstOfMonth(d));
-    DateTimePicker3->setDate(d);
-}
-
-void TFormcetakPenerimaanBKP::cetak()
-{
-    const QDate day = pickedDay(DateTimePicker2, DateTimePicker1, DateTimePicker3);
-    showReport(books::DailyRealisationRows(day), books::DailyRealisationHeader(day), true,
-               QStringLiteral("laporan realisasi penerimaan.fr3"));
-}
-
-TFormcetakRealisasipajakD::TFormcetakRealisasipajakD(QWidget *parent)
-    : PeriodReportWindow(QStringLiteral("FormcetakRealisasipajakD"), QStringLiteral("Realisasi pajak Daerah"), parent)
-{
-    DateTimePicker2 = bookPicker("DateTimePicker2", QStringLiteral("yyyy"));
-    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("MMMM"));
-    cxButton2 = platform::ui::namedButton(nullptr, "cxButton2", QStringLiteral("&Cetak"));
-    layOut("GroupBox1", QStringLiteral("Laporan Realisasi Pajak"),
-           {{QStringLiteral("Tahun"), DateTimePicker2}, {QStringLiteral("Bulan"), DateTimePicker1}}, cxButton2);
-    connect(cxButton2, &QPushButton::clicked, this, &TFormcetakRealisasipajakD::cetak);
-}
-
-void TFormcetakRealisasipajakD::firstShown()
-{
-    const QDate d = books::today();
-    DateTimePicker2->setDate(d);
-    DateTimePicker1->setDate(books::firstOfMonth(d));
-}
-
-void TFormcetakRealisasipajakD::cetak()
-{
-    const QDate month(DateTimePicker2->date().year(), DateTimePicker1->date().month(), 1);
-    showReport(books::RegionalTaxRows(month), books::RegionalTaxHeader(month, books::today()), true,
-               QStringLiteral("Laporan realisasi penerimaan Pembukuan.fr3"));
-}
-
-TFormcetakpersentaserealisasi::TFormcetakpersentaserealisasi(QWidget *parent)
-    : PeriodReportWindow(QStringLiteral("Formcetakpersentaserealisasi"),
-                         QStringLiteral("Form Cetak Buku pembantu Per Rinci Obyek Pajak"), parent),
-      m_accounts(this)
-{
-    DBLookupComboBox1 = m_accounts.combo();
-    DateTimePicker2 = bookPicker("DateTimePicker2", QStringLiteral("yyyy"));
-    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("MMMM"));
-    cxButton2 = platform::ui::namedButton(nullptr, "cxButton2", QStringLiteral("&Cetak"));
-    layOut("GroupBox1", QStringLiteral("Buku kas Umum"),
-           {{QStringLiteral("Rekening"), DBLookupComboBox1},
-            {QStringLiteral("Tahun"), DateTimePicker2},
-            {QStringLiteral("Bulan"), DateTimePicker1}},
-           cxButton2);
-    connect(cxButton2, &QPushButton::clicked, this, &TFormcetakpersentaserealisasi::cetak);
-}
-
-void TFormcetakpersentaserealisasi::firstShown()
-{
-    const QDate d = books::today();
-    DateTimePicker2->setDate(d);
-    DateTimePicker1->setDate(d);
-    m_accounts.open();
-}
-
-void TFormcetakpersentaserealisasi::cetak()
-{
-    const auto kind = m_accounts.chosen();
-    if (!kind)
-        return;
-    const QDate month(DateTimePicker2->date().year(), DateTimePicker1->date().month(), 1);
-    showReport(books::PercentageRows(month, *kind), books::PercentageHeader(), true,
-               QStringLiteral("persentase_realisasi_penerimaan_pajak_hotel(OK).fr3"));
-}
-
-TFormcetakBukupembantu::TFormcetakBukupembantu(QWidget *parent)
-    : PeriodReportWindow(QStringLiteral("FormcetakBukupembantu"),
-                         QStringLiteral("Form Cetak Buku pembantu Per Rinci Obyek Pajak"), parent),
-      m_accounts(this)
-{
-    zperhitungan = platform::ui::named<platform::db::Query>(this, "zperhitungan");
-    DBLookupComboBox1 = m_accounts.combo();
-    DateTimePicker2 = bookPicker("DateTimePicker2", QStringLiteral("yyyy"));
-    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("MMMM"));
-    cxButton2 = platform::ui::namedButton(nullptr, "cxButton2", QStringLiteral("&Cetak"));
-    layOut("GroupBox1", QStringLiteral("Buku kas Umum"),
-           {{QStringLiteral("Rekening"), DBLookupComboBox1},
-            {QStringLiteral("Tahun"), DateTimePicker2},
-            {QStringLiteral("Bulan"), DateTimePicker1}},
-           cxButton2);
-    connect(cxButton2, &QPushButton::clicked, this, &TFormcetakBukupembantu::cetak);
-}
-
-void TFormcetakBukupembantu::firstShown()
-{
-    const QDate d = books::today();
-    DateTimePicker2->setDate(d);
-    DateTimePicker1->setDate(books::firstOfMonth(d));
-    m_accounts.open();
-}
+using books::MonthReportWindow;
 
 namespace {
+const QString LedgerTemplate = QStringLiteral("buku pembantu per rincian obyek penerimaan.fr3");
+
 // The ledger's header from its totals (one row: bulanini, sd_bulanlalu, sd_bulanini).
 platform::db::BoundStatement ledgerHeader(platform::db::Query &totals, const QDate &month)
 {
@@ -272,41 +151,102 @@ platform::db::BoundStatement ledgerHeader(platform::db::Query &totals, const QDa
 }
 } // namespace
 
+TFcetaklaporansetoranbkp::TFcetaklaporansetoranbkp(QWidget *parent)
+    : DateReportWindow(QStringLiteral("Fcetaklaporansetoranbkp"), QStringLiteral("Form Laporan Setoran BKP ke BPD"),
+                       QStringLiteral("LAPORAN SETORAN KE BANK"), QStringLiteral("dd/MMMM/yyyy"), "cxButton1", parent)
+{}
+
+void TFcetaklaporansetoranbkp::cetak()
+{
+    showReport(books::DepositsToBankRows(picked()), books::DepositsToBankHeader(picked()), false,
+               QStringLiteral("laporan setoran ke bank bendahara penerimaan.fr3"));
+}
+
+TFcetakLampiranLaporanHarian::TFcetakLampiranLaporanHarian(QWidget *parent)
+    : DateReportWindow(
+          QStringLiteral("FcetakLampiranLaporanHarian"), QStringLiteral("Form Cetak Lampiran Laporan Harian"),
+          QStringLiteral("LAMPIRAN LAPORAN HARIAN BKP"), QStringLiteral("dd/MMMM/yyyy"), "cxButton1", parent)
+{}
+
+void TFcetakLampiranLaporanHarian::cetak()
+{
+    showReport(books::DailyAttachmentRows(picked()), books::AttachmentHeader(picked()), false,
+               QStringLiteral("LAMPIRAN LAPORAN HARIAN.fr3"));
+}
+
+TFcetakLampiranLaporanBulanan::TFcetakLampiranLaporanBulanan(QWidget *parent)
+    : DateReportWindow(QStringLiteral("FcetakLampiranLaporanBulanan"),
+                       QStringLiteral("Form Cetak Lampiran Laporan Bulanan"),
+                       QStringLiteral("LAMPIRAN LAPORAN HARIAN BKP"), QStringLiteral("MMMM yyyy"), "cxButton3", parent)
+{}
+
+void TFcetakLampiranLaporanBulanan::cetak()
+{
+    // The picker shows month and year but keeps its day, which the header prints.
+    showReport(books::MonthlyAttachmentRows(picked()), books::AttachmentHeader(picked()), false,
+               QStringLiteral("LAMPIRAN LAPORAN BULANAN.fr3"));
+}
+
+TFormcetakPenerimaanBKP::TFormcetakPenerimaanBKP(QWidget *parent)
+    : MonthReportWindow(QStringLiteral("FormcetakPenerimaanBKP"), QStringLiteral("Form Cetak Laporan Penerimaan BKP"),
+                        QStringLiteral("Laporan Penerimaan BKP"), {.day = true}, parent)
+{}
+
+void TFormcetakPenerimaanBKP::cetak()
+{
+    showReport(books::DailyRealisationRows(picked()), books::DailyRealisationHeader(picked()), true,
+               QStringLiteral("laporan realisasi penerimaan.fr3"));
+}
+
+TFormcetakRealisasipajakD::TFormcetakRealisasipajakD(QWidget *parent)
+    : MonthReportWindow(QStringLiteral("FormcetakRealisasipajakD"), QStringLiteral("Realisasi pajak Daerah"),
+                        QStringLiteral("Laporan Realisasi Pajak"), {}, parent)
+{}
+
+void TFormcetakRealisasipajakD::cetak()
+{
+    showReport(books::RegionalTaxRows(picked()), books::RegionalTaxHeader(picked(), books::today()), true,
+               QStringLiteral("Laporan realisasi penerimaan Pembukuan.fr3"));
+}
+
+TFormcetakpersentaserealisasi::TFormcetakpersentaserealisasi(QWidget *parent)
+    : MonthReportWindow(QStringLiteral("Formcetakpersentaserealisasi"),
+                        QStringLiteral("Form Cetak Buku pembantu Per Rinci Obyek Pajak"),
+                        QStringLiteral("Buku kas Umum"), {.account = true, .monthFromToday = true}, parent)
+{}
+
+void TFormcetakpersentaserealisasi::cetak()
+{
+    if (const auto kind = account())
+        showReport(books::PercentageRows(picked(), *kind), books::PercentageHeader(), true,
+                   QStringLiteral("persentase_realisasi_penerimaan_pajak_hotel(OK).fr3"));
+}
+
+TFormcetakBukupembantu::TFormcetakBukupembantu(QWidget *parent)
+    : MonthReportWindow(QStringLiteral("FormcetakBukupembantu"),
+                        QStringLiteral("Form Cetak Buku pembantu Per Rinci Obyek Pajak"),
+                        QStringLiteral("Buku kas Umum"), {.account = true}, parent),
+      zperhitungan(platform::ui::named<platform::db::Query>(this, "zperhitungan"))
+{}
+
 void TFormcetakBukupembantu::cetak()
 {
-    const auto account = m_accounts.chosen();
-    if (!account)
+    const auto chosen = account();
+    if (!chosen)
         return;
-    const QDate month(DateTimePicker2->date().year(), DateTimePicker1->date().month(), 1);
-    reopen(*zperhitungan, books::SubsidiaryTotals(month, *account));
-    showReport(books::SubsidiaryRows(month, *account), ledgerHeader(*zperhitungan, month), true,
-               QStringLiteral("buku pembantu per rincian obyek penerimaan.fr3"));
+    reopen(*zperhitungan, books::SubsidiaryTotals(picked(), *chosen));
+    showReport(books::SubsidiaryRows(picked(), *chosen), ledgerHeader(*zperhitungan, picked()), true, LedgerTemplate);
 }
 
 TFormcetakBukupembantuJabong::TFormcetakBukupembantuJabong(QWidget *parent)
-    : PeriodReportWindow(QStringLiteral("FormcetakBukupembantuJabong"),
-                         QStringLiteral("Form Cetak Buku pembantu Per Rinci Obyek Pajak Jabong"), parent)
-{
-    zperhitungan = platform::ui::named<platform::db::Query>(this, "zperhitungan");
-    DateTimePicker2 = bookPicker("DateTimePicker2", QStringLiteral("yyyy"));
-    DateTimePicker1 = bookPicker("DateTimePicker1", QStringLiteral("MMMM"));
-    cxButton2 = platform::ui::namedButton(nullptr, "cxButton2", QStringLiteral("&Cetak"));
-    layOut("GroupBox1", QStringLiteral("Buku kas Umum"),
-           {{QStringLiteral("Tahun"), DateTimePicker2}, {QStringLiteral("Bulan"), DateTimePicker1}}, cxButton2);
-    connect(cxButton2, &QPushButton::clicked, this, &TFormcetakBukupembantuJabong::cetak);
-}
-
-void TFormcetakBukupembantuJabong::firstShown()
-{
-    const QDate d = books::today();
-    DateTimePicker2->setDate(d);
-    DateTimePicker1->setDate(d);
-}
+    : MonthReportWindow(QStringLiteral("FormcetakBukupembantuJabong"),
+                        QStringLiteral("Form Cetak Buku pembantu Per Rinci Obyek Pajak Jabong"),
+                        QStringLiteral("Buku kas Umum"), {.monthFromToday = true}, parent),
+      zperhitungan(platform::ui::named<platform::db::Query>(this, "zperhitungan"))
+{}
 
 void TFormcetakBukupembantuJabong::cetak()
 {
-    const QDate month(DateTimePicker2->date().year(), DateTimePicker1->date().month(), 1);
-    reopen(*zperhitungan, books::GuaranteeTotals(month));
-    showReport(books::GuaranteeRows(month), ledgerHeader(*zperhitungan, month), true,
-               QStringLiteral("buku pembantu per rincian obyek penerimaan.fr3"));
+    reopen(*zperhitungan, books::GuaranteeTotals(picked()));
+    showReport(books::GuaranteeRows(picked()), ledgerHeader(*zperhitungan, picked()), true, LedgerTemplate);
 }

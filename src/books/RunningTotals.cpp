@@ -1,8 +1,8 @@
 #include "books/RunningTotals.h"
 
 #include "books/ReceiptsSql.h"
-#include "rules/Dates.h"
 #include "platform/db/Query.h"
+#include "rules/Dates.h"
 #include "services/HeaderRow.h"
 
 #include <QStringList>
@@ -28,9 +28,9 @@ QString RunningSums(BoundStatement &st, SplitBy by, int chosen, const SplitNames
 {
     const QString unit = unitOf(by);
     const QString c = st.add(chosen);
-    return sumWhere(unit + QStringLiteral(" = ") + c) + QStringLiteral(" AS ") + names.inPeriod +
-           QStringLiteral(", ") + sumWhere(unit + QStringLiteral(" < ") + c) + QStringLiteral(" AS ") + names.before +
-           QStringLiteral(", ") + sumWhere(unit + QStringLiteral(" <= ") + c) + QStringLiteral(" AS ") + names.upTo;
+    return sumWhere(unit + QStringLiteral(" = ") + c) + QStringLiteral(" AS ") + names.inPeriod + QStringLiteral(", ") +
+           sumWhere(unit + QStringLiteral(" < ") + c) + QStringLiteral(" AS ") + names.before + QStringLiteral(", ") +
+           sumWhere(unit + QStringLiteral(" <= ") + c) + QStringLiteral(" AS ") + names.upTo;
 }
 
 QString UpToAboveZero(BoundStatement &st, SplitBy by, int chosen)
@@ -69,8 +69,9 @@ QString withNames(const QString &grouped, const QString &targets = QString())
     QString sql = QStringLiteral("SELECT g.*, r.NMREK");
     if (!targets.isEmpty())
         sql += QStringLiteral(", COALESCE(tg.TARGETANGGARAN, 0) AS TARGETANGGARAN");
-    sql += QStringLiteral(" FROM (") + grouped + QStringLiteral(") g LEFT JOIN ") + sql::AccountNames +
-           QStringLiteral(" ON r.PEND = g.PEND AND r.PAD = g.PAD AND r.PJK = g.PJK AND r.AYT = g.AYT AND r.JEN = g.JEN");
+    sql +=
+        QStringLiteral(" FROM (") + grouped + QStringLiteral(") g LEFT JOIN ") + sql::AccountNames +
+        QStringLiteral(" ON r.PEND = g.PEND AND r.PAD = g.PAD AND r.PJK = g.PJK AND r.AYT = g.AYT AND r.JEN = g.JEN");
     if (!targets.isEmpty())
         sql += QStringLiteral(" LEFT JOIN ") + targets +
                QStringLiteral(" tg ON tg.PEND = g.PEND AND tg.PAD = g.PAD AND tg.PJK = g.PJK AND tg.AYT = g.AYT AND "
@@ -80,8 +81,8 @@ QString withNames(const QString &grouped, const QString &targets = QString())
 
 // Per five-part account of the rows of `period` that `where` keeps, the split
 // around `chosen`; only those with something up to it when `upToAboveZero`.
-QString splitPerAccount(BoundStatement &st, const BookingPeriod &period, const QString &where, SplitBy by,
-                        int chosen, const SplitNames &names, bool upToAboveZero)
+QString splitPerAccount(BoundStatement &st, const BookingPeriod &period, const QString &where, SplitBy by, int chosen,
+                        const SplitNames &names, bool upToAboveZero)
 {
     const QString booked = sql::BookedIn(st, period);
     QString grouped = QStringLiteral("SELECT ") + AccountParts5 + QStringLiteral(", ") +
@@ -176,7 +177,8 @@ BoundStatement DailyRealisationHeader(const QDate &day)
 BoundStatement RegionalTaxRows(const QDate &month)
 {
     BoundStatement st;
-    const QString grouped = depositsPerKind(st, month, QStringLiteral(" AND s.PJK = 1 AND s.AYT <> 23"), LowerMonthNames);
+    const QString grouped =
+        depositsPerKind(st, month, QStringLiteral(" AND s.PJK = 1 AND s.AYT <> 23"), LowerMonthNames);
     const QString targets = sql::TargetsOfYear(st, PartsOfDate(month).year, TargetScope::TaxKind);
     // The kind's own account (JEN 0): its name and its code of eleven parts.
     const QString kindAccount = QStringLiteral(
@@ -199,10 +201,10 @@ BoundStatement RegionalTaxRows(const QDate &month)
 
 BoundStatement RegionalTaxHeader(const QDate &month, const QDate &today)
 {
-    return HeaderRow({QStringLiteral("bulan"), QStringLiteral("tahun"), QStringLiteral("tanggal"),
-                      QStringLiteral("sd_bulanini")},
-                     {MonthName(month.month()), QString::number(month.year()), LongDate(today), QString()},
-                     QStringLiteral("variable"));
+    return HeaderRow(
+        {QStringLiteral("bulan"), QStringLiteral("tahun"), QStringLiteral("tanggal"), QStringLiteral("sd_bulanini")},
+        {MonthName(month.month()), QString::number(month.year()), LongDate(today), QString()},
+        QStringLiteral("variable"));
 }
 
 BoundStatement PercentageRows(const QDate &month, const AccountParts &kind)
@@ -236,8 +238,8 @@ BoundStatement SubsidiaryTotals(const QDate &month, const AccountParts &account)
     BoundStatement st;
     const QString booked = sql::BookedIn(st, yearOf(month));
     st.sql = QStringLiteral("SELECT ") + sql::RunningSums(st, SplitBy::MonthOfYear, month.month(), LowerMonthNames) +
-             QStringLiteral(" FROM \"seto\" s WHERE ") + booked + QStringLiteral(" AND s.PEND <> 0 AND ") +
-             IsDeposit + QStringLiteral(" AND ") + onKind(st, account);
+             QStringLiteral(" FROM \"seto\" s WHERE ") + booked + QStringLiteral(" AND s.PEND <> 0 AND ") + IsDeposit +
+             QStringLiteral(" AND ") + onKind(st, account);
     return st;
 }
 
@@ -248,7 +250,8 @@ const QString LedgerColumns = QStringLiteral(
 const QString LedgerTaxpayer = QStringLiteral("w.GOL, s.NOPOK, w.BKEC, w.BKEL, s.RPSet, s.NMSU, ");
 // The register joined outside: deposits and other receipts have no taxpayer.
 const QString LedgerJoin = QStringLiteral(" LEFT JOIN \"wpr\" w ON w.NOPOK = s.NOPOK");
-const QString LedgerOrder = QStringLiteral(" ORDER BY s.THSET, s.BLSET, s.HRSET, s.PEND, s.PAD, s.PJK, s.AYT, s.JEN, s.NOSSP");
+const QString LedgerOrder =
+    QStringLiteral(" ORDER BY s.THSET, s.BLSET, s.HRSET, s.PEND, s.PAD, s.PJK, s.AYT, s.JEN, s.NOSSP");
 
 } // namespace
 
@@ -303,17 +306,17 @@ BoundStatement DetailedAccounts()
                           QStringLiteral(", f.\"refrekening_nama\", f.\"refrekening_kode\" FROM REFREKENINGPAD p "
                                          "JOIN \"refrekening\" f ON f.\"refrekening_id\" = p.REFREKENINGPAD_ID "
                                          "GROUP BY ") +
-                          parts + QStringLiteral(", f.\"refrekening_nama\", f.\"refrekening_kode\" ORDER BY "
-                                                 "f.\"refrekening_kode\", ") +
+                          parts +
+                          QStringLiteral(", f.\"refrekening_nama\", f.\"refrekening_kode\" ORDER BY "
+                                         "f.\"refrekening_kode\", ") +
                           parts);
 }
 
 BoundStatement DepositsPerTaxKind(const QDate &month)
 {
     BoundStatement st;
-    st.sql = depositsPerKind(
-        st, month, QString(),
-        {QStringLiteral("bulanini"), QStringLiteral("sdbulanlalu"), QStringLiteral("sdbulanini")});
+    st.sql = depositsPerKind(st, month, QString(),
+                             {QStringLiteral("bulanini"), QStringLiteral("sdbulanlalu"), QStringLiteral("sdbulanini")});
     return st;
 }
 

@@ -60,7 +60,8 @@ BoundStatement CurrentLedgerRows(const LedgerKey &key, bool forPrint)
     const QString partA =
         QStringLiteral("SELECT 'A' AS BAGIAN, t.THSKP, t.BLSKP, t.HRSKP, t.THP, ") + blp("t") +
         QStringLiteral(", t.HRP, t.KE, t.NOPOK, t.NOSSP, s.THSET, s.BLSET, s.HRSET, t.PEND, t.PAD, t.PJK, t.AYT, "
-                       "t.JEN, t.PAJAK, s.AYSU, s.NMSU, s.RPSET, CAST(t.NOSKP AS VARCHAR(30)) AS NOSKP, s.NOSSP AS SLIP FROM \"seto\" s JOIN ") +
+                       "t.JEN, t.PAJAK, s.AYSU, s.NMSU, s.RPSET, CAST(t.NOSKP AS VARCHAR(30)) AS NOSKP, s.NOSSP AS "
+                       "SLIP FROM \"seto\" s JOIN ") +
         table + QStringLiteral(" t ON ") + PaysReturn + QStringLiteral(" WHERE s.NOPOK = ") + nopok +
         QStringLiteral(" AND s.THP = ") + year + QStringLiteral(" AND COALESCE(s.AYSU, '') = ''");
     // Each instalment with the receipts of its own number, day and account.
@@ -79,8 +80,8 @@ BoundStatement CurrentLedgerRows(const LedgerKey &key, bool forPrint)
         QStringLiteral(", t.HRP, s.KEP, t.NOPOK, s.NOSSP, s.THSET, s.BLSET, s.HRSET, s.PEND, s.PAD, s.PJK, s.AYT, "
                        "s.JEN, ") +
         (advertisement ? QStringLiteral("0") : QStringLiteral("t.PAJAKP")) +
-        QStringLiteral(", s.AYSU, s.NMSU, s.RPSET, CAST(t.NOKB AS VARCHAR(30)), s.NOSSP FROM \"seto\" s JOIN ") + table +
-        QStringLiteral(" t ON ") + PaysReturn + QStringLiteral(" WHERE t.NOPOK = ") + nopok +
+        QStringLiteral(", s.AYSU, s.NMSU, s.RPSET, CAST(t.NOKB AS VARCHAR(30)), s.NOSSP FROM \"seto\" s JOIN ") +
+        table + QStringLiteral(" t ON ") + PaysReturn + QStringLiteral(" WHERE t.NOPOK = ") + nopok +
         QStringLiteral(" AND s.THP = ") + year +
         QStringLiteral(" AND COALESCE(t.NOKB, 0) <> 0 AND s.AYSU IN ('K', 'k')");
 
@@ -97,9 +98,9 @@ BoundStatement CurrentLedgerRows(const LedgerKey &key, bool forPrint)
                  "u.HRSET, u.PEND, u.PAD, u.PJK, u.AYT, u.JEN, u.PAJAK, u.AYSU, u.NMSU, u.RPSET, u.NOSKP, CASE WHEN "
                  "ROW_NUMBER() OVER (PARTITION BY u.BAGIAN, u.THP, COALESCE(u.BLP, 0), COALESCE(u.HRP, 0), "
                  "COALESCE(u.KE, 0) ORDER BY ") +
-             receipt + QStringLiteral(") = 1 THEN u.PAJAK ELSE 0 END AS PAJAKDOK FROM (") +
-             partA + QStringLiteral(" UNION ALL ") + partB + QStringLiteral(" UNION ALL ") + partC +
-             QStringLiteral(") u") + order;
+             receipt + QStringLiteral(") = 1 THEN u.PAJAK ELSE 0 END AS PAJAKDOK FROM (") + partA +
+             QStringLiteral(" UNION ALL ") + partB + QStringLiteral(" UNION ALL ") + partC + QStringLiteral(") u") +
+             order;
     return st;
 }
 

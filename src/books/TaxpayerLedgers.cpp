@@ -197,6 +197,29 @@ void TaxpayerLedgerWindow::clearShown()
     setTotals(Money(), Money(), Money(), Money());
 }
 
+std::optional<LedgerKey> TaxpayerLedgerWindow::showLedger(const Statement &rows)
+{
+    clearShown();
+    const auto key = readKey();
+    if (!key || !openRows(*ZQdataview, rows(*key)))
+        return std::nullopt;
+    grid->setQuery(ZQdataview, grid->queryModel()->columns());
+    ShowStatus(QString::number(ZQdataview->recordCount()) + QStringLiteral(" data ditampilkan "));
+    return key;
+}
+
+bool TaxpayerLedgerWindow::printLedger(const Statement &rows, const Statement &header)
+{
+    const auto key = readKey();
+    ShellHost *main = ShellHost::instance();
+    if (!key || !main || !openRows(*main->ZQreport, rows(*key)))
+        return false;
+    main->ZQvreport->close();
+    header(*key).applyTo(*main->ZQvreport);
+    main->ZQvreport->open();
+    return true;
+}
+
 bool TaxpayerLedgerWindow::openRows(platform::db::Query &query, const platform::db::BoundStatement &rows)
 {
     query.close();
@@ -239,33 +262,27 @@ TFormPembukuanPajakV2::TFormPembukuanPajakV2(QWidget *parent)
 
 void TFormPembukuanPajakV2::view()
 {
-    clearShown();
-    const auto key = readKey();
-    if (!key || !openRows(*ZQdataview, books::CurrentLedgerRows(*key, false)))
+    const auto key = showLedger([](const books::LedgerKey &k) { return books::CurrentLedgerRows(k, false); });
+    if (!key)
         return;
     ZQdatawp->close();
     books::LedgerTaxpayer(key->nopok).applyTo(*ZQdatawp);
     ZQdatawp->open();
     cxDBLabel1->setText(ZQdatawp->asString(QStringLiteral("BNAMA")));
     cxDBLabel2->setText(ZQdatawp->asString(QStringLiteral("BAL")));
-    grid->setQuery(ZQdataview, grid->queryModel()->columns());
     const Money paid = books::sumOf(*ZQdataview, "RPSET");
     // Each document's tax once; the last two as the office has always had them.
     setTotals(books::sumOf(*ZQdataview, "PAJAKDOK"), paid, paid, books::sumOf(*ZQdataview, "PAJAK"));
-    ShowStatus(QString::number(ZQdataview->recordCount()) + QStringLiteral(" data ditampilkan "));
 }
 
 void TFormPembukuanPajakV2::cetak()
 {
-    const auto key = readKey();
-    ShellHost *main = ShellHost::instance();
-    if (!key || !main || !openRows(*main->ZQreport, books::CurrentLedgerRows(*key, true)))
-        return;
     // The taxpayer of the number shown now, whatever was viewed before.
-    main->ZQvreport->close();
-    books::CurrentLedgerHeader(key->nopok, key->kind.ayt, ServerNow().date()).applyTo(*main->ZQvreport);
-    main->ZQvreport->open();
-    PrintTemplate(books::LedgerTemplate(main->ZQreport->valueAt(0, QStringLiteral("BLP"))));
+    if (printLedger([](const books::LedgerKey &k) { return books::CurrentLedgerRows(k, true); },
+                    [](const books::LedgerKey &k) {
+                        return books::CurrentLedgerHeader(k.nopok, k.kind.ayt, ServerNow().date());
+                    }))
+        PrintTemplate(books::LedgerTemplate(ShellHost::instance()->ZQreport->valueAt(0, QStringLiteral("BLP"))));
 }
 
 void TFormPembukuanPajakV2::cari()
@@ -296,26 +313,17 @@ TFormPembukuanPajak::TFormPembukuanPajak(QWidget *parent)
 
 void TFormPembukuanPajak::cariData()
 {
-    clearShown();
-    const auto key = readKey();
-    if (!key || !openRows(*ZQdataview, books::OlderLedgerRows(*key, false)))
+    if (!showLedger([](const books::LedgerKey &k) { return books::OlderLedgerRows(k, false); }))
         return;
-    grid->setQuery(ZQdataview, grid->queryModel()->columns());
     cxDBLabel1->setText(ZQdataview->asString(QStringLiteral("BNAMA")));
     cxDBLabel2->setText(ZQdataview->asString(QStringLiteral("BAL")));
-    setTotals(books::sumOf(*ZQdataview, "PAJAK"), books::sumOf(*ZQdataview, "RPSSP"),
-              books::sumOf(*ZQdataview, "RPKB"), books::sumOf(*ZQdataview, "jumlah"));
-    ShowStatus(QString::number(ZQdataview->recordCount()) + QStringLiteral(" data ditampilkan "));
+    setTotals(books::sumOf(*ZQdataview, "PAJAK"), books::sumOf(*ZQdataview, "RPSSP"), books::sumOf(*ZQdataview, "RPKB"),
+              books::sumOf(*ZQdataview, "jumlah"));
 }
 
 void TFormPembukuanPajak::cetak()
 {
-    const auto key = readKey();
-    ShellHost *main = ShellHost::instance();
-    if (!key || !main || !openRows(*main->ZQreport, books::OlderLedgerRows(*key, true)))
-        return;
-    main->ZQvreport->close();
-    books::OlderLedgerHeader(key->kind.ayt).applyTo(*main->ZQvreport);
-    main->ZQvreport->open();
-    PrintTemplate(QStringLiteral("PAJAK WP PERTAHUN.fr3"));
+    if (printLedger([](const books::LedgerKey &k) { return books::OlderLedgerRows(k, true); },
+                    [](const books::LedgerKey &k) { return books::OlderLedgerHeader(k.kind.ayt); }))
+        PrintTemplate(QStringLiteral("PAJAK WP PERTAHUN.fr3"));
 }

@@ -3,6 +3,7 @@
 #include "books/TaxpayerLedger.h"
 #include "platform/ui/WorkWindow.h"
 
+#include <functional>
 #include <optional>
 
 class QDateEdit;
@@ -32,8 +33,7 @@ public:
     static const QString NotFound;
 
 protected:
-    TaxpayerLedgerWindow(const QString &name, const QString &title, const QString &searchCaption,
-                         QWidget *parent);
+    TaxpayerLedgerWindow(const QString &name, const QString &title, const QString &searchCaption, QWidget *parent);
     void showEvent(QShowEvent *event) override;
     // The key of the inputs, or nullopt after the message of the first that is missing.
     std::optional<LedgerKey> readKey();
@@ -41,6 +41,13 @@ protected:
     void setTotals(const Money &skpd, const Money &sspd, const Money &skpdkb, const Money &sskd);
     void clearShown();
     void placeButtons(const QList<QPushButton *> &buttons);
+    using Statement = std::function<platform::db::BoundStatement(const LedgerKey &)>;
+    // Empties the grid, checks the inputs and shows the rows; the key, or
+    // nullopt after the message that stopped it.
+    std::optional<LedgerKey> showLedger(const Statement &rows);
+    // Checks the inputs and fills the report datasets; false after the
+    // message that stopped it ("Data tidak ditemukan" without rows).
+    bool printLedger(const Statement &rows, const Statement &header);
     // Opens the rows; false, after NotFound, when there are none.
     static bool openRows(platform::db::Query &query, const platform::db::BoundStatement &rows);
     virtual void search() = 0;

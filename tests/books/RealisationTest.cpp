@@ -30,11 +30,11 @@ TEST(RunningSplitTest, SplitsAroundTheChosenDayOrMonth)
         int chosen;
         RunningSplit expected;
     } cases[] = {
-        {1, {rp(100), rp(0), rp(100)}},    // the first booking: nothing before
-        {5, {rp(500), rp(100), rp(600)}},  // two bookings on the day
-        {10, {rp(0), rp(600), rp(600)}},   // a day without bookings
+        {1, {rp(100), rp(0), rp(100)}},     // the first booking: nothing before
+        {5, {rp(500), rp(100), rp(600)}},   // two bookings on the day
+        {10, {rp(0), rp(600), rp(600)}},    // a day without bookings
         {20, {rp(400), rp(600), rp(1000)}}, // the last booking
-        {31, {rp(0), rp(1000), rp(1000)}}, // after the last: up to repeats the whole
+        {31, {rp(0), rp(1000), rp(1000)}},  // after the last: up to repeats the whole
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.chosen);
@@ -51,10 +51,8 @@ const AccountParts Hotel0{4, 1, 1, 1, 0}, Hotel1{4, 1, 1, 1, 1}, Hotel2{4, 1, 1,
 // sub-account, an older year on the restaurant's.
 const QVector<TargetRow> &targetRows()
 {
-    static const QVector<TargetRow> rows{{Hotel0, 23, rp(10000000)},
-                                         {Hotel0, 24, rp(12000000)},
-                                         {Hotel1, 24, rp(3000000)},
-                                         {Resto1, 22, rp(500000)}};
+    static const QVector<TargetRow> rows{
+        {Hotel0, 23, rp(10000000)}, {Hotel0, 24, rp(12000000)}, {Hotel1, 24, rp(3000000)}, {Resto1, 22, rp(500000)}};
     return rows;
 }
 
@@ -118,11 +116,11 @@ protected:
             {{4, 1, 1, 2, 0}, 24, 1, 15, 70000, 0, 20},
         };
         for (const Row &r : rows) {
-            QVariantMap row{{QStringLiteral("PJK"), r.account.pjk},   {QStringLiteral("AYT"), r.account.ayt},
-                            {QStringLiteral("JEN"), r.account.jen},   {QStringLiteral("THSET"), r.th},
-                            {QStringLiteral("BLSET"), r.bl},          {QStringLiteral("HRSET"), r.hr},
-                            {QStringLiteral("RPSET"), r.amount},      {QStringLiteral("NOPOK"), r.nopok},
-                            {QStringLiteral("KDBANK"), r.kdbank},     {QStringLiteral("THP"), r.th},
+            QVariantMap row{{QStringLiteral("PJK"), r.account.pjk}, {QStringLiteral("AYT"), r.account.ayt},
+                            {QStringLiteral("JEN"), r.account.jen}, {QStringLiteral("THSET"), r.th},
+                            {QStringLiteral("BLSET"), r.bl},        {QStringLiteral("HRSET"), r.hr},
+                            {QStringLiteral("RPSET"), r.amount},    {QStringLiteral("NOPOK"), r.nopok},
+                            {QStringLiteral("KDBANK"), r.kdbank},   {QStringLiteral("THP"), r.th},
                             {QStringLiteral("BLP"), r.bl}};
             if (r.nopok == 0)
                 row.insert(QStringLiteral("PR"), none);
@@ -161,18 +159,9 @@ protected:
         }
         return out;
     }
-    QString header(const char *field) { return platform::db::displayText(main->ZQvreport->value(QString::fromLatin1(field))); }
-    // The result grid's print.
-    QStringList printGrid()
+    QString header(const char *field)
     {
-        QWidget *grid = platform::ui::Frame::find(QStringLiteral("freportprintgrid"));
-        EXPECT_NE(grid, nullptr) << "the result grid is open";
-        if (!grid)
-            return {};
-        const int before = previews.count();
-        press(grid, "btcetak");
-        EXPECT_EQ(previews.count(), before + 1) << messages.texts().join(QLatin1Char('\n')).toStdString();
-        return previews.count() > before ? printedTexts() : QStringList();
+        return platform::db::displayText(main->ZQvreport->value(QString::fromLatin1(field)));
     }
     static void pick(QWidget *w, const char *picker, const QDate &date) { BooksTest::picker(w, picker)->setDate(date); }
 };
@@ -222,8 +211,8 @@ TEST_F(PeriodReportsTest, TheDailyReportsSplitTheMonthAroundTheDay)
     ASSERT_NE(w, nullptr);
     pick(w, "DateTimePicker3", QDate(2024, 3, 31));
     press(w, "cxButton2");
-    EXPECT_EQ(reportRows(day).mid(0, 2), (QStringList{QStringLiteral("4.1.1.1.1|0|900000|900000"),
-                                                      QStringLiteral("4.1.1.1.2|0|150000|150000")}));
+    EXPECT_EQ(reportRows(day).mid(0, 2),
+              (QStringList{QStringLiteral("4.1.1.1.1|0|900000|900000"), QStringLiteral("4.1.1.1.2|0|150000|150000")}));
     // A month without receipts.
     w = open("TFormcetakPenerimaanBKP", "FormcetakPenerimaanBKP");
     ASSERT_NE(w, nullptr);
@@ -240,11 +229,11 @@ TEST_F(PeriodReportsTest, TheMonthlyReportsSetTheYearAgainstItsTargets)
     QWidget *w = open("TFcetakLampiranLaporanBulanan", "FcetakLampiranLaporanBulanan");
     ASSERT_NE(w, nullptr);
     press(w, "cxButton3");
-    EXPECT_EQ(reportRows(month), (QStringList{QStringLiteral("4.1.1.1.1|900000|100000|1000000|3000000"),
-                                              QStringLiteral("4.1.1.1.2|150000|0|150000|0"),
-                                              QStringLiteral("4.1.1.2.1|50000|25000|75000|500000"),
-                                              QStringLiteral("4.1.1.10.1|60000|0|60000|0"),
-                                              QStringLiteral("4.1.4.6.1|7000|0|7000|0")}));
+    EXPECT_EQ(reportRows(month),
+              (QStringList{QStringLiteral("4.1.1.1.1|900000|100000|1000000|3000000"),
+                           QStringLiteral("4.1.1.1.2|150000|0|150000|0"),
+                           QStringLiteral("4.1.1.2.1|50000|25000|75000|500000"),
+                           QStringLiteral("4.1.1.10.1|60000|0|60000|0"), QStringLiteral("4.1.4.6.1|7000|0|7000|0")}));
     // The header keeps the picker's day.
     EXPECT_EQ(header("TGLset"), QStringLiteral("06-03-24"));
     QStringList page = printGrid();
@@ -261,11 +250,12 @@ TEST_F(PeriodReportsTest, TheMonthlyReportsSetTheYearAgainstItsTargets)
     w = open("TFormcetakRealisasipajakD", "FormcetakRealisasipajakD");
     ASSERT_NE(w, nullptr);
     press(w, "cxButton2");
-    EXPECT_EQ(reportRows({QStringLiteral("bulanini"), QStringLiteral("sd_bulanlalu"), QStringLiteral("sd_bulanini"),
-                          QStringLiteral("TARGETANGGARAN"), QStringLiteral("nmrekening"), QStringLiteral("rekening")},
-                         QStringLiteral("PEND.PAD.PJK.AYT")),
-              (QStringList{QStringLiteral("4.1.1.1|851000|1000000|1851000|15000000|Pajak Hotel|1.20.1.20.26.0.0.4.1.1.1"),
-                           QStringLiteral("4.1.1.2|0|70000|70000|500000|Pajak Restoran|1.20.1.20.26.0.0.4.1.1.2")}));
+    EXPECT_EQ(
+        reportRows({QStringLiteral("bulanini"), QStringLiteral("sd_bulanlalu"), QStringLiteral("sd_bulanini"),
+                    QStringLiteral("TARGETANGGARAN"), QStringLiteral("nmrekening"), QStringLiteral("rekening")},
+                   QStringLiteral("PEND.PAD.PJK.AYT")),
+        (QStringList{QStringLiteral("4.1.1.1|851000|1000000|1851000|15000000|Pajak Hotel|1.20.1.20.26.0.0.4.1.1.1"),
+                     QStringLiteral("4.1.1.2|0|70000|70000|500000|Pajak Restoran|1.20.1.20.26.0.0.4.1.1.2")}));
     EXPECT_EQ(header("tanggal"), QStringLiteral("06 Maret 2024"));
     page = printGrid();
     EXPECT_TRUE(page.contains(QStringLiteral("1.921.000"))) << page.join(QLatin1Char('\n')).toStdString();
@@ -284,8 +274,12 @@ TEST_F(PeriodReportsTest, AccountListsTellApartAccountsOfOneKindNumber)
     // A second account with the hotel's AYT under another PJK, and a receipt on it.
     exec(QStringLiteral("INSERT INTO \"tblrek\" (URS, PEM, ORG, PRG, KGT, DIN, BID, PEND, PAD, PJK, AYT, JEN, SUB, "
                         "NMREK) VALUES (1, 20, 1, 20, 26, 0, 0, 4, 1, 3, 1, 0, 0, 'Bagian Laba BUMD')"));
-    addReceipt({{QStringLiteral("PJK"), 3}, {QStringLiteral("AYT"), 1}, {QStringLiteral("JEN"), 1},
-                {QStringLiteral("THSET"), 24}, {QStringLiteral("BLSET"), 3}, {QStringLiteral("HRSET"), 4},
+    addReceipt({{QStringLiteral("PJK"), 3},
+                {QStringLiteral("AYT"), 1},
+                {QStringLiteral("JEN"), 1},
+                {QStringLiteral("THSET"), 24},
+                {QStringLiteral("BLSET"), 3},
+                {QStringLiteral("HRSET"), 4},
                 {QStringLiteral("RPSET"), 88000}});
     QWidget *w = open("TFormcetakpersentaserealisasi", "Formcetakpersentaserealisasi");
     ASSERT_NE(w, nullptr);
@@ -333,17 +327,25 @@ TEST_F(PeriodReportsTest, TheSubsidiaryLedgersListTheMonthWithTheYearsTotals)
         qint64 amount;
     } guarantees[] = {{24, 3, 3, 4, 300000}, {24, 1, 1, 9, 200000}, {23, 12, 3, 5, 40000}};
     for (const auto &g : guarantees)
-        insert(QStringLiteral("jator"),
-               {{QStringLiteral("NOPOK"), 1001}, {QStringLiteral("THP"), g.thp}, {QStringLiteral("BLP"), g.blp},
-                {QStringLiteral("THSET"), 24}, {QStringLiteral("BLSET"), g.blset}, {QStringLiteral("HRSET"), g.hrset},
-                {QStringLiteral("PEND"), 4}, {QStringLiteral("PAD"), 1}, {QStringLiteral("PJK"), 1},
-                {QStringLiteral("AYT"), 4}, {QStringLiteral("JEN"), 0}, {QStringLiteral("RPSET"), g.amount},
-                {QStringLiteral("NOSSP"), QStringLiteral("JB-%1").arg(g.hrset)}, {QStringLiteral("NMSU"), QStringLiteral("SKPD")}});
+        insert(QStringLiteral("jator"), {{QStringLiteral("NOPOK"), 1001},
+                                         {QStringLiteral("THP"), g.thp},
+                                         {QStringLiteral("BLP"), g.blp},
+                                         {QStringLiteral("THSET"), 24},
+                                         {QStringLiteral("BLSET"), g.blset},
+                                         {QStringLiteral("HRSET"), g.hrset},
+                                         {QStringLiteral("PEND"), 4},
+                                         {QStringLiteral("PAD"), 1},
+                                         {QStringLiteral("PJK"), 1},
+                                         {QStringLiteral("AYT"), 4},
+                                         {QStringLiteral("JEN"), 0},
+                                         {QStringLiteral("RPSET"), g.amount},
+                                         {QStringLiteral("NOSSP"), QStringLiteral("JB-%1").arg(g.hrset)},
+                                         {QStringLiteral("NMSU"), QStringLiteral("SKPD")}});
     w = open("TFormcetakBukupembantuJabong", "FormcetakBukupembantuJabong");
     ASSERT_NE(w, nullptr);
     press(w, "cxButton2");
-    EXPECT_EQ(reportRows({QStringLiteral("NOSSP"), QStringLiteral("BNAMA"), QStringLiteral("RPSet"),
-                          QStringLiteral("NMREK")}),
+    EXPECT_EQ(reportRows(
+                  {QStringLiteral("NOSSP"), QStringLiteral("BNAMA"), QStringLiteral("RPSet"), QStringLiteral("NMREK")}),
               QStringList{QStringLiteral("4.1.1.4.0|JB-4|Hotel Kenanga|300000|Jabong")});
     EXPECT_EQ(QStringList({header("bulanini"), header("sd_bulanlalu"), header("sd_bulanini")}),
               (QStringList{QStringLiteral("340000"), QStringLiteral("200000"), QStringLiteral("540000")}));

@@ -30,8 +30,11 @@ protected:
     {
         BooksTest::SetUp();
         auto account = [](int pjk, int ayt, int jen) {
-            return QVariantMap{{QStringLiteral("PEND"), 4}, {QStringLiteral("PAD"), 1}, {QStringLiteral("PJK"), pjk},
-                               {QStringLiteral("AYT"), ayt}, {QStringLiteral("JEN"), jen}};
+            return QVariantMap{{QStringLiteral("PEND"), 4},
+                               {QStringLiteral("PAD"), 1},
+                               {QStringLiteral("PJK"), pjk},
+                               {QStringLiteral("AYT"), ayt},
+                               {QStringLiteral("JEN"), jen}};
         };
         auto with = [](QVariantMap m, const QVariantMap &more) {
             for (auto it = more.cbegin(); it != more.cend(); ++it)
@@ -40,27 +43,42 @@ protected:
         };
         const QString n = QStringLiteral("NOPOK"), thp = QStringLiteral("THP"), blp = QStringLiteral("BLP");
         auto ret = [&](const char *table, qint64 nopok, int month, const QVariantMap &more) {
-            insert(QString::fromLatin1(table), with(with(account(1, 1, 1), {{n, nopok}, {thp, 24}, {blp, month},
-                                                                         {QStringLiteral("THSKP"), 24},
-                                                                         {QStringLiteral("BLSKP"), month + 1},
-                                                                         {QStringLiteral("HRSKP"), 10}}),
-                                                     more));
+            insert(QString::fromLatin1(table), with(with(account(1, 1, 1), {{n, nopok},
+                                                                            {thp, 24},
+                                                                            {blp, month},
+                                                                            {QStringLiteral("THSKP"), 24},
+                                                                            {QStringLiteral("BLSKP"), month + 1},
+                                                                            {QStringLiteral("HRSKP"), 10}}),
+                                                    more));
         };
         ret("sptht", 1001, 1,
-            {{QStringLiteral("PAJAK"), 1000000}, {QStringLiteral("NOSKP"), 11}, {QStringLiteral("NOSSP"), QStringLiteral("SSPD-11")}});
+            {{QStringLiteral("PAJAK"), 1000000},
+             {QStringLiteral("NOSKP"), 11},
+             {QStringLiteral("NOSSP"), QStringLiteral("SSPD-11")}});
         ret("sptht", 1001, 2,
-            {{QStringLiteral("PAJAK"), 800000}, {QStringLiteral("NOSKP"), 12}, {QStringLiteral("NOSSP"), QStringLiteral("SSPD-12")}, {QStringLiteral("NOKB"), 5},
+            {{QStringLiteral("PAJAK"), 800000},
+             {QStringLiteral("NOSKP"), 12},
+             {QStringLiteral("NOSSP"), QStringLiteral("SSPD-12")},
+             {QStringLiteral("NOKB"), 5},
              {QStringLiteral("PAJAKP"), 900000}});
         ret("sptht", 1002, 1, {{QStringLiteral("PAJAK"), 400000}, {QStringLiteral("NOSKP"), 21}});
-        insert(QStringLiteral("sptre"),
-               with(account(1, 4, 1), {{n, 1001}, {thp, 24}, {blp, 0}, {QStringLiteral("NOKB"), 7},
-                                       {QStringLiteral("PAJAKP"), 2000000}, {QStringLiteral("PAJAK"), 1500000}}));
+        insert(QStringLiteral("sptre"), with(account(1, 4, 1), {{n, 1001},
+                                                                {thp, 24},
+                                                                {blp, 0},
+                                                                {QStringLiteral("NOKB"), 7},
+                                                                {QStringLiteral("PAJAKP"), 2000000},
+                                                                {QStringLiteral("PAJAK"), 1500000}}));
 
         auto receipt = [&](qint64 nopok, int month, const QVariantMap &acct, const char *slip, int bl, int hr,
                            qint64 amount, const char *nmsu, const QVariantMap &more = {}) {
-            addReceipt(with(with(acct, {{n, nopok}, {thp, 24}, {blp, month}, {QStringLiteral("NOSSP"), QString::fromLatin1(slip)},
-                                        {QStringLiteral("THSET"), 24}, {QStringLiteral("BLSET"), bl},
-                                        {QStringLiteral("HRSET"), hr}, {QStringLiteral("RPSET"), amount},
+            addReceipt(with(with(acct, {{n, nopok},
+                                        {thp, 24},
+                                        {blp, month},
+                                        {QStringLiteral("NOSSP"), QString::fromLatin1(slip)},
+                                        {QStringLiteral("THSET"), 24},
+                                        {QStringLiteral("BLSET"), bl},
+                                        {QStringLiteral("HRSET"), hr},
+                                        {QStringLiteral("RPSET"), amount},
                                         {QStringLiteral("NMSU"), QString::fromLatin1(nmsu)}}),
                             more));
         };
@@ -79,12 +97,19 @@ protected:
             int paidMonth; // 0: unpaid
         } instalments[] = {{1, 1, 300000, 4}, {2, 1, 300000, 5}, {3, 1, 300000, 0}, {4, 2, 250000, 4}};
         for (const auto &i : instalments) {
-            insert(QStringLiteral("angsur"),
-                   with(account(1, i.ayt, 1), {{n, 1001}, {thp, 24}, {blp, 3}, {QStringLiteral("KE"), i.ke},
-                                               {QStringLiteral("THSKP"), 24}, {QStringLiteral("BLSKP"), 4},
-                                               {QStringLiteral("HRSKP"), 1}, {QStringLiteral("RPANG"), i.amount}}));
+            insert(QStringLiteral("angsur"), with(account(1, i.ayt, 1), {{n, 1001},
+                                                                         {thp, 24},
+                                                                         {blp, 3},
+                                                                         {QStringLiteral("KE"), i.ke},
+                                                                         {QStringLiteral("THSKP"), 24},
+                                                                         {QStringLiteral("BLSKP"), 4},
+                                                                         {QStringLiteral("HRSKP"), 1},
+                                                                         {QStringLiteral("RPANG"), i.amount}}));
             if (i.paidMonth)
-                receipt(1001, 3, account(1, i.ayt, 1), i.ke == 1 ? "SSPD-A1" : i.ke == 2 ? "SSPD-A2" : "SSPD-A4",
+                receipt(1001, 3, account(1, i.ayt, 1),
+                        i.ke == 1   ? "SSPD-A1"
+                        : i.ke == 2 ? "SSPD-A2"
+                                    : "SSPD-A4",
                         i.paidMonth, 20, i.amount, "SKPD-A", {{aysu, QStringLiteral("A")}, {kep, i.ke}});
         }
     }
@@ -133,18 +158,17 @@ TEST_F(TaxpayerLedgerTest, TheLedgerSetsEachDocumentAgainstItsReceipts)
     // Enter in the number runs the ledger.
     QTest::keyClick(child<QLineEdit>(w, QStringLiteral("enomor")), Qt::Key_Return);
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(shownRows(w),
-              (QStringList{
-                  // Both receipts of January, each once; the interest receipt matches no return.
-                  QStringLiteral("1|10/2/2024|11|1.000.000|SSPD-11|10/2/2024|SPTPD|500.000"),
-                  QStringLiteral("1|10/2/2024|11|1.000.000|SSPD-11|10/2/2024|SPTPD|500.000"),
-                  QStringLiteral("2|10/3/2024|12|800.000|SSPD-12|15/3/2024|SPTPD|800.000"),
-                  QStringLiteral("2|10/3/2024|5|900.000|SSPD-KB|2/4/2024|SKPDKB|100.000"),
-                  // The hotel's instalments, each with its own receipt; the unpaid one once.
-                  QStringLiteral("3|1/4/2024||300.000|SSPD-A1|20/4/2024|SKPD-A|300.000"),
-                  QStringLiteral("3|1/4/2024||300.000|SSPD-A2|20/5/2024|SKPD-A|300.000"),
-                  QStringLiteral("3|1/4/2024||300.000||||"),
-              }));
+    EXPECT_EQ(shownRows(w), (QStringList{
+                                // Both receipts of January, each once; the interest receipt matches no return.
+                                QStringLiteral("1|10/2/2024|11|1.000.000|SSPD-11|10/2/2024|SPTPD|500.000"),
+                                QStringLiteral("1|10/2/2024|11|1.000.000|SSPD-11|10/2/2024|SPTPD|500.000"),
+                                QStringLiteral("2|10/3/2024|12|800.000|SSPD-12|15/3/2024|SPTPD|800.000"),
+                                QStringLiteral("2|10/3/2024|5|900.000|SSPD-KB|2/4/2024|SKPDKB|100.000"),
+                                // The hotel's instalments, each with its own receipt; the unpaid one once.
+                                QStringLiteral("3|1/4/2024||300.000|SSPD-A1|20/4/2024|SKPD-A|300.000"),
+                                QStringLiteral("3|1/4/2024||300.000|SSPD-A2|20/5/2024|SKPD-A|300.000"),
+                                QStringLiteral("3|1/4/2024||300.000||||"),
+                            }));
     // Each document's tax once; the receipts; then the pair as the office has always had it.
     EXPECT_EQ(totals(w), (QStringList{QStringLiteral("3.600.000"), QStringLiteral("2.500.000"),
                                       QStringLiteral("2.500.000"), QStringLiteral("4.600.000")}));
@@ -156,7 +180,8 @@ TEST_F(TaxpayerLedgerTest, TheLedgerSetsEachDocumentAgainstItsReceipts)
     EXPECT_TRUE(LoadedTemplatePath().endsWith(QStringLiteral("PAJAK WP PERTAHUNv2.fr3")));
     QStringList page = printedTexts();
     for (const char *text : {"3.600.000", "2.500.000", "Nama: Hotel Kenanga   Pemilik: ", "06 Maret 2024"})
-        EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n" << page.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n"
+                                                              << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("PEMBUKUAN PAJAK HOTEL WAJIB PAJAK PER TAHUN")));
 
     // Another number typed without View: the print is of that taxpayer.
@@ -164,7 +189,8 @@ TEST_F(TaxpayerLedgerTest, TheLedgerSetsEachDocumentAgainstItsReceipts)
     press(w, "cxButton3");
     ASSERT_EQ(previews.count(), 2);
     page = printedTexts();
-    EXPECT_TRUE(page.contains(QStringLiteral("Nama: Hotel Dahlia   Pemilik: "))) << page.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Nama: Hotel Dahlia   Pemilik: ")))
+        << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("400.000")));
 
     // The advertisement underpayment: a yearly row, tax 0.
@@ -238,9 +264,10 @@ TEST_F(TaxpayerLedgerTest, TheOlderLedgerListsTheReturnRowsWithTheirReceipts)
     ASSERT_NE(w, nullptr);
     show(w, "Pajak Hotel", 1001);
     press(w, "cxButton2");
-    EXPECT_EQ(platform::db::displayText(w->findChild<platform::db::Query *>(QStringLiteral("ZQdataview"))
-                                            ->valueAt(1, QStringLiteral("jumlah"))),
-              QStringLiteral("100000"));
+    EXPECT_EQ(
+        platform::db::displayText(
+            w->findChild<platform::db::Query *>(QStringLiteral("ZQdataview"))->valueAt(1, QStringLiteral("jumlah"))),
+        QStringLiteral("100000"));
     EXPECT_EQ(totals(w), (QStringList{QStringLiteral("1.800.000"), QStringLiteral("0"), QStringLiteral("0"),
                                       QStringLiteral("100.000")}));
     EXPECT_EQ(label(w, "cxDBLabel1"), QStringLiteral("Hotel Kenanga"));
