@@ -1,10 +1,12 @@
 #include "office/MainRoad.h"
 
+#include "app/MenuTable.h"
 #include "app/ReferenceCommand.h"
 #include "app/UformUtama.h"
 #include "books/DailyBooks.h"
 #include "books/ReceiptsBook.h"
 #include "books/ReceiptsSql.h"
+#include "books/RunningTotals.h"
 #include "books/rules/BookRules.h"
 #include "office/BareSql.h"
 #include "office/Clerk.h"
@@ -660,6 +662,47 @@ Operation cashBook(const QDate &month, const QString &note, BareSql &bare, Boxes
     return op;
 }
 
+// ---- the monthly attachment: a year of receipts against the targets
+
+const char *const MonthlyAttachmentWindow = "FcetakLampiranLaporanBulanan";
+
+// The heaviest of the running totals: every receipt of the year up to the
+// month, split three ways per account in one grouped statement, with the
+// account names and the year's targets, to the result grid and the first page.
+Operation monthlyAttachment(const QDate &month, const QString &note, BareSql &bare, Boxes &boxes)
+{
+    Operation op;
+    op.name = QStringLiteral("monthly attachment of a year: the grid and its first page");
+    op.note = note;
+    QString entry;
+    for (const MenuTable::Row &row : MenuTable::rows())
+        if (entry.isEmpty() && row.windowClass == QStringLiteral("TFcetakLampiranLaporanBulanan"))
+            entry = row.name;
+    op.prepare = [=, &boxes] {
+        CloseIfOpen(ResultGrid);
+        WorkWindow *w = Choose(entry.toLatin1().constData(), MonthlyAttachmentWindow);
+        Control<QDateEdit>(w, "DateTimePicker1")->setDate(month);
+        Previews::setWait(Previews::Wait::FirstPage);
+        Previews::clear();
+        boxes.clear();
+    };
+    op.run = [] {
+        Press(Window(MonthlyAttachmentWindow), "cxButton3");
+        Settle();
+        Press(Window(ResultGrid), "btcetak");
+        Settle();
+    };
+    op.after = [&boxes] {
+        boxes.expectNone(QStringLiteral("the monthly attachment"));
+        if (Previews::shown() != 1 || Tformutama::instance()->ZQreport->recordCount() == 0)
+            throw Failed(QStringLiteral("the monthly attachment printed no account"));
+        CloseIfOpen(ResultGrid);
+    };
+    const BoundStatement rows = books::MonthlyAttachmentRows(month);
+    op.bare = [=, &bare] { bare.runNamed(rows.sql, rows.values); };
+    return op;
+}
+
 // ---- the return search by period
 
 Operation returnSearch(const QString &kindName, const QString &ayt, const QDate &period, BareSql &bare, Boxes &boxes)
@@ -816,6 +859,15 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
                          bare, boxes));
         if (!results.isEmpty() && results.last().name.startsWith(QLatin1String("general cash book")))
             results.last().note += QStringLiteral(" (%1 pages)").arg(Previews::pagesOfLast());
+        CloseIfOpen(ResultGrid);
+        // December of the busiest month's year: the whole year up to it.
+        const QDate yearEnd(busyMonth.year(), 12, 28);
+        measure(monthlyAttachment(
+            yearEnd,
+            QStringLiteral("the receipts of %1 up to December per account against the targets, from \"&Cetak\" to "
+                           "the filled result grid and from its \"&Cetak Laporan\" to the first page in the preview")
+                .arg(yearEnd.year()),
+            bare, boxes));
         CloseIfOpen(ResultGrid);
         measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
         measure(receivablesList(bare, boxes));

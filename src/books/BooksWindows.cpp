@@ -1,7 +1,10 @@
 #include "books/BooksWindows.h"
 
 #include "books/DataCardLists.h"
+#include "books/DetailedRealisation.h"
 #include "books/FormCetakDaftarSPT.h"
+#include "books/PeriodReports.h"
+#include "books/TaxpayerLedgers.h"
 #include "books/UcetakBukuKasUmum.h"
 #include "books/UcetakSTSHarian.h"
 #include "books/Ucetakbukurekappenerimaanharian.h"
@@ -26,6 +29,17 @@ WindowCatalog windows()
         {QStringLiteral("TFormcetakkartudata"), [] { return new TFormcetakkartudata; }},
         {QStringLiteral("TFormcetakkartupenetapan"), [] { return new TFormcetakkartupenetapan; }},
         {QStringLiteral("TFormcetakkartudataJatuhtempo"), [] { return new TFormcetakkartudataJatuhtempo; }},
+        {QStringLiteral("TFcetaklaporansetoranbkp"), [] { return new TFcetaklaporansetoranbkp; }},
+        {QStringLiteral("TFcetakLampiranLaporanHarian"), [] { return new TFcetakLampiranLaporanHarian; }},
+        {QStringLiteral("TFcetakLampiranLaporanBulanan"), [] { return new TFcetakLampiranLaporanBulanan; }},
+        {QStringLiteral("TFormcetakPenerimaanBKP"), [] { return new TFormcetakPenerimaanBKP; }},
+        {QStringLiteral("TFormcetakRealisasipajakD"), [] { return new TFormcetakRealisasipajakD; }},
+        {QStringLiteral("TFormcetakpersentaserealisasi"), [] { return new TFormcetakpersentaserealisasi; }},
+        {QStringLiteral("TFormcetakBukupembantu"), [] { return new TFormcetakBukupembantu; }},
+        {QStringLiteral("TFormcetakBukupembantuJabong"), [] { return new TFormcetakBukupembantuJabong; }},
+        {QStringLiteral("Tformcetakrealisasi"), [] { return new Tformcetakrealisasi; }},
+        {QStringLiteral("TFormPembukuanPajakV2"), [] { return new TFormPembukuanPajakV2; }},
+        {QStringLiteral("TFormPembukuanPajak"), [] { return new TFormPembukuanPajak; }},
         // Reached by no entry of the main menu.
         {QStringLiteral("TFormrekapharian"), [] { return new TFormrekapharian; }},
     };

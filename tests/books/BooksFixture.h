@@ -8,6 +8,7 @@
 #include "office/ReferenceLoad.h"
 #include "platform/db/Query.h"
 #include "platform/db/ServerClock.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
 #include "services/ShellState.h"
 
@@ -112,6 +113,19 @@ protected:
         for (int i = 0; i < p.pageCount(); ++i)
             all << p.page(i);
         return all;
+    }
+
+    // The result grid's print: the rendered pages' texts.
+    QStringList printGrid()
+    {
+        QWidget *grid = platform::ui::Frame::find(QStringLiteral("freportprintgrid"));
+        EXPECT_NE(grid, nullptr) << "the result grid is open";
+        if (!grid)
+            return {};
+        const int before = previews.count();
+        press(grid, "btcetak");
+        EXPECT_EQ(previews.count(), before + 1) << messages.texts().join(QLatin1Char('\n')).toStdString();
+        return previews.count() > before ? printedTexts() : QStringList();
     }
 
 private:

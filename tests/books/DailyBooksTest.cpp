@@ -205,18 +205,6 @@ protected:
         out.sort();
         return out;
     }
-    // The result grid's print: the rendered pages' texts.
-    QStringList printGrid()
-    {
-        QWidget *grid = platform::ui::Frame::find(QStringLiteral("freportprintgrid"));
-        EXPECT_NE(grid, nullptr) << "the result grid is open";
-        if (!grid)
-            return {};
-        const int before = previews.count();
-        press(grid, "btcetak");
-        EXPECT_EQ(previews.count(), before + 1);
-        return previews.count() > before ? printedTexts() : QStringList();
-    }
     QString header(const char *field)
     {
         return platform::db::displayText(main->ZQvreport->value(QString::fromLatin1(field)));
