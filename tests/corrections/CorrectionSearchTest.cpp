@@ -64,6 +64,29 @@ TEST_F(CorrectionSearchTest, EachFilterFindsExactlyItsRowsWithNamesTakenLiterall
     }
 }
 
+TEST_F(CorrectionSearchTest, TheVillageListOffersTheVillagesOfTheChosenDistrict)
+{
+    QWidget *w = testsupport::openFromMenu("Madmin_SuperAdmin_MenuEditSuperAdmin", "fadminpenghapusancari");
+    ASSERT_NE(w, nullptr);
+    auto items = [w] {
+        auto *list = child<QComboBox>(w, QStringLiteral("lookkel"));
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items().size(), 3);
+    choose(w, "lookkel", QStringLiteral("Sukamaju (Selatan)"));
+    choose(w, "lookkec", QStringLiteral("Utara"));
+    EXPECT_EQ(items(), (QStringList{QStringLiteral("Sukamaju (Utara)"), QStringLiteral("Mekar (Utara)")}));
+    EXPECT_EQ(child<QComboBox>(w, QStringLiteral("lookkel"))->currentIndex(), -1) << "another district's village goes";
+    choose(w, "lookkel", QStringLiteral("Sukamaju (Utara)"));
+    choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Hotel"));
+    press(w, "btcari");
+    testsupport::processEvents();
+    EXPECT_EQ(found(), QStringList{QStringLiteral("12/3")});
+}
+
 TEST_F(CorrectionSearchTest, BadInputIsToldAndNothingIsSearched)
 {
     const QString numbers = QStringLiteral(
@@ -107,7 +130,8 @@ TEST_F(CorrectionSearchTest, BadInputIsToldAndNothingIsSearched)
 
 TEST_F(CorrectionSearchTest, TheUnderpaymentSearchOffersTheFiveMonthlyTaxesOnly)
 {
-    QWidget *w = testsupport::openFromMenu("Madmin_SuperAdmin_PembatalanPembayaranSKPDKB", "fadminpenghapusanSKPDKBcari");
+    QWidget *w =
+        testsupport::openFromMenu("Madmin_SuperAdmin_PembatalanPembayaranSKPDKB", "fadminpenghapusanSKPDKBcari");
     ASSERT_NE(w, nullptr);
     auto *kinds = child<QComboBox>(w, QStringLiteral("DBLookupComboBox1"));
     QStringList offered;
