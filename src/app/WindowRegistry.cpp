@@ -5,6 +5,7 @@
 #include "bank/BankWindows.h"
 #include "books/BooksWindows.h"
 #include "collection/CollectionWindows.h"
+#include "corrections/CorrectionsWindows.h"
 #include "followup/FollowupWindows.h"
 #include "office/OfficeWindows.h"
 #include "payments/PaymentsWindows.h"
@@ -30,8 +31,8 @@ Tables &tables()
         Tables all;
         for (const WindowCatalog &catalog :
              {services::windows(), office::windows(), returns::windows(), payments::windows(), assessments::windows(),
-              advertisement::windows(), followup::windows(), bank::windows(), collection::windows(),
-              books::windows()}) {
+              advertisement::windows(), followup::windows(), bank::windows(), collection::windows(), books::windows(),
+              corrections::windows()}) {
             for (const WindowEntry &w : catalog.windows) {
                 all.windows.emplace(w.className, w.create);
                 if (w.prepare)

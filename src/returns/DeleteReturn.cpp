@@ -38,6 +38,13 @@ QString DeleteReturn(const ReturnTable &table, const ReturnKey &key)
         if (deleted > 1)
             return QStringLiteral("Lebih dari satu SPT memakai kunci ini, tidak ada yang dihapus...!!!");
         for (const DependentRows &rows : table.dependents) {
+            // Rows kept by fewer parts than the key (a groundwater month's
+            // tiers) stay while another return of those parts remains.
+            BoundStatement sharing;
+            sharing.sql = QStringLiteral("SELECT 1 FROM \"%1\" WHERE ").arg(table.table) +
+                          SharedDependentCondition(rows, key, sharing);
+            if (sharing.exists())
+                continue;
             BoundStatement dependent;
             dependent.sql =
                 QStringLiteral("DELETE FROM \"%1\" WHERE ").arg(rows.table) + DependentCondition(rows, key, dependent);

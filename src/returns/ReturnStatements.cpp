@@ -116,6 +116,15 @@ QString DependentCondition(const DependentRows &rows, const ReturnKey &key, plat
     return conditions.join(QStringLiteral(" AND "));
 }
 
+QString SharedDependentCondition(const DependentRows &rows, const ReturnKey &key,
+                                 platform::db::BoundStatement &statement)
+{
+    QStringList conditions;
+    for (const auto &[column, part] : rows.key)
+        conditions << compared(KeyColumn(part), part, KeyValue(key, part), false, statement);
+    return conditions.join(QStringLiteral(" AND "));
+}
+
 QString PlaceholderCondition(const QString &q)
 {
     return QStringLiteral("%1HRSPT = 1 AND %1HRESPT = 0 AND %1BLESPT = %1BLP AND COALESCE(%1RPOMZ, 0) = 0 AND "

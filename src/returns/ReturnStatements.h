@@ -36,6 +36,11 @@ QString KeyCondition(const ReturnTable &table, const ReturnKey &key, platform::d
 // The condition that finds the dependent rows of the key's return.
 QString DependentCondition(const DependentRows &rows, const ReturnKey &key, platform::db::BoundStatement &statement);
 
+// The condition that finds the rows of the key's table that share the
+// dependent rows with the key's return: the same parts as those rows keep.
+QString SharedDependentCondition(const DependentRows &rows, const ReturnKey &key,
+                                 platform::db::BoundStatement &statement);
+
 // The signs of a missing-return placeholder as a condition on a return
 // table's columns: HRSPT 1, HRESPT 0, BLESPT equal to BLP, no turnover and no
 // tax (0 or empty), neither assessed nor paid. The same rows as

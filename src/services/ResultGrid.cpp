@@ -37,12 +37,16 @@ ResultGrid::ResultGrid(const QString &name, Query *found, const QString &cxButto
     }
 }
 
-void ResultGrid::layOut(QWidget *gridArea)
+void ResultGrid::layOut(QWidget *gridArea, const QList<QPushButton *> &ownButtons)
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(gridArea);
     layout->addWidget(lblkosong);
-    layout->addLayout(platform::ui::buttonBar({btcetak, btcari, cxButton3, btnedit, cxButton1}, cxButton2));
+    QHBoxLayout *bar = platform::ui::buttonBar({btcetak, btcari, cxButton3, btnedit, cxButton1}, cxButton2);
+    int at = bar->indexOf(cxButton1);
+    for (QPushButton *b : ownButtons)
+        bar->insertWidget(++at, b);
+    layout->addLayout(bar);
 }
 
 bool ResultGrid::showsNothing() const { return !m_found || !m_found->isOpen() || m_found->isEmpty(); }

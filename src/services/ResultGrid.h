@@ -3,6 +3,8 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/WorkWindow.h"
 
+#include <QList>
+
 class QLabel;
 class QPushButton;
 namespace platform::db {
@@ -20,8 +22,9 @@ class ResultGrid : public platform::ui::WorkWindow {
 protected:
     ResultGrid(const QString &name, platform::db::Query *found, const QString &cxButton1Text, QWidget *parent);
 
-    // Lays the window out: the grid area above the empty text and the bar.
-    void layOut(QWidget *gridArea);
+    // Lays the window out: the grid area above the empty text and the bar;
+    // a window's own further buttons stand after cxButton1.
+    void layOut(QWidget *gridArea, const QList<QPushButton *> &ownButtons = {});
     // Shows the empty text when showsNothing() says so; runs whenever the
     // dataset opens or closes.
     void updateEmptyText();

@@ -50,11 +50,13 @@ Query *ListQuery(QWidget *window, const char *name, const QString &sql)
 
 QString DistrictListSql() { return QStringLiteral("select NMKEC, KEC from \"tabkec\" order by KEC"); }
 
-QString VillageListSql()
+QString VillageListSql(bool ofOneDistrict)
 {
     return QStringLiteral("select \"tabkel\".NMKEL, \"tabkel\".KEC, \"tabkel\".KEL, COALESCE(\"tabkel\".NMKEL, '') || "
                           "' (' || COALESCE(\"tabkec\".NMKEC, '') || ')' AS TAMPIL from \"tabkel\" left join "
-                          "\"tabkec\" on \"tabkec\".KEC = \"tabkel\".KEC order by \"tabkel\".KEC, \"tabkel\".KEL");
+                          "\"tabkec\" on \"tabkec\".KEC = \"tabkel\".KEC") +
+           (ofOneDistrict ? QStringLiteral(" where \"tabkel\".KEC = :kec") : QString()) +
+           QStringLiteral(" order by \"tabkel\".KEC, \"tabkel\".KEL");
 }
 
 QComboBox *ChoiceList(const char *name, const QStringList &items)
@@ -107,6 +109,7 @@ PlaceFilterGroup::PlaceFilterGroup(QWidget *window, Of of, bool withAddress)
     name = platform::ui::namedEdit(nullptr, nameOf("nama").constData());
     district = ClearableLookup::over(nameOf("lookkec").constData(), districts, QStringLiteral("NMKEC"));
     village = ClearableLookup::over(nameOf("lookkel").constData(), villages, QStringLiteral("TAMPIL"));
+    connect(district, &QComboBox::currentIndexChanged, this, &PlaceFilterGroup::narrowVillages);
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("Nama"), name);
     form->addRow(QStringLiteral("Kecamatan"), district);
@@ -121,6 +124,27 @@ void PlaceFilterGroup::openLists()
 {
     districts->open();
     villages->open();
+}
+
+void PlaceFilterGroup::narrowVillages()
+{
+    if (!districts->isOpen())
+        return;
+    const QVariant kec = Chosen(district, QStringLiteral("KEC"));
+    const QVariant keptKec = Chosen(village, QStringLiteral("KEC")), keptKel = Chosen(village, QStringLiteral("KEL"));
+    villages->close();
+    villages->setSql(VillageListSql(!kec.isNull()));
+    villages->clearBindings();
+    if (!kec.isNull())
+        villages->bind(QStringLiteral("kec"), kec);
+    villages->open();
+    // The village chosen stays chosen while it lies in the district.
+    if (keptKel.isNull() || (!kec.isNull() && keptKec.toString() != kec.toString()))
+        return;
+    for (int row = 0; row < villages->recordCount(); ++row)
+        if (villages->valueAt(row, QStringLiteral("KEC")).toString() == keptKec.toString() &&
+            villages->valueAt(row, QStringLiteral("KEL")).toString() == keptKel.toString())
+            village->setCurrentIndex(village->findData(row));
 }
 
 PlaceFilter PlaceFilterGroup::read() const

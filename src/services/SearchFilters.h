@@ -43,9 +43,10 @@ platform::db::Query *ListQuery(QWidget *window, const char *name, const QString 
 
 // The districts (NMKEC, KEC) and every village of every district (NMKEL, KEC,
 // KEL), a village shown with its district's name (TAMPIL): a village is
-// chosen with its district.
+// chosen with its district. `ofOneDistrict` lists only the villages of the
+// district bound as :kec.
 QString DistrictListSql();
-QString VillageListSql();
+QString VillageListSql(bool ofOneDistrict = false);
 
 // Fixed choices after an empty one, which sets no filter.
 QComboBox *ChoiceList(const char *name, const QStringList &items);
@@ -78,6 +79,9 @@ public:
 
     void openLists();
     PlaceFilter read() const;
+    // The village list offers the villages of the district chosen (every
+    // village while none is).
+    void narrowVillages();
 
     QLineEdit *name, *address = nullptr; // no address field unless asked for
     ClearableLookup *district, *village;
