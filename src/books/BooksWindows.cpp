@@ -1,7 +1,9 @@
 #include "books/BooksWindows.h"
 
+#include "books/ControlBookWindows.h"
 #include "books/DataCardLists.h"
 #include "books/FormCetakDaftarSPT.h"
+#include "books/FormPelaporanTunggakanPajak.h"
 #include "books/UcetakBukuKasUmum.h"
 #include "books/UcetakSTSHarian.h"
 #include "books/Ucetakbukurekappenerimaanharian.h"
@@ -26,7 +28,16 @@ WindowCatalog windows()
         {QStringLiteral("TFormcetakkartudata"), [] { return new TFormcetakkartudata; }},
         {QStringLiteral("TFormcetakkartupenetapan"), [] { return new TFormcetakkartupenetapan; }},
         {QStringLiteral("TFormcetakkartudataJatuhtempo"), [] { return new TFormcetakkartudataJatuhtempo; }},
+        {QStringLiteral("TFormcetakBukukendali"), [] { return new TFormcetakBukukendali; }},
+        {QStringLiteral("TFormcetakBukukendaliSKPDKB"), [] { return new TFormcetakBukukendaliSKPDKB; }},
+        {QStringLiteral("TFormcetakBukukendaliSKPDAngsur"), [] { return new TFormcetakBukukendaliSKPDAngsur; }},
+        {QStringLiteral("TFormcetakKendaliAirTanah"), [] { return new TFormcetakKendaliAirTanah; }},
+        {QStringLiteral("TFormcetakomsetahunan"), [] { return new TFormcetakomsetahunan; }},
+        {QStringLiteral("TFormcetakRealisasiTunggakan"), [] { return new TFormcetakRealisasiTunggakan; }},
+        {QStringLiteral("TFormcetakRealisasiPembukuan"), [] { return new TFormcetakRealisasiPembukuan; }},
+        {QStringLiteral("TFormcetakRealisasiSKPD"), [] { return new TFormcetakRealisasiSKPD; }},
         // Reached by no entry of the main menu.
+        {QStringLiteral("TFormPelaporanTunggakanPajak"), [] { return new TFormPelaporanTunggakanPajak; }},
         {QStringLiteral("TFormrekapharian"), [] { return new TFormrekapharian; }},
     };
     return c;
