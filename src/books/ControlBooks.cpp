@@ -17,16 +17,19 @@ const QStringList RegisterColumns = {QStringLiteral("BNAMA"), QStringLiteral("PN
 QString wpr(const QString &column) { return QStringLiteral("\"wpr\".") + column; }
 
 // The book's columns in the order the grid shows them: the taxpayer, the year
-// (`year`, of the return table or the instalments), the register's columns.
-MonthPivot bookPivot(const QString &table, const QString &year)
+// (of the return table, or of the assessment an instalment belongs to), the
+// register's columns; only taxpayers with a business name.
+MonthPivot bookPivot(const QString &table)
 {
     MonthPivot m;
     m.table = table;
     m.totalName = QStringLiteral("jumlah_pembayaran");
     m.countName = QStringLiteral("jumlah_skpd");
-    m.groupColumns = QStringList{wpr(QStringLiteral("NOPOK")), year};
+    m.keys = QStringList{QStringLiteral("NOPOK"), QStringLiteral("THP")};
+    m.columns = QStringList{QStringLiteral("g.NOPOK"), QStringLiteral("g.THP")};
     for (const QString &c : RegisterColumns)
-        m.groupColumns << wpr(c);
+        m.columns << wpr(c);
+    m.registerWhere = QStringLiteral("\"wpr\".BNAMA IS NOT NULL");
     m.orderBy = QStringLiteral("COALESCE(BKEC, 0), COALESCE(BKEL, 0), NOPOK, THP");
     return m;
 }
@@ -34,11 +37,11 @@ MonthPivot bookPivot(const QString &table, const QString &year)
 // The panel's steps every book takes first.
 bool started(PanelPlan &p) { return p.requireKind() && p.readPeriod() && p.requireTable(); }
 
-// The conditions of the return rows: a business name, the kind, the filters.
+// The conditions of the return rows: the kind, the filters.
 QString returnRows(PanelPlan &p)
 {
-    return QStringLiteral("\"wpr\".BNAMA IS NOT NULL") + p.kindRestriction() + p.sizeFragment() + p.periodFragment() +
-           p.filterText() + p.datesFragment();
+    return p.t(QStringLiteral("NOPOK")) + QStringLiteral(" IS NOT NULL") + p.kindRestriction() + p.sizeFragment() +
+           p.periodFragment() + p.filterText() + p.datesFragment();
 }
 
 PanelPlan controlBook(const PanelInputs &inputs, BookValue value, const QString &templateName,
@@ -47,7 +50,7 @@ PanelPlan controlBook(const PanelInputs &inputs, BookValue value, const QString 
     PanelPlan p(inputs);
     if (!started(p))
         return p;
-    MonthPivot m = bookPivot(p.table(), p.t(QStringLiteral("THP")));
+    MonthPivot m = bookPivot(p.table());
     switch (value) {
     case BookValue::PaidTax:
         m.counted = QStringLiteral("COALESCE(%1, 0) > 0").arg(p.t(QStringLiteral("RPSSP")));
@@ -65,9 +68,10 @@ PanelPlan controlBook(const PanelInputs &inputs, BookValue value, const QString 
         // The name of the lowest account of the group: the account number, six
         // digits wide, before its name, the least of these, then the name alone.
         m.joins = collection::AccountNameJoin(p.table(), QStringLiteral("r"));
-        m.extraColumns << QStringLiteral("SUBSTR(MIN(CAST(100000 + %1 AS VARCHAR(10)) || COALESCE(r.NMREK, '')), 7) "
-                                         "AS NMREKening")
-                              .arg(p.t(QStringLiteral("JEN")));
+        m.extraColumns.append(
+            {QStringLiteral("SUBSTR(MIN(CAST(100000 + %1 AS VARCHAR(10)) || COALESCE(r.NMREK, '')), 7)")
+                 .arg(p.t(QStringLiteral("JEN"))),
+             QStringLiteral("NMREKening")});
     }
     p.rows.sql = collection::MonthPivotSql(m);
     p.sign(signatoryGroup);
@@ -113,7 +117,7 @@ PanelPlan UnderpaymentBookPlan(const PanelInputs &inputs)
     on += QStringLiteral("kb.HRP = COALESCE(%1, 0) AND kb.KEP = COALESCE(%2, 0)")
               .arg(p.t(QStringLiteral("HRP")), p.t(QStringLiteral("KE")));
 
-    MonthPivot m = bookPivot(p.table(), p.t(QStringLiteral("THP")));
+    MonthPivot m = bookPivot(p.table());
     m.joins = QStringLiteral(" INNER JOIN (%1) kb ON %2").arg(receipts, on);
     m.counted = QStringLiteral("kb.PAID = 1");
     m.amount = QStringLiteral("COALESCE(%1, 0)").arg(p.t(QStringLiteral("RPKB")));
@@ -141,14 +145,14 @@ PanelPlan InstalmentBookPlan(const PanelInputs &inputs)
     returnRow += QStringLiteral("COALESCE(%1, 0) = COALESCE(%2, 0)").arg(p.t(QStringLiteral("HRP")), col("HRP"));
     returnRow += p.sizeFragment() + p.filterText() + p.datesFragment();
 
-    MonthPivot m = bookPivot(QStringLiteral("angsur"), col("THP"));
+    MonthPivot m = bookPivot(QStringLiteral("angsur"));
     m.monthColumn = QStringLiteral("BLBSKP");
     const QString paid = QStringLiteral("COALESCE(%1, 0)").arg(col("RPSET"));
     m.counted = paid + QStringLiteral(" > 0");
     m.amount = paid;
     m.monthAmount = QStringLiteral("CASE WHEN %1 > 0 THEN %1 WHEN %1 = 0 THEN 0 - COALESCE(%2, 0) ELSE 0 END")
                         .arg(paid, col("RPANG"));
-    m.where = QStringLiteral("\"wpr\".BNAMA IS NOT NULL AND %1 = %2 AND %3 = %4 AND %5 = %6 AND %7 = %8")
+    m.where = QStringLiteral("%1 = %2 AND %3 = %4 AND %5 = %6 AND %7 = %8")
                   .arg(col("PEND"), p.rows.add(k.pend), col("PAD"), p.rows.add(k.pad), col("PJK"), p.rows.add(k.pjk),
                        col("AYT"), p.rows.add(k.ayt));
     if (const std::optional<int> year = p.periodYear())
@@ -175,8 +179,9 @@ PanelPlan TurnoverPlan(const PanelInputs &inputs, const QString &cara)
     m.table = p.table();
     m.monthNames = collection::MonthColumns(QString());
     m.monthNames[1] = QStringLiteral("febuari");
+    m.keys = QStringList{QStringLiteral("NOPOK")};
     for (const char *c : {"GOL", "NOPOK", "BKEC", "BKEL", "BNAMA", "BAL"})
-        m.groupColumns << wpr(QString::fromLatin1(c));
+        m.columns << (QByteArray(c) == "NOPOK" ? QStringLiteral("g.NOPOK") : wpr(QString::fromLatin1(c)));
     m.counted = QStringLiteral("1 = 1");
     m.amount = QStringLiteral("COALESCE(%1, 0)").arg(p.t(QStringLiteral("RPOMZ")));
     m.where = QStringLiteral("%1 IS NOT NULL").arg(p.t(QStringLiteral("NOPOK"))) + p.kindRestriction() +
@@ -203,7 +208,8 @@ PanelPlan AssessedRowsPlan(const PanelInputs &inputs)
     const QStringList order =
         p.taxKind() == 4 ? QStringList{key("KE"), key("KEC"), key("KEL"), p.t(QStringLiteral("NOPOK")), key("PAJAK")}
                          : QStringList{key("KEC"), p.t(QStringLiteral("NOPOK")), key("KEL"), key("KE"), key("PAJAK")};
-    p.rows.sql = QStringLiteral("SELECT %1 FROM \"wpr\" INNER JOIN \"%2\" ON \"%2\".NOPOK = \"wpr\".NOPOK WHERE %3 AND "
+    p.rows.sql = QStringLiteral("SELECT %1 FROM \"wpr\" INNER JOIN \"%2\" ON \"%2\".NOPOK = \"wpr\".NOPOK WHERE "
+                                "\"wpr\".BNAMA IS NOT NULL AND %3 AND "
                                 "COALESCE(%4, 0) > 0 ORDER BY %5, %6, %7, %8")
                      .arg(columns.join(QStringLiteral(", ")), p.table(), returnRows(p), p.t(QStringLiteral("RPSKP")),
                           order.join(QStringLiteral(", ")), p.t(QStringLiteral("THP")), key("BLP"), key("HRP"));
