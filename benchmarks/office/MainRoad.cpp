@@ -11,6 +11,7 @@
 #include "office/BareSql.h"
 #include "office/Clerk.h"
 #include "office/CollectionLists.h"
+#include "office/ControlBooks.h"
 #include "office/ReminderLetters.h"
 #include "office/pendaftarancari.h"
 #include "payments/PaymentOperation.h"
@@ -871,6 +872,7 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
         CloseIfOpen(ResultGrid);
         measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
         measure(receivablesList(bare, boxes));
+        measure(controlBook(bare, boxes));
         measure(reminderSearch(thp, bare, boxes));
         CloseIfOpen("freportprintgrid");
 

@@ -82,6 +82,9 @@ const char *const Q6 = "SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD=1 AND (AY
                        "by PEND,PAD,PJK,AYT,JEN";
 const char *const Q7 = "SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD=1 AND JEN = 0 and  AYT NOT IN (3,23,10)  order "
                        "by PEND,PAD,PJK,AYT,JEN";
+// The control book's own list.
+const char *const Q9 = "SELECT * FROM \"tblrek\" WHERE PJK = 1 AND PAD=1 AND JEN = 0 and  AYT NOT IN ('3','23','10')  "
+                       "order by PEND,PAD,PJK,AYT,JEN";
 // The sub-kind shown as "JJ|name" (the kind number two digits wide).
 const char *const Q8 =
     "SELECT CASE WHEN \"tblrek\".JEN < 10 THEN '0' ELSE '' END || CAST(\"tblrek\".JEN AS VARCHAR(10)) || '|' || "
@@ -503,7 +506,7 @@ QList<Row> buildRows()
         entry(2, "Persentase Realisasi Penerimaan", "TFormcetakpersentaserealisasi"),
         entry(2, "Realisasi Penerimaan Pajak", "TFormcetakRealisasiPembukuan"),
         entry(2, "Realisasi Tunggakan Pajak", "TFormcetakRealisasiTunggakan"),
-        entry(2, "Cetak Kartu Kendali", kendali),
+        entry(2, "Cetak Kartu Kendali", kendali, {kinds(Q9), penanda("")}),
         entry(2, "Cetak Laporan realisasi penerimaan Pendapatan", "TFormcetakPenerimaanBKP"),
         entry(1, "Pelaporan", nullptr, {}, NotShown).named(s("bk2")),
 
@@ -530,7 +533,7 @@ QList<Row> buildRows()
         entry(1, "Daftar Tunggakan", "TFormcetakTunggakanSKPD").named(s("tgh5")),
         entry(1, "Daftar Tunggakan Sebelum 2012", "TFormcetakTunggakanSKPD2012"),
         entry(1, "Daftar WP/WR", nullptr, {}, NotShown).named(s("tgh6")),
-        entry(1, "Daftar Buku Kendali", kendali, {kinds(Q7)}).named(s("tgh7")),
+        entry(1, "Daftar Buku Kendali", kendali, {kinds(Q7), penanda("")}).named(s("tgh7")),
         entry(1, "Daftar Buku Kendali SKPD-A", "TFormcetakBukukendaliSKPDAngsur"),
         entry(1, "Daftar Buku Kendali SKPDKB", "TFormcetakBukukendaliSKPDKB"),
         entry(1, "Daftar Piutang", "TFormcetakDaftarPiutang"),

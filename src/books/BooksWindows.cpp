@@ -1,10 +1,12 @@
 #include "books/BooksWindows.h"
 
+#include "books/ControlBookWindows.h"
 #include "books/DataCardLists.h"
 #include "books/DetailedRealisation.h"
 #include "books/FormCetakDaftarSPT.h"
 #include "books/PeriodReports.h"
 #include "books/TaxpayerLedgers.h"
+#include "books/FormPelaporanTunggakanPajak.h"
 #include "books/UcetakBukuKasUmum.h"
 #include "books/UcetakSTSHarian.h"
 #include "books/Ucetakbukurekappenerimaanharian.h"
@@ -40,7 +42,16 @@ WindowCatalog windows()
         {QStringLiteral("Tformcetakrealisasi"), [] { return new Tformcetakrealisasi; }},
         {QStringLiteral("TFormPembukuanPajakV2"), [] { return new TFormPembukuanPajakV2; }},
         {QStringLiteral("TFormPembukuanPajak"), [] { return new TFormPembukuanPajak; }},
+        {QStringLiteral("TFormcetakBukukendali"), [] { return new TFormcetakBukukendali; }},
+        {QStringLiteral("TFormcetakBukukendaliSKPDKB"), [] { return new TFormcetakBukukendaliSKPDKB; }},
+        {QStringLiteral("TFormcetakBukukendaliSKPDAngsur"), [] { return new TFormcetakBukukendaliSKPDAngsur; }},
+        {QStringLiteral("TFormcetakKendaliAirTanah"), [] { return new TFormcetakKendaliAirTanah; }},
+        {QStringLiteral("TFormcetakomsetahunan"), [] { return new TFormcetakomsetahunan; }},
+        {QStringLiteral("TFormcetakRealisasiTunggakan"), [] { return new TFormcetakRealisasiTunggakan; }},
+        {QStringLiteral("TFormcetakRealisasiPembukuan"), [] { return new TFormcetakRealisasiPembukuan; }},
+        {QStringLiteral("TFormcetakRealisasiSKPD"), [] { return new TFormcetakRealisasiSKPD; }},
         // Reached by no entry of the main menu.
+        {QStringLiteral("TFormPelaporanTunggakanPajak"), [] { return new TFormPelaporanTunggakanPajak; }},
         {QStringLiteral("TFormrekapharian"), [] { return new TFormrekapharian; }},
     };
     return c;

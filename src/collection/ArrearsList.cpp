@@ -18,11 +18,13 @@ PanelPlan ArrearsPlan(const PanelInputs &inputs, Unpaid unpaid, const QString &s
     if (unpaid == Unpaid::Assessed)
         m.counted += QStringLiteral(" AND COALESCE(%1, 0) > 0").arg(p.t(QStringLiteral("NOSKP")));
     m.amount = QStringLiteral("COALESCE(%1, 0)").arg(p.t(QStringLiteral("RPSKP")));
-    m.groupColumns = QStringList{QStringLiteral("\"wpr\".NOPOK"), p.t(QStringLiteral("THP"))};
+    m.keys = QStringList{QStringLiteral("NOPOK"), QStringLiteral("THP")};
+    m.columns = QStringList{QStringLiteral("g.NOPOK"), QStringLiteral("g.THP")};
     for (const char *c : {"BNAMA", "PNAMA", "PR", "GOL", "BKEL", "BKEC", "BAL"})
-        m.groupColumns << QStringLiteral("\"wpr\".") + QString::fromLatin1(c);
-    m.where = QStringLiteral("\"wpr\".BNAMA IS NOT NULL") + p.kindRestriction() + p.sizeFragment() +
+        m.columns << QStringLiteral("\"wpr\".") + QString::fromLatin1(c);
+    m.where = p.t(QStringLiteral("NOPOK")) + QStringLiteral(" IS NOT NULL") + p.kindRestriction() + p.sizeFragment() +
               p.periodFragment() + p.filterText() + p.datesFragment();
+    m.registerWhere = QStringLiteral("\"wpr\".BNAMA IS NOT NULL");
     m.keep = QStringLiteral("jumlah_tunggakan > 0");
     m.orderBy = QStringLiteral("COALESCE(BKEC, 0), COALESCE(BKEL, 0), NOPOK, THP");
     p.rows.sql = MonthPivotSql(m);

@@ -88,6 +88,13 @@ QString PanelPlan::kindRestriction()
 
 QString PanelPlan::periodFragment() { return conditions(m_period.conditions); }
 
+std::optional<int> PanelPlan::periodYear() const
+{
+    if (m_period.conditions.isEmpty())
+        return std::nullopt;
+    return m_period.conditions.first().second;
+}
+
 QString PanelPlan::datesFragment() { return conditions(m_dates.conditions); }
 
 QString PanelPlan::caraFragment(const QString &cara)

@@ -76,8 +76,10 @@ public:
 
     // The fragments, each " AND ..." with its values bound into `rows`, or
     // empty when its input is not set.
-    QString kindRestriction();                 // PEND, PAD, PJK and AYT of the sub-kind row
-    QString periodFragment();                  // from readPeriod
+    QString kindRestriction(); // PEND, PAD, PJK and AYT of the sub-kind row
+    QString periodFragment();  // from readPeriod
+    // The year typed (two digits, as stored) after readPeriod; none without one.
+    std::optional<int> periodYear() const;
     QString datesFragment();                   // from readDates
     QString caraFragment(const QString &cara); // sets CARA1
     QString streetFragment();

@@ -481,7 +481,7 @@ TEST_F(MenuTest, BeforeLoginOnlyTheEntriesOutsideTheRightsGroupsWork)
     EXPECT_FALSE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Setoran Pajak Hotel"))));
     EXPECT_FALSE(reachable(at(QStringLiteral("Setoran Pajak (BPD)>Entry Setoran Pajak"))));
     // Outside the rights groups, but its window is not part of this program.
-    EXPECT_FALSE(reachable(at(QStringLiteral("Penagihan>Daftar Buku Kendali SKPD-A"))));
+    EXPECT_FALSE(reachable(at(QStringLiteral("Penagihan>Simulasi Perhitungan Angsuran"))));
     // No action: usable, does nothing.
     choose(QStringLiteral(" Aplikasi      >Buku Panduan"));
     EXPECT_NE(Frame::find(QStringLiteral("FormCetakSTSHarian")), nullptr);
@@ -495,7 +495,7 @@ TEST_F(MenuTest, RightsAndMissingWindowsCombineWhateverTheOrder)
     EXPECT_TRUE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Setoran Pajak Hotel"))));
     EXPECT_TRUE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Angsuran Pajak"))));
     EXPECT_FALSE(main->menuEntry(QStringLiteral("bpd1"))->isEnabled()) << "its window is not built";
-    EXPECT_FALSE(main->menuEntry(QStringLiteral("tgh7"))->isEnabled()) << "its window is not built";
+    EXPECT_FALSE(main->menuEntry(QStringLiteral("bpd3"))->isEnabled()) << "its window is not built";
     EXPECT_TRUE(main->menuEntry(QStringLiteral("str1"))->isEnabled()) << "a submenu needs no window";
     EXPECT_TRUE(main->menuEntry(QStringLiteral("ad3"))->isEnabled()) << "an entry without action is granted as it is";
     EXPECT_FALSE(main->menuEntry(QStringLiteral("Mpengaturan"))->isEnabled()) << "availability enables nothing";

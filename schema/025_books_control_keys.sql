@@ -1,0 +1,12 @@
+-- The control books. The underpayment book reads the principal receipts of
+-- underpayment assessments (AYSU "K" or "k") of one tax and, with a year, of
+-- one tax year: a few among millions of receipts, found by this index
+-- instead of every receipt of the tax. The instalment book finds the
+-- instalments of an account falling due in a year by "angsur_due_idx" and
+-- the return row of each by the table's key; the return tables' kind and
+-- year ("*_kind_year_idx") serve the other books.
+--
+-- Their signing officers are rows of "tblpenandatangan" under the report
+-- groups 'bukukendali' (the four control books), 'omset' (the yearly
+-- turnover list) and 'realisasi' (the three realisation reports).
+CREATE INDEX "seto_aysu_idx" ON "seto" (AYSU, AYT, THP);
