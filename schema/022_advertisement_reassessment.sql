@@ -37,8 +37,10 @@ CREATE UNIQUE INDEX "refhistskpdkhusus_key" ON "refhistskpdkhusus"
     (REFHISTSKPDKHUSUS_NOPOK, REFHISTSKPDKHUSUS_THP, REFHISTSKPDKHUSUS_BLP, REFHISTSKPDKHUSUS_HRP,
      REFHISTSKPDKHUSUS_KE);
 
--- The amount already paid that a supplementary assessment deducts.
+-- The amount already paid that a supplementary assessment deducts; the asset
+-- rent rows, copies of the billboard rows, hold every column of theirs.
 ALTER TABLE "sptre" ADD COLUMN SUDAHBAYAR NUMERIC(18,2);
+ALTER TABLE "sptaset" ADD COLUMN SUDAHBAYAR NUMERIC(18,2);
 
 -- One relief history row per billboard row (tax kind 4): by taxpayer, year,
 -- month and day (0 for a permanent billboard) and location, also when two

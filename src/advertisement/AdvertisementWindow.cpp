@@ -172,15 +172,11 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
 
     // The return's dates and the way it is assessed.
     auto *dates = new QGroupBox;
-    cxDateterimaspt = named<DateBox>(nullptr, "cxDateterimaspt");
-    cxDatebatasspt = named<DateBox>(nullptr, "cxDatebatasspt");
-    cxDateentryspt = named<DateBox>(nullptr, "cxDateentryspt");
-    CARA = namedList(nullptr, "CARA", {s("O"), s("S")});
-    auto *fd = new QFormLayout(dates);
-    fd->addRow(QStringLiteral("Tgl. Terima SPT"), cxDateterimaspt);
-    fd->addRow(QStringLiteral("Tgl. Batas SPT"), cxDatebatasspt);
-    fd->addRow(QStringLiteral("Tgl. Entry SPT"), cxDateentryspt);
-    fd->addRow(QStringLiteral("Cara Penghitungan"), CARA);
+    const returns::ReturnDates rd = returns::ReturnDatesForm(dates, "CARA");
+    cxDateterimaspt = rd.received;
+    cxDatebatasspt = rd.deadline;
+    cxDateentryspt = rd.entry;
+    CARA = rd.cara;
 
     // Page "  Pendataan Reklame   ": the advertisement.
     // The two pages stand one above the other: the entry, then the calculation.

@@ -34,18 +34,8 @@ protected:
 
     QStringList history(const char *table, const char *columns)
     {
-        platform::db::Query q;
-        q.setSql(QStringLiteral("select %1 from \"%2\" order by %1")
-                     .arg(QString::fromLatin1(columns), QString::fromLatin1(table)));
-        q.open();
-        QStringList rows;
-        for (int r = 0; r < q.recordCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < q.fieldNames().size(); ++c)
-                cells << platform::db::displayText(q.valueAt(r, c));
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
+        return rowsAsText(QStringLiteral("select %1 from \"%2\" order by %1")
+                              .arg(QString::fromLatin1(columns), QString::fromLatin1(table)));
     }
     QStringList reliefs()
     {
