@@ -105,7 +105,8 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     Zjenisreklametarif = named<Query>(this, "Zjenisreklametarif");
     Zrefjenisposisi = named<Query>(this, "Zrefjenisposisi");
 
-    QVBoxLayout *column = returns::ScrollingPage(this, &m_scroll);
+    m_column = returns::ScrollingPage(this, &m_scroll);
+    QVBoxLayout *column = m_column;
 
     // "Pencarian Data": the taxpayer, the period, the location (and the kind).
     auto *search = new QGroupBox(QStringLiteral("Pencarian Data"));
@@ -171,15 +172,11 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
 
     // The return's dates and the way it is assessed.
     auto *dates = new QGroupBox;
-    cxDateterimaspt = named<DateBox>(nullptr, "cxDateterimaspt");
-    cxDatebatasspt = named<DateBox>(nullptr, "cxDatebatasspt");
-    cxDateentryspt = named<DateBox>(nullptr, "cxDateentryspt");
-    CARA = namedList(nullptr, "CARA", {s("O"), s("S")});
-    auto *fd = new QFormLayout(dates);
-    fd->addRow(QStringLiteral("Tgl. Terima SPT"), cxDateterimaspt);
-    fd->addRow(QStringLiteral("Tgl. Batas SPT"), cxDatebatasspt);
-    fd->addRow(QStringLiteral("Tgl. Entry SPT"), cxDateentryspt);
-    fd->addRow(QStringLiteral("Cara Penghitungan"), CARA);
+    const returns::ReturnDates rd = returns::ReturnDatesForm(dates, "CARA");
+    cxDateterimaspt = rd.received;
+    cxDatebatasspt = rd.deadline;
+    cxDateentryspt = rd.entry;
+    CARA = rd.cara;
 
     // Page "  Pendataan Reklame   ": the advertisement.
     // The two pages stand one above the other: the entry, then the calculation.
@@ -221,8 +218,12 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     NITI = quantityField("NITI", QStringLiteral("Nilai Strategis"), 4);
     cxButton5 = namedButton(nullptr, "cxButton5", QStringLiteral("HITUNG"));
 
-    const bool height = permanent || style.rules2016;
+    // The stage of an incidental billboard's return; the street everywhere else.
+    const bool stage = incidental && !style.reassessment;
+    const bool tariffKinds = style.rules2016 && !other;
+    const bool height = permanent || tariffKinds;
     auto *fb = new QFormLayout(business);
+    m_entryForm = fb;
     fb->addRow(new QLabel(other ? QStringLiteral("Data SPT Reklame Melekat/Selebaran/Berjalan/Udara/suaRa/Peragaan")
                           : incidental ? QStringLiteral("Data SPT Reklame Insidental")
                                        : QStringLiteral("Data SPT Reklame Tetap")));
@@ -232,7 +233,7 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     fb->addRow(QStringLiteral("Keterangan"), pair(cxDBTextEdit9, QString(), cxDBTextEdit3));
     fb->addRow(QStringLiteral("Jumlah Reklame"),
                pair(cxDBMaskEdit5, QStringLiteral("Jenis Reklame"), other ? nullptr : cxDBComboBox4));
-    if (style.rules2016) {
+    if (tariffKinds) {
         fb->addRow(QStringLiteral("Jenis Tarif Reklame"), cxDBLookupComboBox2);
         fb->addRow(QStringLiteral("Jenis Posisi Reklame"), cxDBLookupComboBox3);
     } else {
@@ -248,7 +249,7 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
              std::initializer_list<QWidget *>{cxDBLookupComboBox5, cxDBLookupComboBox6, cxDBLookupComboBox7})
             w->hide();
     }
-    fb->addRow(incidental ? QStringLiteral("Panggung") : QStringLiteral("Kd Jalan"), cxDBLookupComboBox1);
+    fb->addRow(stage ? QStringLiteral("Panggung") : QStringLiteral("Kd Jalan"), cxDBLookupComboBox1);
     if (height)
         fb->addRow(QStringLiteral("Tinggi Rek."), cxDBMaskEdit7);
     else
@@ -257,7 +258,10 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     fb->addRow(QStringLiteral("Isi Rek."), cxDBTextEdit10);
     fb->addRow(QStringLiteral("Keringanan"),
                pair(cxDBTextEdit6, QStringLiteral("%   Perpanjangan Ke"), cxDBTextEdit11));
-    fb->addRow(QStringLiteral("Nilai Kontrak"), cxrpnilaikontrak);
+    if (style.reassessment)
+        cxrpnilaikontrak->hide(); // no contract floor when a billboard is taxed again
+    else
+        fb->addRow(QStringLiteral("Nilai Kontrak"), cxrpnilaikontrak);
     fb->addRow(QStringLiteral("Tanggal Awal"),
                pair(datepasangawal, QStringLiteral("Tanggal Berakhir"), datepasangakhir));
     fb->addRow(QStringLiteral("Lama Pemasangan ="), JUHR);
@@ -287,6 +291,7 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     RPRINGAN = display("RPRINGAN");
     PAJAK = display("PAJAK");
     auto *f2 = new QFormLayout(page2);
+    m_calcForm = f2;
     auto *scores = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{shownKaw, shownIdx, shownSp})
         scores->addWidget(w);
@@ -355,11 +360,11 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     f.text(cxDBTextEdit9, "KTRE1", "Keterangan", 200);
     f.text(cxDBTextEdit3, "KTRE2", "Keterangan", 200);
     f.quantity(cxDBMaskEdit5, "JUMREK", "Jumlah Reklame", 0);
-    if (style.rules2016) {
+    if (tariffKinds) {
         f.code(cxDBLookupComboBox2, "REFJENISREKLAMETARIF_ID", "Jenis Tarif Reklame");
         f.code(cxDBLookupComboBox3, "REFJENISPOSISI_ID", "Jenis Posisi Reklame");
     }
-    if (incidental)
+    if (stage)
         f.code(cxDBLookupComboBox1, "REFPANGGUNG_ID", "Panggung");
     else
         f.code(cxDBLookupComboBox1, "KDJLN", "Kd Jalan");
@@ -455,7 +460,7 @@ void AdvertisementWindow::showEvent(QShowEvent *event)
     readRoadClassKind();
     Zrefbobotreklame->setSql(QStringLiteral("select * from \"refbobotreklame\""));
     Zrefbobotreklame->open();
-    if (m_style.medium == Medium::Incidental) {
+    if (m_style.medium == Medium::Incidental && !m_style.reassessment) {
         Zrefpanggung->setSql(QStringLiteral("select * from \"refpanggung\" order by REFPANGGUNG_ID"));
         Zrefpanggung->open();
         cxDBLookupComboBox1->setQuery(Zrefpanggung, QStringLiteral("REFPANGGUNG_NAMA"),
@@ -465,7 +470,7 @@ void AdvertisementWindow::showEvent(QShowEvent *event)
         Ztabjalan->open();
         cxDBLookupComboBox1->setQuery(Ztabjalan, QStringLiteral("NMJLN"), QStringLiteral("KODE"));
     }
-    if (m_style.rules2016) {
+    if (m_style.rules2016 && m_style.medium != Medium::Other) {
         Zjenisreklametarif->setSql(
             QStringLiteral("select * from \"refjenisreklametarif\" order by REFJENISREKLAMETARIF_ID"));
         Zjenisreklametarif->open();
@@ -493,6 +498,27 @@ void AdvertisementWindow::aboutToClose()
     if (typing() || row()->state() == Query::State::Insert)
         row()->cancel();
     ShowStatus(QString());
+}
+
+bool AdvertisementWindow::refusesChange(const Query &r) const
+{
+    return returns::IsProcessedReturn(returns::SignsOfRow(r));
+}
+
+QString AdvertisementWindow::store(returns::ReturnSave &save) { return returns::SaveReturn(save); }
+
+void AdvertisementWindow::addSection(QWidget *section) { m_column->insertWidget(m_column->count() - 1, section); }
+
+void AdvertisementWindow::addEntryRow(const QString &caption, QWidget *field) { m_entryForm->addRow(caption, field); }
+
+void AdvertisementWindow::addCalculationRow(const QString &caption, QWidget *field)
+{
+    m_calcForm->addRow(caption, field);
+}
+
+QWidget *AdvertisementWindow::control(const char *name) const
+{
+    return findChild<QWidget *>(QString::fromLatin1(name));
 }
 
 // ---- the lists of the score model
@@ -697,6 +723,7 @@ void AdvertisementWindow::startNew()
             takePickedAccount(account);
         }
     }
+    rowTaken();
     platform::ui::focusField(m_style.medium == Medium::Other ? static_cast<QWidget *>(cxDBTextEdit13)
                                                              : static_cast<QWidget *>(btrekening));
 }
@@ -711,12 +738,12 @@ void AdvertisementWindow::offerStored()
         if (!Messages::ask(QStringLiteral("APAKAH DATA AKAN DIUBAH?")))
             return;
     }
-    if (returns::IsProcessedReturn(returns::SignsOfRow(*row()))) {
+    if (refusesChange(*row())) {
         Messages::show(returns::ReturnLocked);
         showRow(m_key);
         m_entry = Entry::Locked;
         setInputsEnabled(false);
-        setPrintsEnabled(true);
+        setPrintsEnabled(printsWhenLocked());
         updateState();
         return;
     }
@@ -724,8 +751,9 @@ void AdvertisementWindow::offerStored()
     showRow(m_key);
     m_entry = Entry::Edit;
     setInputsEnabled(true);
-    setPrintsEnabled(m_style.medium == Medium::Permanent);
+    setPrintsEnabled(printsWhenEdited());
     updateState();
+    rowTaken();
     platform::ui::focusField(btrekening);
 }
 
@@ -774,7 +802,9 @@ void AdvertisementWindow::showRow(const ReturnKey &key)
     cxCurrencyEdit1->setText(shownAmount(product));
     if (m_style.medium != Medium::Other)
         NITI->setQuantity(ns);
-    JUHR->setText(r.asString(QStringLiteral("JUHR")));
+    // The display days follow the two dates shown; without them, as stored.
+    const std::optional<int> days = m_style.medium == Medium::Permanent ? std::nullopt : displayDays();
+    JUHR->setText(days ? QString::number(*days) : r.asString(QStringLiteral("JUHR")));
     for (QLineEdit *e : {TARIFRP, LUAS, NISEWA, rppajakindex, rppajakkontrak, rppajak, RPRINGAN, PAJAK})
         e->setText(r.hasField(e->objectName()) ? r.asString(e->objectName()) : QString());
     showPage(m_page1);
@@ -1023,6 +1053,8 @@ void AdvertisementWindow::hitung()
         break;
     }
     }
+    if (!reassess(in, c.tax))
+        return;
     m_calc = c;
 
     // The calculation page.
@@ -1197,10 +1229,12 @@ bool AdvertisementWindow::collect(returns::ReturnSave &save)
         values.insert(QStringLiteral("NISEWA"), c.tax.rentalValue.toVariant());
         values.insert(QStringLiteral("PAJAK"), c.tax.tax.toVariant());
         values.insert(QStringLiteral("RPRINGAN"), c.tax.relief.toVariant());
-        values.insert(QStringLiteral("nilaikontrak"), c.contractText);
+        if (!m_style.reassessment)
+            values.insert(QStringLiteral("nilaikontrak"), c.contractText);
     }
     if (m_style.rules2016)
         values.insert(QStringLiteral("TAHUN_PERDA"), QStringLiteral("2016"));
+    completeValues(values);
     return true;
 }
 
@@ -1221,9 +1255,9 @@ void AdvertisementWindow::simpan()
         return;
     }
     returns::ReturnSave save;
-    if (!collect(save) || !Messages::ask(QStringLiteral("APAKAH DATA AKAN Di SAVE?")))
+    if (!checkBeforeSave() || !collect(save) || !Messages::ask(QStringLiteral("APAKAH DATA AKAN Di SAVE?")))
         return;
-    if (const QString refusal = returns::SaveReturn(save); !refusal.isEmpty()) {
+    if (const QString refusal = store(save); !refusal.isEmpty()) {
         Messages::show(refusal);
         return;
     }
@@ -1248,13 +1282,14 @@ QString AdvertisementWindow::loadReturnForEdit(const ReturnKey &key)
     returns::OpenReturnRow(*row(), key);
     if (row()->isEmpty())
         return returns::ReturnNotFound;
-    if (returns::IsProcessedReturn(returns::SignsOfRow(*row())))
+    if (refusesChange(*row()))
         return returns::ReturnLocked;
     row()->edit();
     showRow(key);
     m_entry = Entry::Edit;
     setInputsEnabled(true);
     updateState();
+    rowTaken();
     platform::ui::Frame::bringToFront(this);
     return QString();
 }
@@ -1338,7 +1373,7 @@ void AdvertisementWindow::cetakPerintahPengambilan()
     if (!host)
         return;
     // The permanent window prints with an empty letter number too.
-    if (m_style.medium != Medium::Permanent && nosurat->text().isEmpty())
+    if ((m_style.medium != Medium::Permanent || m_style.reassessment) && nosurat->text().isEmpty())
         return;
     openPrintRows(true);
     host->ZQvreport->close();

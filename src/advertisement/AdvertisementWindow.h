@@ -11,6 +11,8 @@
 
 class QComboBox;
 class QDateEdit;
+class QFormLayout;
+class QVBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +48,9 @@ struct AdvertisementStyle {
     Medium medium;
     bool rules2016 = false; // the base price of the 2016 rules (a column per tariff kind), TAHUN_PERDA "2016"
     QString editTitle;      // the title when the return search reopens a row here
+    // A billboard taxed again after it was recorded (relief, supplementary
+    // assessment): the street list for every kind, no contract value.
+    bool reassessment = false;
 };
 
 // The advertisement return windows (permanent and incidental billboards,
@@ -77,20 +82,48 @@ public:
     // The ellipsis of the account code.
     void pilihRekening();
     // "&Cetak Izin Reklame", "&Cetak Jabong", and Enter in "Nomor Surat".
-    void cetakIzin();
+    virtual void cetakIzin();
     void cetakJabong();
     void cetakPerintahPengambilan();
 
 protected:
+    enum class Entry { None, New, Edit, Locked };
+
     void showEvent(QShowEvent *event) override;
     void aboutToClose() override;
 
-private:
-    enum class Entry { None, New, Edit, Locked };
+    // What a member of the family changes. A row that cannot be changed any more
+    // (default: assessed or paid).
+    virtual bool refusesChange(const platform::db::Query &row) const;
+    // The prints of a refused row and of a row taken for editing.
+    virtual bool printsWhenLocked() const { return true; }
+    virtual bool printsWhenEdited() const { return m_style.medium == Medium::Permanent; }
+    // A load has started a new row or taken a stored one for editing.
+    virtual void rowTaken() {}
+    // After the calculation of the window's medium: a member may tax otherwise;
+    // false (after a message) stops the calculation with nothing shown.
+    virtual bool reassess(const BillboardInput &, BillboardTax &) { return true; }
+    // Before the question of the save; false (after a message) stops it.
+    virtual bool checkBeforeSave() { return true; }
+    // The columns the save writes, completed by the member.
+    virtual void completeValues(QVariantMap &) {}
+    // Stores what the clerk gave; the refusal, empty when stored.
+    virtual QString store(returns::ReturnSave &save);
 
     platform::db::Query *row() const;
-    bool social() const;
+    const AdvertisementStyle &style() const { return m_style; }
+    Entry entry() const { return m_entry; }
+    const ReturnKey &loadedKey() const { return m_key; }
     bool typing() const { return m_entry == Entry::New || m_entry == Entry::Edit; }
+    // A group of the member's own, below the calculation; a row of the entry and of the calculation page.
+    void addSection(QWidget *section);
+    void addEntryRow(const QString &caption, QWidget *field);
+    void addCalculationRow(const QString &caption, QWidget *field);
+    // The names of the controls that describe the billboard.
+    QWidget *control(const char *name) const;
+
+private:
+    bool social() const;
     QString kindLetter() const;
     // The key the inputs name; nothing (after a message) when one is missing.
     std::optional<ReturnKey> typedKey(bool tell);
@@ -162,6 +195,8 @@ private:
     QToolButton *btrekening;
     QGroupBox *Gbnosurat;
     QList<QWidget *> m_inputs;
+    QVBoxLayout *m_column;
+    QFormLayout *m_entryForm, *m_calcForm;
     platform::ui::FormBinder m_binder;
 };
 

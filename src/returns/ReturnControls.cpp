@@ -2,9 +2,13 @@
 
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateBox.h"
 #include "rules/Dates.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -39,6 +43,23 @@ std::optional<int> WholeNumber(const QLineEdit *edit)
     bool ok = false;
     const int n = edit->text().trimmed().toInt(&ok);
     return ok ? std::optional<int>(n) : std::nullopt;
+}
+
+ReturnDates ReturnDatesForm(QGroupBox *group, const char *caraName)
+{
+    using platform::ui::DateBox;
+    using platform::ui::named;
+    ReturnDates d;
+    d.received = named<DateBox>(nullptr, "cxDateterimaspt");
+    d.deadline = named<DateBox>(nullptr, "cxDatebatasspt");
+    d.entry = named<DateBox>(nullptr, "cxDateentryspt");
+    d.cara = platform::ui::namedList(nullptr, caraName, {QStringLiteral("O"), QStringLiteral("S")});
+    auto *form = new QFormLayout(group);
+    form->addRow(QStringLiteral("Tgl. Terima SPT"), d.received);
+    form->addRow(QStringLiteral("Tgl. Batas SPT"), d.deadline);
+    form->addRow(QStringLiteral("Tgl. Entry SPT"), d.entry);
+    form->addRow(QStringLiteral("Cara Penghitungan"), d.cara);
+    return d;
 }
 
 QVBoxLayout *ScrollingPage(QWidget *window, QScrollArea **scroll)

@@ -4,14 +4,17 @@
 
 #include <optional>
 
+class QComboBox;
 class QDateEdit;
+class QGroupBox;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 namespace platform::ui {
 class AmountEdit;
-}
+class DateBox;
+} // namespace platform::ui
 
 // What the windows of the returns room build and say alike.
 namespace returns {
@@ -26,6 +29,14 @@ QDateEdit *PeriodPicker(const char *name, const char *format);
 platform::ui::AmountEdit *AmountField(const char *name, const QString &caption, bool display = false);
 // The whole number in an edit; nothing when it holds none.
 std::optional<int> WholeNumber(const QLineEdit *edit);
+// The return's received, deadline and entry dates ("cxDateterimaspt",
+// "cxDatebatasspt", "cxDateentryspt") and its way of assessment ("O", "S", in
+// the list named `caraName`), laid out in the group.
+struct ReturnDates {
+    platform::ui::DateBox *received, *deadline, *entry;
+    QComboBox *cara;
+};
+ReturnDates ReturnDatesForm(QGroupBox *group, const char *caraName);
 // The window's page, "ScrollBox1", filling the window and scrolled 10 a notch:
 // the column its groups and buttons go into.
 QVBoxLayout *ScrollingPage(QWidget *window, QScrollArea **scroll = nullptr);

@@ -166,15 +166,11 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
 
     // "Dokumentasi Tanggal  ".
     cxGroupBox4 = namedGroup(nullptr, "cxGroupBox4", QStringLiteral("Dokumentasi Tanggal  "));
-    cxDateterimaspt = named<DateBox>(nullptr, "cxDateterimaspt");
-    cxDatebatasspt = named<DateBox>(nullptr, "cxDatebatasspt");
-    cxDateentryspt = named<DateBox>(nullptr, "cxDateentryspt");
-    cxDBComboBox6 = namedList(nullptr, "cxDBComboBox6", {QStringLiteral("O"), QStringLiteral("S")});
-    auto *f4 = new QFormLayout(cxGroupBox4);
-    f4->addRow(QStringLiteral("Tgl. Terima SPT"), cxDateterimaspt);
-    f4->addRow(QStringLiteral("Tgl. Batas SPT"), cxDatebatasspt);
-    f4->addRow(QStringLiteral("Tgl. Entry SPT"), cxDateentryspt);
-    f4->addRow(QStringLiteral("Cara Penghitungan"), cxDBComboBox6);
+    const ReturnDates rd = ReturnDatesForm(cxGroupBox4, "cxDBComboBox6");
+    cxDateterimaspt = rd.received;
+    cxDatebatasspt = rd.deadline;
+    cxDateentryspt = rd.entry;
+    cxDBComboBox6 = rd.cara;
     for (QComboBox *list : {cxDBComboBox3, cxDBComboBox4, cxDBComboBox5, cxDBComboBox6})
         list->setCurrentIndex(-1);
 

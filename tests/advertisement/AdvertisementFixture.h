@@ -141,30 +141,15 @@ protected:
     // Columns of the advertisement rows, "|" between them, a row per line, in key order.
     QStringList stored(const char *columns)
     {
-        platform::db::Query q;
-        q.setSql(QStringLiteral("select %1 from \"sptre\" order by NOPOK, THP, BLP, HRP, KE, KDRE")
-                     .arg(QString::fromLatin1(columns)));
-        q.open();
-        QStringList rows;
-        for (int r = 0; r < q.recordCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < q.fieldNames().size(); ++c)
-                cells << platform::db::displayText(q.valueAt(r, c));
-            rows << cells.join(QLatin1Char('|'));
-        }
-        return rows;
+        return rowsAsText(QStringLiteral("select %1 from \"sptre\" order by NOPOK, THP, BLP, HRP, KE, KDRE")
+                              .arg(QString::fromLatin1(columns)));
     }
     QStringList audit()
     {
-        platform::db::Query q;
-        q.setSql(QStringLiteral("select \"tblhistoriproses_keterangan\", \"tblhistoriproses_jenisproses\" from "
-                                "\"tblhistoriproses\" where \"tblhistoriproses_keterangan\" like 'Entri data%' order "
-                                "by \"tblhistoriproses_jenisproses\""));
-        q.open();
-        QStringList rows;
-        for (int r = 0; r < q.recordCount(); ++r)
-            rows << q.valueAt(r, 0).toString() + QLatin1Char('|') + q.valueAt(r, 1).toString();
-        return rows;
+        return rowsAsText(
+            QStringLiteral("select \"tblhistoriproses_keterangan\", \"tblhistoriproses_jenisproses\" from "
+                           "\"tblhistoriproses\" where \"tblhistoriproses_keterangan\" like 'Entri data%' "
+                           "order by \"tblhistoriproses_jenisproses\""));
     }
 };
 

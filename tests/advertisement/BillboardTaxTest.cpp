@@ -189,6 +189,59 @@ TEST(BillboardTax, SocialModeOwesNothingButKeepsTheValues)
     EXPECT_EQ(OtherMediaTax(in, 1, false).relief, Money());
 }
 
+TEST(BillboardTax, ReassessedTaxReliefAndAmountAlreadyPaid)
+{
+    struct Case {
+        const char *price, *rate, *ns, *length, *width, *days, *relief, *paid;
+        bool incidental;
+        const char *beforePaid, *tax, *reliefAmount; // reliefAmount nullptr: the stored amount stays
+    };
+    const Case cases[] = {
+        // Tax before relief 1,000,001 at 12.5 %: both kinds 875,001; the relief amounts differ.
+        {"1000001", "100", "1", "1", "1", "1", "12.5", "0", false, "875000.875", "875001", "125000.12"},
+        {"1000001", "100", "1", "1", "1", "1", "12.5", "0", true, "875000.875", "875001", "125000"},
+        {"1000001", "100", "1", "1", "1", "1", nullptr, "0", false, "1000001", "1000001", nullptr},
+        {"1000001", "100", "1", "1", "1", "1", "0", "0", false, "1000001", "1000001", "0"},
+        {"1000001", "100", "1", "1", "1", "1", "100", "0", false, "0", "0", "1000001"},
+        {"1000001", "100", "1", "1", "1", "1", "100", "0", true, "0", "0", "1000001"},
+        // The .5 of the tax, half to even.
+        {"12345", "10", "1", "1", "1", "1", nullptr, "0", false, "1234.5", "1234", nullptr},
+        {"12355", "10", "1", "1", "1", "1", nullptr, "0", true, "1235.5", "1236", nullptr},
+        // The .5 of the area: 1.575 m2 is taxed as 1.58, 1.725 as 1.72.
+        {"100000", "100", "1", "1.5", "1.05", "1", nullptr, "0", false, "158000", "158000", nullptr},
+        {"100000", "100", "1", "1.5", "1.15", "1", nullptr, "0", false, "172000", "172000", nullptr},
+        // The display days of an incidental billboard; a permanent one ignores them.
+        {"10000", "25", "2", "2", "1", "3", "10", "0", true, "27000", "27000", "3000"},
+        {"10000", "25", "2", "2", "1", "3", "10", "0", false, "9000", "9000", "1000"},
+        // Paid before: deducted before the rounding, and above the new tax the tax is negative.
+        {"12345", "10", "1", "1", "1", "1", nullptr, "1", false, "1234.5", "1234", nullptr},
+        {"1000001", "100", "1", "1", "1", "1", "12.5", "500000.5", false, "875000.875", "375000", "125000.12"},
+        {"1000001", "100", "1", "1", "1", "1", nullptr, "1200000", true, "1000001", "-199999", nullptr},
+    };
+    for (const Case &c : cases) {
+        BillboardInput in;
+        in.basePrice = m(c.price);
+        in.rate = q(c.rate);
+        in.strategicValue = q(c.ns);
+        in.length = q(c.length);
+        in.width = q(c.width);
+        in.count = q("1");
+        in.days = q(c.days);
+        in.relief = oq(c.relief);
+        in.contractValue = m("100000000"); // no contract floor here
+        in.social = true;                  // nor the social exemption
+        const ReassessedTax t = ReassessedBillboardTax(in, c.incidental, m(c.paid));
+        const QString label =
+            QStringLiteral("%1 %2 relief %3 paid %4")
+                .arg(QString::fromLatin1(c.price), c.incidental ? QStringLiteral("I") : QStringLiteral("T"),
+                     c.relief ? QString::fromLatin1(c.relief) : QStringLiteral("-"), QString::fromLatin1(c.paid));
+        EXPECT_EQ(t.beforePaid, m(c.beforePaid)) << qPrintable(label);
+        EXPECT_EQ(t.tax, m(c.tax)) << qPrintable(label);
+        EXPECT_EQ(t.relief, c.reliefAmount ? std::optional<Money>(m(c.reliefAmount)) : std::nullopt)
+            << qPrintable(label);
+    }
+}
+
 TEST(BillboardTax, SidesAndSizeText)
 {
     struct Case {

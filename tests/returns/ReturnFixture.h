@@ -134,15 +134,8 @@ protected:
     }
     QStringList audit()
     {
-        platform::db::Query q;
-        q.setSql(QStringLiteral("select \"tblhistoriproses_keterangan\", \"tblhistoriproses_pengguna\", "
-                                "\"tblhistoriproses_jenisproses\" from \"tblhistoriproses\""));
-        q.open();
-        QStringList rows;
-        for (int r = 0; r < q.recordCount(); ++r)
-            rows << q.valueAt(r, 0).toString() + QLatin1Char('|') + q.valueAt(r, 1).toString() + QLatin1Char('|') +
-                        q.valueAt(r, 2).toString();
-        return rows;
+        return rowsAsText(QStringLiteral("select \"tblhistoriproses_keterangan\", \"tblhistoriproses_pengguna\", "
+                                         "\"tblhistoriproses_jenisproses\" from \"tblhistoriproses\""));
     }
 
     // A missing-return placeholder as the copy into a later month leaves it.

@@ -2,6 +2,7 @@
 
 #include "app/UformUtama.h"
 #include "platform/db/BoundStatement.h"
+#include "platform/db/Query.h"
 #include "platform/db/ServerClock.h"
 #include "platform/ui/Frame.h"
 #include "services/IniFile.h"
@@ -152,6 +153,21 @@ int DbTest::exec(const QString &sql, const QVariantList &values)
 QVariant DbTest::scalar(const QString &sql, const QVariantList &values)
 {
     return platform::db::BoundStatement(sql, values).scalar();
+}
+
+QStringList DbTest::rowsAsText(const QString &sql, const QVariantList &values)
+{
+    platform::db::Query q;
+    platform::db::BoundStatement(sql, values).applyTo(q);
+    q.open();
+    QStringList rows;
+    for (int r = 0; r < q.recordCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < q.fieldNames().size(); ++c)
+            cells << platform::db::displayText(q.valueAt(r, c));
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 void DbTest::failWritesTo(const QString &table, const QString &operation)

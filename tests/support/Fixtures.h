@@ -65,6 +65,9 @@ protected:
     int exec(const QString &sql, const QVariantList &values = {});
     // The first column of the first row of a select on conn_record.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
+    // The rows of a select on conn_record, a line per row, its cells as a clerk
+    // reads them (empty for NULL) with "|" between them.
+    QStringList rowsAsText(const QString &sql, const QVariantList &values = {});
     // Makes every later INSERT (or UPDATE, DELETE) on the table fail on the
     // server, so a test can break the second write of an operation and check
     // that nothing of the first stayed.

@@ -124,6 +124,28 @@ BillboardTax OtherMediaTax(const BillboardInput &in, int periodDivisor, bool siz
     return finish(t, in, index);
 }
 
+ReassessedTax ReassessedBillboardTax(const BillboardInput &in, bool incidental, const Money &alreadyPaid)
+{
+    BillboardInput plain = in;
+    plain.contractValue = Money();
+    plain.social = false;
+    ReassessedTax r;
+    r.parts = incidental ? IncidentalBillboardTax(plain) : PermanentBillboardTax(plain);
+    const Money &b = in.basePrice;
+    const Quantity a = TaxArea(in.length, in.width);
+    const Quantity days = incidental ? in.days : Quantity::whole(1);
+    if (in.relief) {
+        r.beforePaid = b.times({a, in.strategicValue, days, in.count, in.rate, Hundred - *in.relief}, 100 * 100,
+                               Rounding::HalfEven, 4);
+        r.relief = r.parts.relief;
+    } else {
+        r.beforePaid = b.times({a, in.strategicValue, days, in.count, in.rate}, 100, Rounding::HalfEven, 4);
+    }
+    // Without a deduction the tax is rounded once from its factors.
+    r.tax = alreadyPaid.isZero() ? r.parts.tax : (r.beforePaid - alreadyPaid).rounded(Rounding::HalfEven);
+    return r;
+}
+
 BillboardSides BillboardSideCount(const std::optional<Quantity> &angleScore)
 {
     if (!angleScore || !angleScore->isWhole())

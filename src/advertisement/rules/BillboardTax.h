@@ -83,6 +83,21 @@ BillboardTax IncidentalBillboardTax(const BillboardInput &in);
 // length and width count 1.
 BillboardTax OtherMediaTax(const BillboardInput &in, int periodDivisor, bool sizeIgnored);
 
+// A billboard taxed again after it was recorded (a relief or a supplementary
+// assessment): the tax of the permanent or incidental calculation without any
+// contract floor, less what was already paid. T0 is the tax before relief,
+// unrounded; with relief p the relieved tax is T0 x (1 - p/100) and the relief
+// amount that of the billboard's kind (permanent: T0 rounded x p/100 to the
+// cent; incidental: T0 x p/100 rounded). PAJAK = (relieved tax - paid) rounded
+// half to even; it is negative when more was paid than is now due.
+struct ReassessedTax {
+    Money beforePaid;            // the relieved tax before the deduction ("Hasil Perhitungan"), to 1/10000
+    Money tax;                   // PAJAK, whole rupiah
+    std::optional<Money> relief; // RPRINGAN; nothing without a relief percent (the stored amount stays)
+    BillboardTax parts;          // area, rental value and the rest of the calculation
+};
+ReassessedTax ReassessedBillboardTax(const BillboardInput &in, bool incidental, const Money &alreadyPaid);
+
 // The sides a viewing-angle score stands for: 10 or 2 one ("1", "Satu sisi"),
 // 20 or 3 two, 30 three, 40 four; any other score none (both texts empty).
 struct BillboardSides {

@@ -23,8 +23,10 @@ QString EntryWindowOfReturn(const QString &ayt, const QString &tahunPerda, const
         return rules2016 ? QStringLiteral("TFormpendataanreklameInsidentil2016")
                          : QStringLiteral("TFormpendataanreklameInsidentil");
     static const QStringList otherMedia{QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("B"),
-                                        QStringLiteral("U"), QStringLiteral("R"), QStringLiteral("P"), QStringLiteral("A")};
-    if (!rules2016 && otherMedia.contains(kdre))
-        return QStringLiteral("TFormpendataanreklameLainlain");
+                                        QStringLiteral("U"), QStringLiteral("R"), QStringLiteral("P"),
+                                        QStringLiteral("A")};
+    if (otherMedia.contains(kdre))
+        return rules2016 ? QStringLiteral("TFormpendataanreklameLainlain2016")
+                         : QStringLiteral("TFormpendataanreklameLainlain");
     return {};
 }
