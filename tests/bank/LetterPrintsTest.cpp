@@ -160,7 +160,9 @@ TEST_F(LetterPrintsTest, GuaranteeLettersOfTheTickedRowsThenOfTheWholeList)
     QStringList firstColumns;
     for (int c = 0; c < 7; ++c)
         firstColumns << g->cxGrid1TableView1->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(firstColumns.join(QLatin1Char(' ')), QStringLiteral("Sts Print NOPOK THP BLP HRP KE NAMA_USAHA"));
+    // Captioned with the field names as the engine gives them (PostgreSQL in lower case).
+    EXPECT_EQ(firstColumns.join(QLatin1Char(' ')).toUpper(),
+              QStringLiteral("STS PRINT NOPOK THP BLP HRP KE NAMA_USAHA"));
     EXPECT_EQ(column(g, "NOANG"), texts("JB-01 JB-03 JB-02"));
     EXPECT_EQ(column(g, "BLP"), (QStringList{QString(), QStringLiteral("0"), QStringLiteral("3")}))
         << "a row kept with an empty month shows it empty";
@@ -242,13 +244,13 @@ TEST_F(LetterPrintsTest, AssetRentLettersSpellOutTheRent)
     QStringList columns;
     for (int c = 0; c < g->cxGrid1TableView1->columnCount(); ++c)
         columns << g->cxGrid1TableView1->horizontalHeaderItem(c)->text();
-    EXPECT_EQ(columns.join(QLatin1Char(' ')),
+    EXPECT_EQ(columns.join(QLatin1Char(' ')).toUpper(),
               QStringLiteral(
-                  "Sts Print NOPOK THP BLP HRP ke NAMA_USAHA gol PAJAK THASET BLASET HRASET RPASET IDASETK IDASETS "
-                  "HDASET KDRE THMRE BLMRE HRMRE THARE BLARE HRARE TLPC PCRINGANASET bkec bkel luas jumrek bnama bal "
-                  "nistra jen ktre1 TGLSPT lOKASI ISI_REKLAME KETERANGAN JUMLAH PANJANG LEBAR KAW SP IDX niti_1 niju_1 "
-                  "NISEWA BLSKP HRSKP AYT PAD PEND PJK FJ JAM KTRE2 BLSPT HRSPT THSPT KEC KEL ST NMREK pr blbskp "
-                  "hrbskp thbskp bid din kgt org pem prg urs noskp isire noskp"));
+                  "STS PRINT NOPOK THP BLP HRP KE NAMA_USAHA GOL PAJAK THASET BLASET HRASET RPASET IDASETK IDASETS "
+                  "HDASET KDRE THMRE BLMRE HRMRE THARE BLARE HRARE TLPC PCRINGANASET BKEC BKEL LUAS JUMREK BNAMA BAL "
+                  "NISTRA JEN KTRE1 TGLSPT LOKASI ISI_REKLAME KETERANGAN JUMLAH PANJANG LEBAR KAW SP IDX NITI_1 NIJU_1 "
+                  "NISEWA BLSKP HRSKP AYT PAD PEND PJK FJ JAM KTRE2 BLSPT HRSPT THSPT KEC KEL ST NMREK PR BLBSKP "
+                  "HRBSKP THBSKP BID DIN KGT ORG PEM PRG URS NOSKP ISIRE NOSKP"));
     EXPECT_EQ(column(g, "RPASET"), texts("1000 2000 1003"));
 
     tick(g, {1, 2});
