@@ -7,10 +7,6 @@
 #include "platform/ui/DateBox.h"
 #include "platform/ui/Messages.h"
 #include "rules/Dates.h"
-#include "services/AmountInWordsReport.h"
-#include "services/HeaderRow.h"
-#include "services/ReportHost.h"
-#include "services/ShellHost.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -28,7 +24,6 @@ const QString NothingShown = QStringLiteral("Tidak Ada Data Yang Ditampilkan...!
 
 namespace {
 
-constexpr int FixedColumns = 3;
 // A "Sts Print" cell that was never ticked nor unticked.
 constexpr int NeverSet = Qt::UserRole + 1;
 
@@ -64,9 +59,8 @@ QString LetterTemplate(const QString &table, const QString &code)
 }
 
 AssessmentGrid::AssessmentGrid(const QString &name, const QString &caption)
-    : ResultGrid(name, nullptr, QStringLiteral("Cetak Nota"), nullptr)
+    : TickGrid(name, caption, QStringLiteral("Cetak Nota"))
 {
-    setWindowTitle(caption);
     btcetak->setText(QStringLiteral("&Proses SKPD"));
     btcari->setText(QStringLiteral("&Cetak Daftar"));
     btcari->hide();
@@ -76,10 +70,6 @@ AssessmentGrid::AssessmentGrid(const QString &name, const QString &caption)
     ctkskpd = platform::ui::namedButton(nullptr, "ctkskpd", QStringLiteral("&Cetak SKPD"));
     ctkskpd->setEnabled(false);
 
-    cxGrid1TableView1 = named<QTableWidget>(nullptr, "cxGrid1TableView1");
-    cxGrid1TableView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1TableView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    keepEnter(cxGrid1TableView1);
     connect(cxGrid1TableView1, &QTableWidget::itemChanged, this, &AssessmentGrid::itemChanged);
 
     auto hiddenLabel = [this](const char *n) {
@@ -102,9 +92,6 @@ AssessmentGrid::AssessmentGrid(const QString &name, const QString &caption)
     datepenetapantglbatasskp->hide();
     enomornota = platform::ui::namedEdit(this, "enomornota");
     enomornota->hide();
-
-    if (ShellHost *main = ShellHost::instance(); main && main->ZQreport)
-        connect(main->ZQreport, &Query::currentRowChanged, this, &AssessmentGrid::showWordsOfCurrentRow);
 }
 
 void AssessmentGrid::layOutWith(const QList<QWidget *> &buttons)
@@ -125,27 +112,7 @@ void AssessmentGrid::layOutWith(const QList<QWidget *> &buttons)
         }
 }
 
-bool AssessmentGrid::showsNothing() const { return cxGrid1TableView1->rowCount() == 0; }
-
 QString AssessmentGrid::table() const { return lblpenanda->text(); }
-
-int AssessmentGrid::rowCount() const { return cxGrid1TableView1->rowCount(); }
-
-int AssessmentGrid::columnOf(const QString &field) const
-{
-    for (int c = FixedColumns; c < cxGrid1TableView1->columnCount(); ++c)
-        if (const QTableWidgetItem *h = cxGrid1TableView1->horizontalHeaderItem(c);
-            h && h->text().compare(field, Qt::CaseInsensitive) == 0)
-            return c;
-    return -1;
-}
-
-QString AssessmentGrid::cell(int row, const QString &column) const
-{
-    const int c = columnOf(column);
-    const QTableWidgetItem *item = c < 0 ? nullptr : cxGrid1TableView1->item(row, c);
-    return item ? item->text() : QString();
-}
 
 Tick AssessmentGrid::tickOf(int row) const
 {
@@ -165,15 +132,6 @@ void AssessmentGrid::setTick(int row, bool ticked)
     item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
     m_filling = false;
     tickChanged(row); // the change posts the row (and may refill the grid)
-}
-
-QList<int> AssessmentGrid::tickedRows() const
-{
-    QList<int> rows;
-    for (int r = 0; r < rowCount(); ++r)
-        if (tickOf(r) == Tick::Ticked)
-            rows << r;
-    return rows;
 }
 
 ReturnKey AssessmentGrid::keyOfRow(int row) const
@@ -202,43 +160,27 @@ void AssessmentGrid::fill(Query &rows, Numbering numbering, const QDate &letterD
 {
     m_filling = true;
     QTableWidget *grid = cxGrid1TableView1;
-    grid->clear();
-    grid->setRowCount(0);
-    QStringList headers{QStringLiteral("Sts Print"), QStringLiteral("NOMOR SKP"), QStringLiteral("Tanggal SKPD")};
-    headers += rows.fieldNames();
-    grid->setColumnCount(int(headers.size()));
-    grid->setHorizontalHeaderLabels(headers);
-    grid->setRowCount(rows.recordCount());
     const QString letter = letterDate.isValid() ? FormatDate(letterDate) : QString();
     int nouskp = -1;
     for (const QString &field : {QStringLiteral("NOUSKP"), QStringLiteral("NOSKP")})
         if (nouskp < 0 && rows.hasField(field))
             nouskp = rows.fieldIndex(field);
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        auto *tick = new QTableWidgetItem;
-        tick->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        tick->setCheckState(numbering == Numbering::None ? Qt::Unchecked : Qt::Checked);
-        tick->setData(NeverSet, numbering == Numbering::None);
-        grid->setItem(r, 0, tick);
-        QString number;
-        if (numbering == Numbering::FromStart)
-            number = QString::number(startNumber() + r);
-        else if (numbering == Numbering::StoredNumber && nouskp >= 0)
-            number = platform::db::displayText(rows.valueAt(r, nouskp));
-        grid->setItem(r, 1, new QTableWidgetItem(number));
-        auto *date = new QTableWidgetItem(letter);
-        date->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        grid->setItem(r, 2, date);
-        for (int c = 0; c < rows.fieldNames().size(); ++c) {
-            // The rows' keys are read from these cells: they are shown, not edited.
-            auto *item = new QTableWidgetItem(platform::db::displayText(rows.valueAt(r, c)));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            grid->setItem(r, FixedColumns + c, item);
-        }
-    }
-    platform::ui::fitColumnsToContents(grid);
+    fillRows(rows, {QStringLiteral("Sts Print"), QStringLiteral("NOMOR SKP"), QStringLiteral("Tanggal SKPD")},
+             [&](int r) {
+                 QTableWidgetItem *tick = grid->item(r, 0);
+                 tick->setCheckState(numbering == Numbering::None ? Qt::Unchecked : Qt::Checked);
+                 tick->setData(NeverSet, numbering == Numbering::None);
+                 QString number;
+                 if (numbering == Numbering::FromStart)
+                     number = QString::number(startNumber() + r);
+                 else if (numbering == Numbering::StoredNumber && nouskp >= 0)
+                     number = platform::db::displayText(rows.valueAt(r, nouskp));
+                 grid->setItem(r, 1, new QTableWidgetItem(number));
+                 auto *date = new QTableWidgetItem(letter);
+                 date->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                 grid->setItem(r, 2, date);
+             });
     m_filling = false;
-    updateEmptyText();
 }
 
 void AssessmentGrid::itemChanged(QTableWidgetItem *item)
@@ -271,12 +213,6 @@ void AssessmentGrid::numberOnPost()
     m_filling = false;
 }
 
-QString AssessmentGrid::monthOfLastTicked() const
-{
-    const QList<int> rows = tickedRows();
-    return rows.isEmpty() ? QString() : QString::number(cell(rows.last(), QStringLiteral("BLP")).toInt());
-}
-
 bool AssessmentGrid::tickedLetters(BoundStatement *rows, bool withAccountName, bool issuedOnly)
 {
     QList<ReturnKey> keys;
@@ -290,30 +226,12 @@ bool AssessmentGrid::tickedLetters(BoundStatement *rows, bool withAccountName, b
     return true;
 }
 
-void AssessmentGrid::print(const BoundStatement &rows, const QStringList &headerFields, const QVariantList &header,
-                           const QString &templateName)
+std::optional<Money> AssessmentGrid::letterAmount(const Query &row) const
 {
-    ShellHost *main = ShellHost::instance();
-    if (!main)
-        return;
-    main->ZQreport->close();
-    rows.applyTo(*main->ZQreport);
-    main->ZQreport->open();
-    main->ZQvreport->close();
-    HeaderRow(headerFields, header).applyTo(*main->ZQvreport);
-    main->ZQvreport->open();
-    showWordsOfCurrentRow();
-    PrintTemplate(templateName);
-}
-
-void AssessmentGrid::showWordsOfCurrentRow()
-{
-    ShellHost *main = ShellHost::instance();
-    Query *rows = main ? main->ZQreport : nullptr;
-    if (!rows || !rows->isOpen() || rows->isEmpty() || !rows->hasField(QStringLiteral("PAJAK")))
-        return;
-    Money amount = rows->asMoney(QStringLiteral("PAJAK"));
-    if (!m_taxAlone && table() != QLatin1String("sptre") && rows->hasField(QStringLiteral("BUSPT")))
-        amount = amount + rows->asMoney(QStringLiteral("BUSPT"));
-    ShowAmountInWords(amount);
+    if (!row.hasField(QStringLiteral("PAJAK")))
+        return std::nullopt;
+    Money amount = row.asMoney(QStringLiteral("PAJAK"));
+    if (!m_taxAlone && table() != QLatin1String("sptre") && row.hasField(QStringLiteral("BUSPT")))
+        amount = amount + row.asMoney(QStringLiteral("BUSPT"));
+    return amount;
 }

@@ -2,8 +2,8 @@
 
 #include "assessments/rules/AssessmentRules.h"
 #include "platform/db/BoundStatement.h"
-#include "services/ResultGrid.h"
 #include "services/ReturnEntry.h"
+#include "services/TickGrid.h"
 
 #include <QDate>
 #include <QVariantList>
@@ -20,7 +20,7 @@ class DateBox;
 // "Tanggal SKPD"; the batch values the search wrote into hidden fields; the
 // search's statement with its bound values; the numbering on post; and the
 // prints through the report host, each letter with its own amount in words.
-class AssessmentGrid : public ResultGrid {
+class AssessmentGrid : public TickGrid {
     Q_OBJECT
 public:
     using ResultGrid::btcari;
@@ -40,15 +40,10 @@ public:
 
     // The table of the rows: "sptre", "spthi" or "sptibt".
     QString table() const;
-    int rowCount() const;
-    // The text of a result column of a row, by its name (any case).
-    QString cell(int row, const QString &column) const;
     assessments::Tick tickOf(int row) const;
     void setTick(int row, bool ticked);
-    QList<int> tickedRows() const;
     ReturnKey keyOfRow(int row) const;
 
-    QTableWidget *cxGrid1TableView1;
     QLabel *lbltahun, *lbltglentry, *tglskpd, *lblkodejalan, *lblcara, *lbltglbatasskpd, *lbltemplate, *lbltgldate,
         *lblbulan;
     platform::ui::DateBox *datepenetapantglskp, *datepenetapantglbatasskp;
@@ -59,35 +54,26 @@ protected:
     AssessmentGrid(const QString &name, const QString &caption);
     // Lays out the grid above the bar of `buttons` and "&Keluar".
     void layOutWith(const QList<QWidget *> &buttons);
-    bool showsNothing() const override;
 
     // A "Sts Print" cell changed by the clerk; the family numbers on post.
     virtual void tickChanged(int row);
     // Numbers the ticked rows consecutively from the start number.
     void numberOnPost();
     qint64 startNumber() const;
-    // The column of a result field, -1 when none.
-    int columnOf(const QString &field) const;
 
-    // Prints `rows` with the header (selected from dual) and the template;
-    // each row's amount in words is that row's PAJAK (+ BUSPT unless
+    // Each letter's amount in words is its row's PAJAK (+ BUSPT unless
     // m_taxAlone or an advertisement).
-    void print(const platform::db::BoundStatement &rows, const QStringList &headerFields, const QVariantList &header,
-               const QString &templateName);
+    std::optional<Money> letterAmount(const platform::db::Query &row) const override;
     // The letters of the ticked rows, in letter order; false after the
     // message when no row is ticked.
     bool tickedLetters(platform::db::BoundStatement *rows, bool withAccountName, bool issuedOnly);
-    // BLP of the last ticked row, as a number.
-    QString monthOfLastTicked() const;
 
     platform::db::BoundStatement m_statement;
     QString m_order;
     bool m_taxAlone = false;
-    bool m_filling = false;
 
 private:
     void itemChanged(class QTableWidgetItem *item);
-    void showWordsOfCurrentRow();
 };
 
 // Templates by table for the notes, lists and letters.

@@ -1,5 +1,7 @@
 #include "bank/BankWindows.h"
 
+#include "bank/CetakDaftarJabong.h"
+#include "bank/CetakJabong.h"
 #include "bank/UEntryJabong.h"
 #include "bank/UEntryKeringananSewaAset.h"
 #include "bank/UEntrySetoranBankBPDManual.h"
@@ -7,6 +9,8 @@
 #include "bank/UEntrySewaAsetNonLelang.h"
 #include "bank/UEntryValidasiSewaAset.h"
 #include "bank/UEntryvalidasiJabong.h"
+#include "bank/UcetakSewaAset.h"
+#include "bank/UcetakSuratSewaAset.h"
 
 namespace bank {
 
@@ -22,6 +26,10 @@ WindowCatalog windows()
         {QStringLiteral("TFormEntrySewaAsetNonLelang"), [] { return new TFormEntrySewaAsetNonLelang; }},
         {QStringLiteral("TFormEntryKeringananSewaAset"), [] { return new TFormEntryKeringananSewaAset; }},
         {QStringLiteral("TFormEntryvalidasiSewaaset"), [] { return new TFormEntryvalidasiSewaaset; }},
+        {QStringLiteral("TFormcetakDaftarJabong"), [] { return new TFormcetakDaftarJabong; }},
+        {QStringLiteral("TFormcetakJabong"), [] { return new TFormcetakJabong; }},
+        {QStringLiteral("TFormcetakSuratSewaAset"), [] { return new TFormcetakSuratSewaAset; }},
+        {QStringLiteral("TFormcetakSewaAset"), [] { return new TFormcetakSewaAset; }},
     };
     return c;
 }

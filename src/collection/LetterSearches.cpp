@@ -63,48 +63,6 @@ QString fiveYearSums(const FiveYears &years, BoundStatement &st)
     return sums.join(QStringLiteral(", "));
 }
 
-// The row's value of a key part as the key compares it: a missing day,
-// location or kind (and a yearly row's month) as 0 or empty.
-QString keyExpression(const returns::ReturnTable &table, returns::KeyPart part)
-{
-    using returns::KeyPart;
-    const QString column = QStringLiteral("R.") + returns::KeyColumn(part);
-    switch (part) {
-    case KeyPart::Day:
-    case KeyPart::Location:
-        return QStringLiteral("COALESCE(%1, 0)").arg(column);
-    case KeyPart::Month:
-        return table.monthMayBeEmpty ? QStringLiteral("COALESCE(%1, 0)").arg(column) : column;
-    case KeyPart::Kind:
-        return QStringLiteral("COALESCE(%1, '')").arg(column);
-    default:
-        return column;
-    }
-}
-
-// The rows of these keys: the row of key parts in a list of bound rows (one
-// condition however many rows are ticked).
-QString KeySetCondition(const returns::ReturnTable &table, const QList<ReturnKey> &keys, BoundStatement &st)
-{
-    QStringList columns;
-    for (returns::KeyPart part : table.key)
-        columns << keyExpression(table, part);
-    QStringList rows;
-    for (const ReturnKey &key : keys) {
-        QStringList values;
-        for (returns::KeyPart part : table.key) {
-            QVariant v = returns::KeyValue(key, part);
-            if (part == returns::KeyPart::Kind)
-                values << QStringLiteral("CAST(%1 AS VARCHAR(10))").arg(st.add(v.isNull() ? QString() : v));
-            else
-                values << QStringLiteral("CAST(%1 AS INTEGER)").arg(st.add(v.isNull() ? QVariant(0) : v));
-        }
-        rows << QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
-    }
-    return QStringLiteral("(%1) IN (VALUES %2)")
-        .arg(columns.join(QStringLiteral(", ")), rows.join(QStringLiteral(", ")));
-}
-
 } // namespace
 
 BoundStatement UnpaidReturnsSearch(const returns::ReturnTable &table, int year, const QList<qint64> &numbers)
@@ -130,7 +88,7 @@ BoundStatement TickedReturnLetters(const returns::ReturnTable &table, const QLis
     st.sql = QStringLiteral("SELECT R.*, \"wpr\".*, \"wpr\".NOPOK AS NOUSKP1, %1 FROM %2 R INNER JOIN \"wpr\" ON "
                             "\"wpr\".NOPOK = R.NOPOK%3 WHERE %4 AND ")
                  .arg(periodText(), quoted(table.table), monthJoin(), unpaidReturn());
-    st.sql += KeySetCondition(table, keys, st);
+    st.sql += returns::KeySetCondition(table, keys, st, QStringLiteral("R."));
     st.sql += QStringLiteral(" ORDER BY NOUSKP1, R.THP, COALESCE(R.BLP, 0), COALESCE(R.HRP, 0), COALESCE(R.KE, 0)");
     return st;
 }

@@ -108,6 +108,52 @@ QString KeyCondition(const ReturnTable &table, const ReturnKey &key, platform::d
     return conditions.join(QStringLiteral(" AND "));
 }
 
+namespace {
+
+// The row's value of a key part as the key compares it: a missing day,
+// location or kind (and a yearly row's month) as 0 or empty.
+QString keyExpression(const ReturnTable &table, KeyPart part, const QString &qualifier)
+{
+    const QString column = qualifier + KeyColumn(part);
+    switch (part) {
+    case KeyPart::Day:
+    case KeyPart::Location:
+        return QStringLiteral("COALESCE(%1, 0)").arg(column);
+    case KeyPart::Month:
+        return table.monthMayBeEmpty ? QStringLiteral("COALESCE(%1, 0)").arg(column) : column;
+    case KeyPart::Kind:
+        return QStringLiteral("COALESCE(%1, '')").arg(column);
+    default:
+        return column;
+    }
+}
+
+} // namespace
+
+QString KeySetCondition(const ReturnTable &table, const QList<ReturnKey> &keys, platform::db::BoundStatement &st,
+                        const QString &qualifier)
+{
+    QStringList columns;
+    for (KeyPart part : table.key)
+        columns << keyExpression(table, part, qualifier);
+    QStringList rows;
+    for (const ReturnKey &key : keys) {
+        QStringList values;
+        for (KeyPart part : table.key) {
+            const QVariant v = KeyValue(key, part);
+            // An empty kind is bound as NULL: it compares as the empty text.
+            if (part == KeyPart::Kind)
+                values
+                    << QStringLiteral("COALESCE(CAST(%1 AS VARCHAR(10)), '')").arg(st.add(v.isNull() ? QString() : v));
+            else
+                values << QStringLiteral("CAST(%1 AS INTEGER)").arg(st.add(v.isNull() ? QVariant(0) : v));
+        }
+        rows << QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return QStringLiteral("(%1) IN (VALUES %2)")
+        .arg(columns.join(QStringLiteral(", ")), rows.join(QStringLiteral(", ")));
+}
+
 QString DependentCondition(const DependentRows &rows, const ReturnKey &key, platform::db::BoundStatement &statement)
 {
     QStringList conditions;

@@ -3,6 +3,7 @@
 #include "returns/rules/ReturnTables.h"
 #include "services/ReturnEntry.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -32,6 +33,12 @@ ReturnKey KeyOfRow(const ReturnTable &table, const platform::db::Query &row);
 // table in front of each column ("\"sptht\"."), or nothing.
 QString KeyCondition(const ReturnTable &table, const ReturnKey &key, platform::db::BoundStatement &statement,
                      const QString &qualifier = {});
+
+// The rows of these keys in one condition however many there are: the row
+// of the table's key parts, compared as KeyCondition compares them, in a list
+// of bound rows. `keys` must not be empty.
+QString KeySetCondition(const ReturnTable &table, const QList<ReturnKey> &keys, platform::db::BoundStatement &statement,
+                        const QString &qualifier = {});
 
 // The condition that finds the dependent rows of the key's return.
 QString DependentCondition(const DependentRows &rows, const ReturnKey &key, platform::db::BoundStatement &statement);
