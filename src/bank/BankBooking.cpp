@@ -1,5 +1,6 @@
 #include "bank/BankBooking.h"
 
+#include "bank/BillboardRows.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Query.h"
 #include "rules/Dates.h"
@@ -179,18 +180,6 @@ Taxpayer taxpayerOf(qint64 nopok)
             wpr.value(QStringLiteral("BKEC")), wpr.value(QStringLiteral("BKEL"))};
 }
 
-QString accountName(const Query &order)
-{
-    return BoundStatement(QStringLiteral("SELECT NMREK FROM \"tblrek\" WHERE NMREK IS NOT NULL AND PEND = :p0 AND "
-                                         "PAD = :p1 AND PJK = :p2 AND AYT = :p3 AND JEN = :p4 "
-                                         "ORDER BY URS, PEM, ORG, PRG, KGT, DIN, BID, SUB"),
-                          {order.value(QStringLiteral("PEND")), order.value(QStringLiteral("PAD")),
-                           order.value(QStringLiteral("PJK")), order.value(QStringLiteral("AYT")),
-                           order.value(QStringLiteral("JEN"))})
-        .scalar()
-        .toString();
-}
-
 FoundOrder describe(const Query &order, const OrderSearch &search, const BookingFormat &format,
                     const Taxpayer &taxpayer)
 {
@@ -213,7 +202,10 @@ FoundOrder describe(const Query &order, const OrderSearch &search, const Booking
     }
     f.account = {int(order.asInteger(QStringLiteral("PJK"))), int(order.asInteger(QStringLiteral("AYT"))),
                  int(order.asInteger(QStringLiteral("JEN")))};
-    f.accountName = accountName(order);
+    if (const std::optional<ShownAccount> account = AccountOfRow(order)) {
+        f.accountName = account->name;
+        f.accountCode = account->code;
+    }
     f.booked = isBooked(order);
     f.taxpayerName = taxpayer.name;
     f.taxpayerAddress = taxpayer.address;

@@ -68,7 +68,7 @@ struct FoundOrder {
     QDate entryDate;                         // THESSP..; invalid when incomplete or not a date
     OrderAmounts amounts;
     Account account;                       // the order's PJK, AYT, JEN
-    QString accountName;                   // NMREK of the order's account in "tblrek"
+    QString accountName, accountCode;      // NMREK and the dotted code of the order's account in "tblrek"
     bool booked = false;                   // its validation stamp KETBPD is set
     QString taxpayerName, taxpayerAddress; // BNAMA and BAL of "wpr"; empty without a taxpayer row
 };

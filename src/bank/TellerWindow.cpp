@@ -202,6 +202,7 @@ void TellerWindow::showOrder(const FoundOrder &order)
     edtJumlahsetor->setAmount(order.amounts.total);
     NOSSP->setText(order.slipNumber);
     cxDBComboBox1->setCurrentIndex(order.booked ? 0 : -1);
+    showFound(order);
 }
 
 void TellerWindow::cari()

@@ -57,6 +57,8 @@ protected:
     virtual QDate shownEntryDate(const FoundOrder &order) const;
     // After a booking: the receipt prints when a principal was booked.
     virtual bool printsAfter(const BookedOrder &booked) const { return booked.principalBooked(); }
+    // What a window shows of an order besides the base's fields.
+    virtual void showFound(const FoundOrder &) {}
     // "&Cetak Kartu" is offered (to the operator "kolbandir").
     virtual bool reprints() const { return false; }
 

@@ -36,6 +36,8 @@ TFormEntrySetoranBankBPDJabong::TFormEntrySetoranBankBPDJabong(QWidget *)
     }
     form->addRow(QString(), cxButton1);
     arrange(search);
+    lblkoderekening = named<QLabel>(nullptr, "lblkoderekening");
+    m_found->insertRow(2, QStringLiteral("Kode Rekening"), lblkoderekening); // after the account's name
     m_found->setRowVisible(lblnmsu, false);
     m_found->setRowVisible(edtdenda, false);
     const std::pair<QWidget *, const char *> captions[] = {{edtbunga, "Pemungut Listrik"}, {edtpajak, "Jabong"}};
@@ -46,6 +48,8 @@ TFormEntrySetoranBankBPDJabong::TFormEntrySetoranBankBPDJabong(QWidget *)
 
 std::optional<bank::OrderSearch> TFormEntrySetoranBankBPDJabong::readSearch()
 {
+    lblrekening->clear();
+    lblkoderekening->clear();
     const std::optional<qint64> nopok = typedTaxpayer(enosspd);
     if (!nopok)
         return std::nullopt;
@@ -63,4 +67,10 @@ bank::BookingFormat TFormEntrySetoranBankBPDJabong::bookingFormat() const
     bank::BookingFormat f;
     f.stampRows = false;
     return f;
+}
+
+void TFormEntrySetoranBankBPDJabong::showFound(const bank::FoundOrder &order)
+{
+    lblrekening->setText(order.accountName);
+    lblkoderekening->setText(order.accountCode);
 }

@@ -2,6 +2,7 @@
 
 #include "bank/TellerWindow.h"
 
+class QLabel;
 class QLineEdit;
 
 // The teller books a billboard's guarantee order ("jabpd"): the taxpayer
@@ -22,8 +23,11 @@ protected:
     QVariant receiptBasis(const bank::FoundOrder &order) const override { return order.amounts.total.toDecimal(); }
     QString receiptTemplate() const override { return QStringLiteral("sspd_bankjabong.fr3"); }
     bool printsAfter(const bank::BookedOrder &) const override { return true; }
+    // The order's account: its name and its code.
+    void showFound(const bank::FoundOrder &order) override;
 
 private:
     bank::PeriodPickers m_period;
     QLineEdit *enosspd, *edtlokasi;
+    QLabel *lblkoderekening;
 };

@@ -108,7 +108,7 @@ protected:
         addOrder(o);
     }
     // A guarantee order of "jabpd" as the office's validation writes it: the
-    // billboard of 2024 at location 1, 300,000 dismantling and 100,000
+    // billboard of 2024 at location 1 (a board, JEN 63), 300,000 dismantling and 100,000
     // electricity, JB-01, paid on 12 April.
     void addGuaranteeOrder(const QVariantMap &extra = {})
     {
@@ -126,7 +126,7 @@ protected:
                       {QStringLiteral("PAD"), 1},
                       {QStringLiteral("PJK"), 1},
                       {QStringLiteral("AYT"), 4},
-                      {QStringLiteral("JEN"), 1},
+                      {QStringLiteral("JEN"), 63},
                       {QStringLiteral("URS"), 1},
                       {QStringLiteral("PEM"), 20},
                       {QStringLiteral("ORG"), 1},
@@ -338,7 +338,8 @@ TEST_F(TellerWindowsTest, TheGuaranteeWindowBooksOneReceiptWhichTheGuaranteeLedg
     for (const auto &[control, text] :
          {std::pair{"edtbunga", "100.000"}, std::pair{"edtpajak", "300.000"}, std::pair{"edtJumlahsetor", "400.000"},
           std::pair{"NOSSP", "JB-01"}, std::pair{"LblSptnama", "Hotel Kenanga"}, std::pair{"datesetor", "12/04/2024"},
-          std::pair{"dateentrysspd", "15/04/2024"}})
+          std::pair{"dateentrysspd", "15/04/2024"}, std::pair{"lblrekening", "Reklame Papan/Billboard"},
+          std::pair{"lblkoderekening", "1.20.1.20.26.0.0.4.1.1.4.63.0"}})
         EXPECT_EQ(shown(w, control), QString::fromLatin1(text)) << control;
     press(w, "btsimpan");
     EXPECT_EQ(noMessages(), QString());
@@ -347,7 +348,7 @@ TEST_F(TellerWindowsTest, TheGuaranteeWindowBooksOneReceiptWhichTheGuaranteeLedg
     EXPECT_EQ(rows(QStringLiteral("SELECT NMSU, RPSET, PAJAK, BUSKP, DDSKP, DDKB, PEND, PAD, PJK, AYT, JEN, AYSU, "
                                   "KEC, KEL, THSET, BLSET, HRSET, THESSP, BLESSP, HRESSP, NOSSP, KET, NMUK, JENSET "
                                   "FROM \"setjabong\"")),
-              QStringList{QStringLiteral("JABONG|400000|0||0|0|4|1|1|4|1|J|4|9|24|4|12|24|4|12|JB-01|||")});
+              QStringList{QStringLiteral("JABONG|400000|0||0|0|4|1|1|4|63|J|4|9|24|4|12|24|4|12|JB-01|||")});
     ASSERT_EQ(previews.count(), 1);
     expectOnPage(pageOf(0), {": O0-106", ": Rp 400.000", "400.000", "JB-01", "300.000", "100.000"});
 
@@ -478,6 +479,34 @@ TEST_F(TellerWindowsTest, AnOrderBookedInAnyBankWindowIsRefusedByEveryOther)
         }
         EXPECT_EQ(count("seto"), 2);
     }
+}
+
+TEST_F(TellerWindowsTest, AnEmptyTaxpayerNumberIsRefusedBeforeAnySearch)
+{
+    addOrder();
+    addGuaranteeOrder();
+    const std::pair<const char *, std::function<void()>> windows[] = {
+        {"earlier orders", [this] { searchEarlier(openEarlier(), {.nopok = 0}); }},
+        {"penalty-only orders",
+         [this] {
+             search(openPenaltyOnly(), {.nopok = 0, .account = QStringLiteral("1-20- 1-20-26-0-0-4-1-1-01-01")});
+         }},
+        {"guarantees", [this] { searchPicked(openGuarantee(), 0, 0, {}, 0); }},
+        {"asset rents",
+         [this] {
+             platform::ui::WorkWindow *w = openRent();
+             type(w, "enosspd", QString());
+             press(w, "cxButton1");
+         }},
+    };
+    for (const auto &[what, searchWithoutNumber] : windows) {
+        SCOPED_TRACE(what);
+        messages.clear();
+        searchWithoutNumber();
+        EXPECT_EQ(messages.texts(), QStringList{QStringLiteral(" Nopok Tidak Boleh Kosong...!!!")});
+    }
+    EXPECT_EQ(validations(), QStringList{QStringLiteral("||")});
+    EXPECT_EQ(count("seto") + count("jator"), 0);
 }
 
 TEST_F(TellerWindowsTest, ALooseSearchBooksTheOneOrderLeftAndAsksToNarrowWhenSeveralWait)
