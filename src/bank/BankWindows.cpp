@@ -4,7 +4,11 @@
 #include "bank/CetakJabong.h"
 #include "bank/UEntryJabong.h"
 #include "bank/UEntryKeringananSewaAset.h"
+#include "bank/UEntrySetoranBankBPDJabong.h"
 #include "bank/UEntrySetoranBankBPDManual.h"
+#include "bank/UEntrySetoranBankBPDlama.h"
+#include "bank/UEntrySetoranBankBPDsewaaset.h"
+#include "bank/UEntrySetoranKhususDendaBankBPDManual.h"
 #include "bank/UEntrySewaAset.h"
 #include "bank/UEntrySewaAsetNonLelang.h"
 #include "bank/UEntryValidasiSewaAset.h"
@@ -19,6 +23,11 @@ WindowCatalog windows()
     WindowCatalog c;
     c.windows = {
         {QStringLiteral("TFormEntrySetoranBankBPDmanual"), [] { return new TFormEntrySetoranBankBPDmanual; }},
+        {QStringLiteral("TFormEntrySetoranBankBPDlama"), [] { return new TFormEntrySetoranBankBPDlama; }},
+        {QStringLiteral("TFormEntrySetoranKhususDendaBankBPDmanual"),
+         [] { return new TFormEntrySetoranKhususDendaBankBPDmanual; }},
+        {QStringLiteral("TFormEntrySetoranBankBPDJabong"), [] { return new TFormEntrySetoranBankBPDJabong; }},
+        {QStringLiteral("TFormEntrySetoranBankBPDsewaaset"), [] { return new TFormEntrySetoranBankBPDsewaaset; }},
         {QStringLiteral("TFormEntryJabongTetap"), [] { return new TFormEntryJabongTetap; }},
         {QStringLiteral("TFormEntryJabongInsidentil"), [] { return new TFormEntryJabongInsidentil; }},
         {QStringLiteral("TFormEntryvalidasiJabong"), [] { return new TFormEntryvalidasiJabong; }},

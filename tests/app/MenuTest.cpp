@@ -494,8 +494,8 @@ TEST_F(MenuTest, RightsAndMissingWindowsCombineWhateverTheOrder)
     EXPECT_TRUE(reachable(at(QStringLiteral("Admin>Operator"))));
     EXPECT_TRUE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Setoran Pajak Hotel"))));
     EXPECT_TRUE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Angsuran Pajak"))));
-    EXPECT_FALSE(main->menuEntry(QStringLiteral("bpd1"))->isEnabled()) << "its window is not built";
-    EXPECT_FALSE(main->menuEntry(QStringLiteral("bpd3"))->isEnabled()) << "its window is not built";
+    EXPECT_TRUE(main->menuEntry(QStringLiteral("bpd1"))->isEnabled()) << "its window is built and granted";
+    EXPECT_FALSE(main->menuEntry(QStringLiteral("tgh7"))->isEnabled()) << "its window is not built";
     EXPECT_TRUE(main->menuEntry(QStringLiteral("str1"))->isEnabled()) << "a submenu needs no window";
     EXPECT_TRUE(main->menuEntry(QStringLiteral("ad3"))->isEnabled()) << "an entry without action is granted as it is";
     EXPECT_FALSE(main->menuEntry(QStringLiteral("Mpengaturan"))->isEnabled()) << "availability enables nothing";

@@ -93,6 +93,50 @@ TEST(BankRulesTest, EachDocumentShowsAndCarriesItsOwnColumns)
     }
 }
 
+TEST(BankRulesTest, TheOtherWindowsReadAnUnderpaymentsPenaltyAsDdkbAloneAndTheirTotalsAsTheirOwn)
+{
+    OrderColumns o;
+    o.rpset = rp(900);
+    o.rpskp = rp(1000);
+    o.rpstp = rp(800);
+    o.rpkb = rp(700);
+    o.bustp = rp(12);
+    o.ddstp = rp(22);
+    o.bukb = rp(13);
+    o.ddkb = rp(23);
+    o.ddret = rp(5);
+    const struct {
+        DocumentType type;
+        AmountReading reading;
+        Money penalty, total;
+    } cases[] = {
+        {DocumentType::Skpdkb, AmountReading::Counter, rp(28), rp(723)},
+        {DocumentType::Skpdkb, AmountReading::PenaltyOnly, rp(23), rp(723)},
+        {DocumentType::Skpdkb, AmountReading::AnyDay, rp(23), rp(700)},
+        {DocumentType::Stpd, AmountReading::PenaltyOnly, rp(22), rp(812)},
+        {DocumentType::Stpd, AmountReading::AnyDay, rp(22), rp(800)},
+    };
+    for (const auto &c : cases) {
+        const OrderAmounts a = AmountsOfOrder(c.type, o, c.reading);
+        SCOPED_TRACE(DocumentTypeText(c.type).toStdString() + " " + std::to_string(int(c.reading)));
+        EXPECT_EQ(a.penalty, c.penalty);
+        EXPECT_EQ(a.carriedPenalty, c.penalty);
+        EXPECT_EQ(a.total, c.total);
+    }
+}
+
+TEST(BankRulesTest, AChosenOrTypedDocumentIsReadTrimmedAndExactly)
+{
+    const std::pair<const char *, std::optional<DocumentType>> cases[] = {
+        {"SPTPD", DocumentType::Sptpd},   {"SKPD", DocumentType::Skpd},
+        {" SKPD ", DocumentType::Skpd},   {"SKPD-A ", DocumentType::SkpdA},
+        {"SKPDKB", DocumentType::Skpdkb}, {"STPD", DocumentType::Stpd},
+        {"skpd", std::nullopt},           {"", std::nullopt},
+        {"SKPD-", std::nullopt},          {"SEWA", std::nullopt}};
+    for (const auto &[text, type] : cases)
+        EXPECT_EQ(DocumentTypeOfText(QString::fromLatin1(text)), type) << text;
+}
+
 TEST(BankRulesTest, TheRowsFollowTheShownAmounts)
 {
     const Account hotel{1, 1, 1};

@@ -497,14 +497,19 @@ TEST_F(BankValidationTest, TheAdministratorPrintsTheReceiptAgain)
     ASSERT_EQ(previews.count(), 2);
     EXPECT_EQ(previews.previews()[1].page(0), previews.previews()[0].page(0));
 
-    // With the month left empty the receipt lists no order: it is one month's.
+    // With the month left empty the receipt lists the booked order all the
+    // same, and no other order of the taxpayer.
     startAgain();
     addOrder({{QStringLiteral("BLP"), 0}});
+    addOrder(
+        {{QStringLiteral("BLP"), 0}, {QStringLiteral("AYT"), 2}, {QStringLiteral("NOSSP"), QStringLiteral("SSPD-02")}});
     search(w, {.month = QString()});
     press(w, "btsimpan");
     ASSERT_EQ(previews.count(), 1);
-    EXPECT_EQ(main->ZQreport->recordCount(), 0);
+    EXPECT_EQ(main->ZQreport->recordCount(), 1);
     EXPECT_TRUE(previews.last().page(0).contains(QStringLiteral("1.020.000")));
+    EXPECT_TRUE(previews.last().page(0).contains(QStringLiteral("SSPD-01")));
+    EXPECT_FALSE(previews.last().page(0).contains(QStringLiteral("SSPD-02")));
 }
 
 } // namespace

@@ -33,7 +33,17 @@ std::optional<TypeLetter> ReadTypeLetter(const QString &letter)
     return std::nullopt;
 }
 
-OrderAmounts AmountsOfOrder(DocumentType type, const OrderColumns &o)
+std::optional<DocumentType> DocumentTypeOfText(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (DocumentType d :
+         {DocumentType::Sptpd, DocumentType::Skpd, DocumentType::Stpd, DocumentType::Skpdkb, DocumentType::SkpdA})
+        if (t == DocumentTypeText(d))
+            return d;
+    return std::nullopt;
+}
+
+OrderAmounts AmountsOfOrder(DocumentType type, const OrderColumns &o, AmountReading reading)
 {
     OrderAmounts a;
     a.carriedPrincipal = o.rpset;
@@ -50,13 +60,13 @@ OrderAmounts AmountsOfOrder(DocumentType type, const OrderColumns &o)
         a.interest = o.bustp;
         a.penalty = o.ddstp;
         a.principal = o.rpset;
-        a.total = o.rpstp + o.bustp;
+        a.total = reading == AmountReading::AnyDay ? o.rpstp : o.rpstp + o.bustp;
         break;
     case DocumentType::Skpdkb:
         a.interest = o.bukb;
-        a.penalty = o.ddkb + o.ddret;
+        a.penalty = reading == AmountReading::Counter ? o.ddkb + o.ddret : o.ddkb;
         a.principal = o.rpset;
-        a.total = o.rpkb + o.ddkb;
+        a.total = reading == AmountReading::AnyDay ? o.rpkb : o.rpkb + o.ddkb;
         break;
     }
     a.carriedInterest = a.interest;

@@ -27,6 +27,10 @@ struct TypeLetter {
 };
 // Nothing for any other letter.
 std::optional<TypeLetter> ReadTypeLetter(const QString &letter);
+// The document of a type chosen or typed as text, compared trimmed and
+// exactly ("SKPD-A " is an instalment, "SKPD " an assessment); nothing for any
+// other text, the empty one included.
+std::optional<DocumentType> DocumentTypeOfText(const QString &text);
 
 // The amount columns of a payment order ("setbpd"), NULL read as 0.
 struct OrderColumns {
@@ -50,13 +54,26 @@ struct OrderAmounts {
     bool nothingToBook() const { return interest.sign() <= 0 && penalty.sign() <= 0 && principal.sign() <= 0; }
 };
 
+// How a bank window reads an order's amounts.
+enum class AmountReading {
+    // The teller window of today's orders.
+    Counter,
+    // The penalty-only window: an underpayment assessment's penalty is DDKB alone.
+    PenaltyOnly,
+    // The windows of orders of any day (earlier orders, asset rents): an
+    // underpayment assessment's penalty is DDKB alone, and the total of a tax
+    // bill is RPSTP, of an underpayment assessment RPKB.
+    AnyDay,
+};
+
 // By the document type, from the order's columns (nothing is rounded):
 //   SPTPD, SKPD, SKPD-A  interest BUSKP, penalty DDSKP, principal RPSKP, total RPSKP + BUSKP + DDSKP
 //   STPD                 interest BUSTP, penalty DDSTP, principal RPSET, total RPSTP + BUSTP
 //   SKPDKB               interest BUKB, penalty DDKB + DDRET, principal RPSET, total RPKB + DDKB
-// The carried principal is always RPSET; the carried interest and penalty are
-// the shown ones.
-OrderAmounts AmountsOfOrder(DocumentType type, const OrderColumns &order);
+// with the differences of the reading (above). The carried principal is
+// always RPSET; the carried interest and penalty are the shown ones.
+OrderAmounts AmountsOfOrder(DocumentType type, const OrderColumns &order,
+                            AmountReading reading = AmountReading::Counter);
 
 // The account of a receipt row: PJK, AYT, JEN.
 struct Account {
