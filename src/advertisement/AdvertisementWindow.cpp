@@ -730,13 +730,21 @@ void AdvertisementWindow::startNew()
 
 void AdvertisementWindow::offerStored()
 {
+    bool change = false;
     if (m_style.medium == Medium::Other) {
-        if (!Messages::ask(QStringLiteral("SPT Sudah pernah Diinputkan....!!, APAKAH DATA AKAN DIUBAH?")))
-            return;
+        change = Messages::ask(QStringLiteral("SPT Sudah pernah Diinputkan....!!, APAKAH DATA AKAN DIUBAH?"));
     } else {
         Messages::show(returns::ReturnExists);
-        if (!Messages::ask(QStringLiteral("APAKAH DATA AKAN DIUBAH?")))
-            return;
+        change = Messages::ask(QStringLiteral("APAKAH DATA AKAN DIUBAH?"));
+    }
+    if (!change) {
+        // Not changed: the stored row stays on screen, as it is, for reading.
+        showRow(m_key);
+        m_entry = Entry::None;
+        setInputsEnabled(false);
+        setPrintsEnabled(printsWhenLocked());
+        updateState();
+        return;
     }
     if (refusesChange(*row())) {
         Messages::show(returns::ReturnLocked);
@@ -805,8 +813,12 @@ void AdvertisementWindow::showRow(const ReturnKey &key)
     // The display days follow the two dates shown; without them, as stored.
     const std::optional<int> days = m_style.medium == Medium::Permanent ? std::nullopt : displayDays();
     JUHR->setText(days ? QString::number(*days) : r.asString(QStringLiteral("JUHR")));
-    for (QLineEdit *e : {TARIFRP, LUAS, NISEWA, rppajakindex, rppajakkontrak, rppajak, RPRINGAN, PAJAK})
-        e->setText(r.hasField(e->objectName()) ? r.asString(e->objectName()) : QString());
+    LUAS->setText(r.asString(QStringLiteral("LUAS")));
+    // The amounts shown as the calculation shows them.
+    for (QLineEdit *e : {TARIFRP, NISEWA, rppajakindex, rppajakkontrak, rppajak, RPRINGAN, PAJAK}) {
+        const QString column = e->objectName();
+        e->setText(r.hasField(column) && !r.isNull(column) ? shownAmount(r.asMoney(column)) : QString());
+    }
     showPage(m_page1);
 }
 

@@ -67,6 +67,19 @@ TEST_F(BillboardWindowsTest, PermanentReturnRecordedThenChangedToTheContractFloo
     EXPECT_TRUE(enabled(w, "cxButton2"));
     EXPECT_EQ(shown(w, "btsimpan"), QStringLiteral("&Baru"));
 
+    // Found again and not to be changed: the stored row stays on screen, for reading only.
+    press(w, "btsimpan"); // "&Baru"
+    messages.clear();
+    messages.answer({false});
+    search(w, 5001, 1, QDate(2024, 1, 1));
+    EXPECT_EQ(messages.texts(), (QStringList{adtexts::Exists, adtexts::Change}));
+    EXPECT_EQ(shown(w, "cxDBMaskEdit6"), QStringLiteral("4"));
+    EXPECT_EQ(shown(w, "PAJAK"), QStringLiteral("2.092.500"));
+    EXPECT_EQ(shown(w, "lblrekening"), QStringLiteral("Reklame Papan Tetap"));
+    EXPECT_FALSE(enabled(w, "cxDBMaskEdit6"));
+    EXPECT_EQ(shown(w, "btsimpan"), QStringLiteral("&Baru")) << "nothing to save";
+    EXPECT_EQ(audit().size(), 1);
+
     // Found again: changed so that a quarter of the contract is the tax.
     messages.clear();
     messages.answer({true});

@@ -297,7 +297,7 @@ TEST_F(ReassessmentWindowsTest, BadInputIsRefusedWithNothingStored)
     messages.clear();
     press(w, "cxButton5");
     EXPECT_EQ(messages.texts().size(), 1);
-    EXPECT_EQ(shown(w, "PAJAK"), QStringLiteral("2325000"));
+    EXPECT_EQ(shown(w, "PAJAK"), QStringLiteral("2.325.000"));
     // Inputs changed after the load: the row stays under its own key.
     type(w, "cxDBTextEdit6", QStringLiteral("10"));
     type(w, "elokasi", QStringLiteral("2"));

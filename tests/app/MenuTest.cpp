@@ -480,8 +480,8 @@ TEST_F(MenuTest, BeforeLoginOnlyTheEntriesOutsideTheRightsGroupsWork)
 
     EXPECT_FALSE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Setoran Pajak Hotel"))));
     EXPECT_FALSE(reachable(at(QStringLiteral("Setoran Pajak (BPD)>Entry Setoran Pajak"))));
-    // Outside the rights groups, but its window is not part of this program.
-    EXPECT_FALSE(reachable(at(QStringLiteral("Penagihan>Simulasi Perhitungan Angsuran"))));
+    // Outside the rights groups as well.
+    EXPECT_TRUE(reachable(at(QStringLiteral("Penagihan>Simulasi Perhitungan Angsuran"))));
     // No action: usable, does nothing.
     choose(QStringLiteral(" Aplikasi      >Buku Panduan"));
     EXPECT_NE(Frame::find(QStringLiteral("FormCetakSTSHarian")), nullptr);
@@ -489,8 +489,11 @@ TEST_F(MenuTest, BeforeLoginOnlyTheEntriesOutsideTheRightsGroupsWork)
 
 TEST_F(MenuTest, RightsAndMissingWindowsCombineWhateverTheOrder)
 {
+    // A program without the control books: their entries are not offered.
+    const WindowRegistry::Factory controlBook = WindowRegistry::setWindow(QStringLiteral("TFormcetakBukukendali"), {});
     grantEveryRight();
     MainMenu::applyAvailability(main);
+    WindowRegistry::setWindow(QStringLiteral("TFormcetakBukukendali"), controlBook);
     EXPECT_TRUE(reachable(at(QStringLiteral("Admin>Operator"))));
     EXPECT_TRUE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Setoran Pajak Hotel"))));
     EXPECT_TRUE(reachable(at(QStringLiteral("Penyetoran (BKP)>Setoran Pajak Langsung>Entri Angsuran Pajak"))));
