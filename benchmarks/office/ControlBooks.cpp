@@ -21,6 +21,8 @@ Operation controlBook(BareSql &bare, Boxes &boxes)
 {
     Operation op;
     op.name = QStringLiteral("control book of every year: the first page");
+    op.targetMs = ReportTargetMs;
+    op.ratioCounts = false;
     op.prepare = [&boxes] {
         CloseIfOpen(GridWindow);
         platform::ui::WorkWindow *w = Choose("tgh7", BookWindow);

@@ -674,6 +674,8 @@ Operation monthlyAttachment(const QDate &month, const QString &note, BareSql &ba
 {
     Operation op;
     op.name = QStringLiteral("monthly attachment of a year: the grid and its first page");
+    op.targetMs = ReportTargetMs;
+    op.ratioCounts = false;
     op.note = note;
     QString entry;
     for (const MenuTable::Row &row : MenuTable::rows())
