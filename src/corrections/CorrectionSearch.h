@@ -1,19 +1,11 @@
 #pragma once
 
 #include "platform/db/BoundStatement.h"
+#include "returns/ReturnFilterSearch.h"
 #include "returns/ReturnSearch.h"
-#include "services/SearchFilters.h"
 
 #include <functional>
 
-class QCheckBox;
-class QDateEdit;
-class QLineEdit;
-class QComboBox;
-namespace platform::ui {
-class DateBox;
-class LookupCombo;
-} // namespace platform::ui
 class CorrectionGrid;
 
 // The rows of a return table that a correction search lists, with the
@@ -30,7 +22,7 @@ platform::db::BoundStatement BuildCorrectionSearch(const returns::ReturnTable &t
 // taxpayer, period and entry-date filters. "&Cari" selects the rows into the
 // data module's ZQpendataanview, opens the member's correction grid (or the
 // one open) on them, says " N data ditampilkan" and closes the search.
-class CorrectionSearch : public SearchDialog {
+class CorrectionSearch : public ReturnFilterSearch {
     Q_OBJECT
 public:
     bool cari() override;
@@ -42,17 +34,7 @@ protected:
                      std::function<CorrectionGrid *()> makeGrid, QWidget *parent);
 
 private:
-    bool readFilter(ReturnFilter *filter);
-
     bool m_underpaymentOnly;
     QString m_gridName;
     std::function<CorrectionGrid *()> m_makeGrid;
-    platform::ui::LookupCombo *DBLookupComboBox1;
-    QLineEdit *nomor;
-    PlaceFilterGroup *owner, *business;
-    QComboBox *lookjenis, *lookgol;
-    QCheckBox *cxCheckBox1;
-    QDateEdit *DateTimePicker1;
-    platform::ui::DateBox *cxDateEdit1;
-    platform::db::Query *ZQbadanusaha;
 };
