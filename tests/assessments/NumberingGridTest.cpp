@@ -317,8 +317,9 @@ TEST_F(NumberingGridTest, SearchesNarrowByTheirFiltersAndTheGridPrintsAndSearche
         ASSERT_NE(e, nullptr);
         e->datebulan->setDate(QDate(2024, 5, 1));
         type(e, "enomornota", QStringLiteral("1"));
-        if (c.district)
+        if (c.district) {
             ASSERT_TRUE(e->cxLookupComboBox1->choose(QString::fromLatin1(c.district)));
+        }
         if (c.entry.isValid())
             setDate(e, "cxDateentryspt", c.entry);
         press(e, "btcari");

@@ -75,8 +75,9 @@ TEST(AssetRentRulesTest, TheYearlyRentRoundsHalfToEvenAndAReliefTextOfZeroIsNotA
         const bank::RentAmounts a = bank::YearlyRent(c.basis, c.relief);
         EXPECT_EQ(s(a.rent), c.rent) << s(c.basis.basePrice);
         ASSERT_EQ(a.relief.has_value(), c.relieved.has_value()) << s(c.basis.basePrice);
-        if (a.relief)
+        if (a.relief) {
             EXPECT_EQ(s(*a.relief), *c.relieved) << s(c.basis.basePrice);
+        }
     }
 }
 
@@ -110,8 +111,9 @@ TEST(AssetRentRulesTest, TheDailyRentIsTheYearlyRentTimesTheDayFactorKeptToTheSe
         const bank::RentAmounts a = bank::DailyRent(basis, bank::DayFactor(c.days), c.relief);
         EXPECT_EQ(s(a.rent), c.rent) << c.days;
         ASSERT_EQ(a.relief.has_value(), c.relieved.has_value()) << c.days;
-        if (a.relief)
+        if (a.relief) {
             EXPECT_EQ(s(*a.relief), *c.relieved) << c.days;
+        }
     }
     // 7 days of 1234.567 rupiah: 0.02 x 1234.567 = 24.69134, kept to the sen.
     const bank::RentBasis odd{rp("1234.567"), q("1"), q("1"), q("1"), q("1"), q("1")};

@@ -128,8 +128,9 @@ TEST_F(OperatorEditorTest, AddsAnOperatorWithAHashedPasswordAndNeverShowsIt)
     EXPECT_EQ(grid->queryModel()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Blok Sistem"));
     EXPECT_EQ(grid->rowCountShown(), 2);
     for (int row = 0; row < grid->rowCountShown(); ++row)
-        if (grid->cellText(row, 1) == QLatin1String("siti"))
+        if (grid->cellText(row, 1) == QLatin1String("siti")) {
             EXPECT_EQ(grid->cellText(row, 2), QStringLiteral("Loket Bank"));
+        }
     for (const QString &field : w->zqoperator->fieldNames())
         EXPECT_NE(field.toLower(), QStringLiteral("tblpengguna_password")) << "the list never holds a password";
 

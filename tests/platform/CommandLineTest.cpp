@@ -26,8 +26,9 @@ protected:
     Run run(const QStringList &arguments)
     {
         const QString program = appPath() + QStringLiteral("tavelka");
-        if (!QFile::exists(program))
+        if (!QFile::exists(program)) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(TAVELKA_PROGRAM), program));
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(display));
@@ -75,8 +76,9 @@ TEST_F(CommandLineTest, InitDbInstallsTheSchemaWithoutADisplay)
     EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
     EXPECT_EQ(r.output.trimmed(), QStringLiteral("Skema database terpasang.\nTabel referensi awal terpasang."));
     EXPECT_EQ(installedFiles(), Schema::files());
-    if (!onPostgres())
+    if (!onPostgres()) {
         EXPECT_TRUE(QFile::exists(appPath() + QStringLiteral("data/tavelka.db")));
+    }
 }
 
 TEST_F(CommandLineTest, InitDbThatCannotConnectSaysWhereAndFails)
