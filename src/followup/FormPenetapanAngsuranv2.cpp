@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "returns/ReturnWindow.h"
 #include "rules/Dates.h"
+#include "rules/TaxKinds.h"
 #include "services/HeaderRow.h"
 #include "services/ShellServices.h"
 
@@ -48,27 +49,6 @@ followup::LetterWindowSetup setup()
     s.notFoundInStatus = true;
     s.assessedOnly = true;
     return s;
-}
-
-// The tax named in the letters' title, by the account's AYT.
-QString TaxTitle(int ayt)
-{
-    switch (ayt) {
-    case 1:
-        return QStringLiteral("HOTEL");
-    case 2:
-        return QStringLiteral("RUMAH MAKAN");
-    case 3:
-        return QStringLiteral("HIBURAN");
-    case 4:
-        return QStringLiteral("REKLAME");
-    case 7:
-        return QStringLiteral("PARKIR");
-    case 8:
-        return QStringLiteral("AIR TANAH");
-    default:
-        return QString();
-    }
 }
 
 } // namespace
@@ -398,7 +378,7 @@ void TFormPenetapanAngsuranv2::print(bool decisionOnly, const QString &templateN
         rows.sql += QStringLiteral(" ORDER BY a.KE");
     QStringList fields{QStringLiteral("judul"), QStringLiteral("masaawal"), QStringLiteral("masaakhir"),
                        QStringLiteral("rak"),   QStringLiteral("nmrek"),    QStringLiteral("kdjalan")};
-    QVariantList values{TaxTitle(m_account.value(QStringLiteral("AYT")).toInt()),
+    QVariantList values{TaxKindTitle(m_account.value(QStringLiteral("AYT")).toString()),
                         MonthName(datekbawal->date().month()),
                         MonthName(datekbakhir->date().month()),
                         cxButtonEdit1->text(),

@@ -13,3 +13,15 @@ QString ReturnTableOfTaxKind(const QString &ayt)
     };
     return tables.value(ayt);
 }
+
+QString TaxKindTitle(const QString &ayt)
+{
+    static const QHash<QString, QString> titles = {
+        {QStringLiteral("1"), QStringLiteral("HOTEL")},        {QStringLiteral("2"), QStringLiteral("RUMAH MAKAN")},
+        {QStringLiteral("3"), QStringLiteral("HIBURAN")},      {QStringLiteral("4"), QStringLiteral("REKLAME")},
+        {QStringLiteral("7"), QStringLiteral("PARKIR")},       {QStringLiteral("8"), QStringLiteral("AIR TANAH")},
+        {QStringLiteral("9"), QStringLiteral("BURUNG WALET")}, {QStringLiteral("11"), QStringLiteral("BPHTB")},
+        {QStringLiteral("23"), QStringLiteral("ASET")},
+    };
+    return titles.value(ayt);
+}

@@ -1,32 +1,10 @@
 #include "books/rules/BookRules.h"
 
+#include "rules/TaxKinds.h"
+
 namespace books {
 
-QString BookTitle(int taxKind)
-{
-    switch (taxKind) {
-    case 1:
-        return QStringLiteral("HOTEL");
-    case 2:
-        return QStringLiteral("RUMAH MAKAN");
-    case 3:
-        return QStringLiteral("HIBURAN");
-    case 4:
-        return QStringLiteral("REKLAME");
-    case 7:
-        return QStringLiteral("PARKIR");
-    case 8:
-        return QStringLiteral("AIR TANAH");
-    case 9:
-        return QStringLiteral("BURUNG WALET");
-    case 11:
-        return QStringLiteral("BPHTB");
-    case 23:
-        return QStringLiteral("ASET");
-    default:
-        return QString();
-    }
-}
+QString BookTitle(int taxKind) { return TaxKindTitle(QString::number(taxKind)); }
 
 bool IsDutyBook(int taxKind) { return taxKind == 11; }
 

@@ -49,18 +49,6 @@ std::optional<Money> TaxBillInterest(int months, const Money &tax)
     return tax.percent(Rate::percent(2) * months, Rounding::HalfEven);
 }
 
-QString TaxKindTitle(const QString &ayt)
-{
-    static const QHash<QString, QString> titles = {
-        {QStringLiteral("1"), QStringLiteral("HOTEL")},        {QStringLiteral("2"), QStringLiteral("RUMAH MAKAN")},
-        {QStringLiteral("3"), QStringLiteral("HIBURAN")},      {QStringLiteral("4"), QStringLiteral("REKLAME")},
-        {QStringLiteral("7"), QStringLiteral("PARKIR")},       {QStringLiteral("8"), QStringLiteral("AIR TANAH")},
-        {QStringLiteral("9"), QStringLiteral("BURUNG WALET")}, {QStringLiteral("11"), QStringLiteral("BPHTB")},
-        {QStringLiteral("23"), QStringLiteral("ASET")},
-    };
-    return titles.value(ayt);
-}
-
 QString TaxKindOfReturnTable(const QString &table)
 {
     for (const char *ayt : {"1", "2", "3", "4", "7", "8", "9", "11", "23"})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Money.h"
+#include "rules/TaxKinds.h"
 
 #include <QDate>
 #include <QString>
@@ -28,9 +29,6 @@ Money OverpaidAmount(const std::optional<Money> &terbayar, const std::optional<M
 // rupiah, ties to the even rupiah; nothing for a negative number of months.
 std::optional<Money> TaxBillInterest(int months, const Money &tax);
 
-// The title a list prints for a tax kind (AYT): "HOTEL", "RUMAH MAKAN", ...;
-// empty for a kind without a return table.
-QString TaxKindTitle(const QString &ayt);
 // The tax kind (AYT) whose return table this is; empty for none.
 QString TaxKindOfReturnTable(const QString &table);
 
