@@ -22,17 +22,6 @@ protected:
         processEvents();
         return qobject_cast<TFPenetapanUbahDatagrid *>(gridNamed("FPenetapanUbahDatagrid"));
     }
-    void stopFailing(const QString &table, const QString &operation)
-    {
-        const QString trigger = QStringLiteral("fail_%1_%2").arg(table, operation);
-        if (!onPostgres()) {
-            exec(QStringLiteral("DROP TRIGGER %1").arg(trigger));
-            return;
-        }
-        exec(QStringLiteral("DROP TRIGGER %1 ON \"%2\"").arg(trigger, table));
-        exec(QStringLiteral("DROP FUNCTION %1()").arg(trigger));
-    }
-    QString shownMessages() const { return messages.texts().join(QLatin1Char('\n')); }
     QStringList audit()
     {
         platform::db::Query q;
@@ -209,7 +198,7 @@ TEST_F(MaintenanceTest, AFailedWriteUndoesTheCorrectionAndTheDeletionTakesTheTie
     press(grid, "prosesubahdata");
     EXPECT_EQ(scalar(QStringLiteral("select NOUSKP from \"sptibt\" where NOPOK = 12")).toInt(), 4);
     EXPECT_TRUE(messages.texts().last().contains(QStringLiteral("injected failure"))) << shownMessages().toStdString();
-    stopFailing(QStringLiteral("tblhistoriproses"), QStringLiteral("insert"));
+    stopFailingWritesTo(QStringLiteral("tblhistoriproses"));
     EXPECT_TRUE(audit().isEmpty());
 
     // The cancellation stands; the deletion after it fails on the tier rows.
@@ -220,7 +209,7 @@ TEST_F(MaintenanceTest, AFailedWriteUndoesTheCorrectionAndTheDeletionTakesTheTie
     messages.answer({true, true, true});
     press(grid, "pembatalanskpd");
     press(grid, "prosesbatal");
-    stopFailing(QStringLiteral("tblairtanahdetil"), QStringLiteral("delete"));
+    stopFailingWritesTo(QStringLiteral("tblairtanahdetil"), QStringLiteral("DELETE"));
     EXPECT_TRUE(scalar(QStringLiteral("select NOUSKP from \"sptibt\" where NOPOK = 12")).isNull());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"sptibt\" where NOPOK = 12")).toInt(), 1);
     EXPECT_EQ(tiers(12), 2);

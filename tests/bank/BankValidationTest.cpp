@@ -471,12 +471,7 @@ TEST_F(BankValidationTest, AValidationWhoseRowFailsLeavesTheOrderUnbooked)
     EXPECT_EQ(previews.count(), 0);
     // Once the fault is gone the same save books it.
     EXPECT_TRUE(saveEnabled(w));
-    if (onPostgres()) {
-        exec(QStringLiteral("DROP TRIGGER fail_seto_insert ON \"seto\""));
-        exec(QStringLiteral("DROP FUNCTION fail_seto_insert()"));
-    } else {
-        exec(QStringLiteral("DROP TRIGGER fail_seto_insert"));
-    }
+    stopFailingWritesTo(QStringLiteral("seto"));
     messages.clear();
     press(w, "btsimpan");
     EXPECT_TRUE(messages.texts().isEmpty());

@@ -274,9 +274,7 @@ TEST_F(InstalmentPaymentTest, APaymentIsStoredWholeAndOnlyOnce)
         EXPECT_THROW(followup::PayInstalment(p), platform::db::DbError) << table;
         EXPECT_EQ(instalment(1), QStringLiteral("|||||||")) << table;
         EXPECT_EQ(count(QStringLiteral("setbpd")) + count(QStringLiteral("seto")), 0) << table;
-        const QString trigger = QStringLiteral("fail_%1_insert").arg(QString::fromLatin1(table));
-        exec(onPostgres() ? QStringLiteral("DROP TRIGGER %1 ON \"%2\"").arg(trigger, QString::fromLatin1(table))
-                          : QStringLiteral("DROP TRIGGER %1").arg(trigger));
+        stopFailingWritesTo(QString::fromLatin1(table));
     }
 }
 

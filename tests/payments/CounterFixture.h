@@ -58,18 +58,6 @@ protected:
         rows.sort();
         return rows;
     }
-    // Stops the failure that failWritesTo(table) injected into its inserts.
-    void stopFailingWritesTo(const QString &table)
-    {
-        const QString trigger = QStringLiteral("fail_%1_insert").arg(table);
-        if (!onPostgres()) {
-            exec(QStringLiteral("DROP TRIGGER %1").arg(trigger));
-            return;
-        }
-        exec(QStringLiteral("DROP TRIGGER %1 ON \"%2\"").arg(trigger, table));
-        exec(QStringLiteral("DROP FUNCTION %1()").arg(trigger));
-    }
-    QString shownMessages() const { return messages.texts().join(QLatin1Char('\n')); }
 };
 
 } // namespace testsupport

@@ -23,16 +23,6 @@ protected:
         p.slipEntryDate = p.receiptDate = p.penaltyDate = QDate(2024, 4, 15);
         return p;
     }
-    void stopFailing(const QString &table)
-    {
-        const QString name = QStringLiteral("fail_%1_insert").arg(table);
-        if (onPostgres()) {
-            exec(QStringLiteral("DROP TRIGGER %1 ON \"%2\"").arg(name, table));
-            exec(QStringLiteral("DROP FUNCTION %1()").arg(name));
-        } else {
-            exec(QStringLiteral("DROP TRIGGER %1").arg(name));
-        }
-    }
 };
 
 TEST_F(PaymentOperationTest, APaymentWhoseLaterWriteFailsLeavesNothingBehind)
@@ -57,7 +47,7 @@ TEST_F(PaymentOperationTest, APaymentWhoseLaterWriteFailsLeavesNothingBehind)
         EXPECT_EQ(previews.count(), 0) << what;
         // The clerk's input is still there: once the fault is gone the same save stores the payment.
         EXPECT_TRUE(saveEnabled(w)) << what;
-        stopFailing(table);
+        stopFailingWritesTo(table);
         messages.clear();
         press(w, "btsimpan");
         EXPECT_TRUE(messages.texts().isEmpty()) << what << messages.texts().join(QLatin1Char('\n')).toStdString();

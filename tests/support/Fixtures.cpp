@@ -186,6 +186,17 @@ void DbTest::failWritesTo(const QString &table, const QString &operation)
     }
 }
 
+void DbTest::stopFailingWritesTo(const QString &table, const QString &operation)
+{
+    const QString name = QStringLiteral("fail_") + table + QLatin1Char('_') + operation.toLower();
+    if (onPostgres()) {
+        exec(QStringLiteral("DROP TRIGGER %1 ON \"%2\"").arg(name, table));
+        exec(QStringLiteral("DROP FUNCTION %1()").arg(name));
+    } else {
+        exec(QStringLiteral("DROP TRIGGER %1").arg(name));
+    }
+}
+
 void MainWindowTest::SetUp()
 {
     DbTest::SetUp();

@@ -72,8 +72,12 @@ protected:
     // server, so a test can break the second write of an operation and check
     // that nothing of the first stayed.
     void failWritesTo(const QString &table, const QString &operation = QStringLiteral("INSERT"));
+    // Takes back the failure that failWritesTo(table, operation) injected.
+    void stopFailingWritesTo(const QString &table, const QString &operation = QStringLiteral("INSERT"));
 
     MessageScript messages;
+    // Every message shown so far, a line each (for a failing assertion's text).
+    QString shownMessages() const { return messages.texts().join(QLatin1Char('\n')); }
     // Every preview of the test (none blocks on a dialog).
     PreviewCapture previews;
 
