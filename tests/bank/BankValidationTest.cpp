@@ -1,4 +1,5 @@
 #include "BankFixture.h"
+#include "HeldBooking.h"
 
 #include "bank/BankBooking.h"
 #include "payments/PaymentPrinting.h"
@@ -417,23 +418,7 @@ TEST_F(BankValidationTest, AnOrderBookedByAnotherTellerMeanwhileIsNotBookedAgain
 // itself, its transaction held open before it commits.
 [[maybe_unused]] const bool bookingJob = secondworkstation::registerJob(
     QStringLiteral("bankbooking"), [](qint64 nopok, const QString &teller, const std::function<void()> &beforeCommit) {
-        platform::db::Transaction held(platform::db::Connection::record());
-        bank::OrderSearch s;
-        s.nopok = nopok;
-        s.year = 24;
-        s.month = 3;
-        s.pend = 4;
-        s.pad = 1;
-        s.pjk = 1;
-        s.ayt = 1;
-        s.jen = 1;
-        s.paidOn = QDate(2024, 4, 15);
-        const QString refusal = bank::BookOrder(s, {teller});
-        if (!refusal.isEmpty())
-            return refusal;
-        beforeCommit();
-        held.commit();
-        return QString();
+        return testsupport::BookMarchHotelOrderHeld(nopok, teller, beforeCommit, QDate(2024, 4, 15));
     });
 
 TEST_F(BankValidationTest, TwoTellersValidatingOneOrderAtTheSameMomentBookItOnce)

@@ -1,6 +1,6 @@
 #include "CorrectionFixture.h"
 
-#include "bank/BankBooking.h"
+#include "bank/HeldBooking.h"
 #include "corrections/CorrectionOperations.h"
 #include "payments/PaymentOperation.h"
 #include "platform/db/Transaction.h"
@@ -14,22 +14,7 @@ namespace {
 // of March 2024, its transaction held open before it commits.
 [[maybe_unused]] const bool validationJob = secondworkstation::registerJob(
     QStringLiteral("correctionvalidation"), [](qint64 nopok, const QString &teller, const std::function<void()> &held) {
-        platform::db::Transaction tx(platform::db::Connection::record());
-        bank::OrderSearch s;
-        s.nopok = nopok;
-        s.year = 24;
-        s.month = 3;
-        s.pend = 4;
-        s.pad = 1;
-        s.pjk = 1;
-        s.ayt = 1;
-        s.jen = 1;
-        const QString refusal = bank::BookOrder(s, {teller});
-        if (!refusal.isEmpty())
-            return refusal;
-        held();
-        tx.commit();
-        return QString();
+        return testsupport::BookMarchHotelOrderHeld(nopok, teller, held);
     });
 
 // Another workstation's counter paying taxpayer `nopok`'s hotel return of
