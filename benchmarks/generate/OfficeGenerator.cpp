@@ -4,7 +4,6 @@
 #include "generate/BulkInsert.h"
 #include "office/Passwords.h"
 #include "office/ReferenceLoad.h"
-#include "office/rules/RegisterRules.h"
 #include "payments/rules/PaymentCharges.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Connection.h"
@@ -15,6 +14,7 @@
 #include "returns/rules/ReturnTax.h"
 #include "rules/Dates.h"
 #include "rules/Money.h"
+#include "rules/RegisterRules.h"
 #include "rules/TaxKinds.h"
 #include "support/ProgramFolder.h"
 

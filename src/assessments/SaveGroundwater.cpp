@@ -1,12 +1,12 @@
 #include "assessments/SaveGroundwater.h"
 
-#include "office/rules/RegisterRules.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/db/Savepoint.h"
 #include "returns/SaveReminder.h"
 #include "rules/Dates.h"
+#include "rules/RegisterRules.h"
 #include "services/Operation.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"

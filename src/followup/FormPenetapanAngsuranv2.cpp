@@ -1,6 +1,5 @@
 #include "followup/FormPenetapanAngsuranv2.h"
 
-#include "office/rules/RegisterRules.h"
 #include "payments/rules/LatePayment.h"
 #include "platform/db/Query.h"
 #include "platform/ui/AmountEdit.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Messages.h"
 #include "returns/ReturnWindow.h"
 #include "rules/Dates.h"
+#include "rules/RegisterRules.h"
 #include "rules/TaxKinds.h"
 #include "services/HeaderRow.h"
 #include "services/ShellServices.h"

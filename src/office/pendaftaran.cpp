@@ -1,6 +1,5 @@
 #include "office/pendaftaran.h"
 
-#include "office/rules/RegisterRules.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
+#include "rules/RegisterRules.h"
 #include "services/Operation.h"
 #include "services/ReportHost.h"
 #include "services/ShellHost.h"

@@ -1,11 +1,11 @@
 #include "office/uubahstatuswp.h"
 
-#include "office/rules/RegisterRules.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "rules/RegisterRules.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
 

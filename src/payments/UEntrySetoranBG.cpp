@@ -1,10 +1,10 @@
 #include "payments/UEntrySetoranBG.h"
 
 #include "payments/SlipHeader.h"
-#include "payments/rules/AmountInWords.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateBox.h"
+#include "rules/AmountInWords.h"
 #include "services/ReportHost.h"
 #include "services/ShellHost.h"
 #include "services/ShellServices.h"

@@ -1,6 +1,5 @@
 #include "returns/SaveReturn.h"
 
-#include "office/rules/RegisterRules.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
@@ -8,6 +7,7 @@
 #include "platform/db/Savepoint.h"
 #include "returns/ReturnStatements.h"
 #include "returns/rules/ReturnTables.h"
+#include "rules/RegisterRules.h"
 #include "services/Operation.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"

@@ -1,7 +1,7 @@
 #include "services/AmountInWordsReport.h"
 
-#include "payments/rules/AmountInWords.h"
 #include "platform/db/Query.h"
+#include "rules/AmountInWords.h"
 #include "services/ShellHost.h"
 
 void ShowAmountInWords(const Money &amount)

@@ -1,12 +1,12 @@
 #include "services/ReportHost.h"
 
-#include "office/rules/RegisterRules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "platform/report/Engine.h"
 #include "platform/report/Export.h"
 #include "platform/report/Preview.h"
 #include "platform/ui/Messages.h"
+#include "rules/RegisterRules.h"
 #include "services/ShellHost.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"

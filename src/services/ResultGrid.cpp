@@ -1,8 +1,8 @@
 #include "services/ResultGrid.h"
 
-#include "office/rules/RegisterRules.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "rules/RegisterRules.h"
 #include "services/ShellServices.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "services/SearchFilters.h"
 
-#include "office/rules/RegisterRules.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
+#include "rules/RegisterRules.h"
 
 #include <QComboBox>
 #include <QFormLayout>

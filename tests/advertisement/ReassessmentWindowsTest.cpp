@@ -1,7 +1,7 @@
 #include "AdvertisementFixture.h"
 
 #include "advertisement/SaveReassessment.h"
-#include "payments/rules/AmountInWords.h"
+#include "rules/AmountInWords.h"
 
 namespace {
 

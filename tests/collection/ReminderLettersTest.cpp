@@ -1,6 +1,6 @@
 #include "LetterFixture.h"
 
-#include "office/rules/RegisterRules.h"
+#include "rules/RegisterRules.h"
 #include "services/udatamodul.h"
 
 #include <QCheckBox>

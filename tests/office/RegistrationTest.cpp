@@ -3,11 +3,11 @@
 
 #include "app/UformUtama.h"
 #include "office/pendaftaran.h"
-#include "office/rules/RegisterRules.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServerClock.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Frame.h"
+#include "rules/RegisterRules.h"
 #include "services/OpenChildWindow.h"
 #include "services/ShellState.h"
 

@@ -1,4 +1,4 @@
-#include "payments/rules/AmountInWords.h"
+#include "rules/AmountInWords.h"
 
 QString DigitsOnly(const QString &text)
 {

@@ -1,4 +1,4 @@
-#include "payments/rules/AmountInWords.h"
+#include "rules/AmountInWords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "office/rules/RegisterRules.h"
+#include "rules/RegisterRules.h"
 
 #include "rules/Text.h"
 
