@@ -16,6 +16,9 @@ returns::ReturnWindowStyle GroundwaterStyle(const char *name, const QString &cap
     style.returnNumberName = "cxDBTextEdit8";
     style.reliefName = "cxDBTextEdit1";
     style.interestName = "cxDBCurrencyEdit3";
+    // A save says so on the status bar; "&Baru" leaves the text there.
+    style.savedStatus = QStringLiteral("Data berhasil disimpan");
+    style.statusKeptByNew = true;
     return style;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/QuantityEdit.h"
 #include "returns/ReturnControls.h"
 #include "returns/SaveReturn.h"
+#include "returns/rules/Relief.h"
 #include "returns/rules/ReturnKinds.h"
 #include "rules/Dates.h"
 
@@ -347,7 +348,7 @@ bool GroundwaterWindow::readInput(GroundwaterInput &in, bool tell)
     const std::optional<int> percent = returns::WholeNumber(relief);
     if (percent && (*percent < 0 || *percent > 100)) {
         if (tell) {
-            Messages::warning(QStringLiteral("Keringanan paling besar 100 %...!!!"));
+            Messages::warning(returns::ReliefTooLarge);
             platform::ui::focusField(relief);
         }
         return false;

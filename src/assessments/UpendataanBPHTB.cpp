@@ -12,6 +12,7 @@
 #include "returns/ReturnControls.h"
 #include "returns/ReturnStatements.h"
 #include "returns/SaveReturn.h"
+#include "returns/rules/Relief.h"
 #include "returns/rules/ReturnKinds.h"
 #include "rules/Dates.h"
 #include "services/HeaderRow.h"
@@ -62,6 +63,11 @@ returns::ReturnWindowStyle duty()
     style.focusAfterNew = "cxDateSPT";
     style.turnoverTyped = false;
     style.turnoverShown = false;
+    // An acquisition is entered in the month it is reported; the save asks
+    // nothing and leaves the stored acquisition on screen for its receipt.
+    style.periodOfThisMonth = true;
+    style.askBeforeSave = false;
+    style.keepShownAfterSave = true;
     return style;
 }
 
@@ -151,6 +157,12 @@ TFormpendataanbphtb::TFormpendataanbphtb(QWidget *parent) : ReturnWindow(DutyKin
     extra->addWidget(cxButton2);
     f->addRow(extra);
 
+    // Typed only while an acquisition is entered; a saved one stays on screen for reading.
+    for (QWidget *input : std::initializer_list<QWidget *>{cxMaskEdit2, eluas_tanah, NJOPT, eluas_bangunan, NJOPB,
+                                                           NIPASAR, JENTB, NOSERTF, cxCheckBox1, TARIFPC,
+                                                           findChild<QWidget *>(QStringLiteral("cxDBCurrencyEdit1"))})
+        addOwnInput(input);
+
     binder().text(JENTB, "JENTB", "Jenis Perolehan", 10);
     binder().text(NOSERTF, "NOSERTF", "Nomor Sertifikat", 60);
     binder().quantity(eluas_tanah, "LUAST", "Luas Tanah (Bumi)", 2);
@@ -233,9 +245,10 @@ void TFormpendataanbphtb::startedEdit()
     btcetak->setEnabled(true);
 }
 
-void TFormpendataanbphtb::entryEnded()
+void TFormpendataanbphtb::entryEnded() { m_deduction.reset(); }
+
+void TFormpendataanbphtb::cleared()
 {
-    m_deduction.reset();
     for (AmountEdit *e : {NJOPT, NJOPB, NJPBB, NIPASAR, eNPOP, eNPOP2})
         e->clear();
     cxMaskEdit2->setText(EmptyNumber);
@@ -296,7 +309,7 @@ bool TFormpendataanbphtb::completeSave(returns::ReturnSave &save)
         return false;
     const std::optional<int> relief = returns::WholeNumber(findChild<QLineEdit *>(QStringLiteral("edbkeringanan")));
     if (relief && *relief > 100) {
-        Messages::warning(QStringLiteral("Keringanan paling besar 100 %...!!!"));
+        Messages::warning(returns::ReliefTooLarge);
         return false;
     }
     QVariantMap &v = save.values;

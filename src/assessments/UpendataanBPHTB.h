@@ -28,6 +28,7 @@ protected:
     void startedNew() override;
     void startedEdit() override;
     void entryEnded() override;
+    void cleared() override;
     void accountChanged() override;
     void recompute() override;
     bool completeSave(returns::ReturnSave &save) override;

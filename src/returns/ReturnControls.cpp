@@ -78,4 +78,10 @@ QVBoxLayout *ScrollingPage(QWidget *window, QScrollArea **scroll)
     return column;
 }
 
+void FixedButtonRow(QWidget *window, std::initializer_list<QWidget *> buttons)
+{
+    auto *outer = qobject_cast<QVBoxLayout *>(window->layout());
+    outer->addLayout(platform::ui::buttonRow(buttons));
+}
+
 } // namespace returns

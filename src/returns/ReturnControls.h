@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class QComboBox;
@@ -37,6 +38,9 @@ struct ReturnDates {
     QComboBox *cara;
 };
 ReturnDates ReturnDatesForm(QGroupBox *group, const char *caraName);
+// The row of the window's buttons below its scrolling page (ScrollingPage):
+// it does not scroll, so the buttons stay in view however long the form.
+void FixedButtonRow(QWidget *window, std::initializer_list<QWidget *> buttons);
 // The window's page, "ScrollBox1", filling the window and scrolled 10 a notch:
 // the column its groups and buttons go into.
 QVBoxLayout *ScrollingPage(QWidget *window, QScrollArea **scroll = nullptr);

@@ -10,6 +10,7 @@
 #include "returns/ReturnStatements.h"
 #include "returns/SaveReturn.h"
 #include "returns/rules/Deadlines.h"
+#include "returns/rules/Relief.h"
 #include "returns/rules/ReturnRows.h"
 #include "returns/rules/ReturnTables.h"
 #include "returns/rules/ReturnTax.h"
@@ -179,8 +180,8 @@ ReturnWindow::ReturnWindow(const ReturnKind &kind, const ReturnWindowStyle &styl
 
     for (QWidget *w : std::initializer_list<QWidget *>{search, taxpayer, cxGroupBox1, cxGroupBox4})
         column->addWidget(w);
-    column->addLayout(platform::ui::buttonRow({btsimpan, btkeluar}));
     column->addStretch();
+    FixedButtonRow(this, {btsimpan, btkeluar});
 
     // The columns of the return row that the clerk types. The amounts are the
     // window's own: read exactly, computed, and handed to the save.
@@ -236,6 +237,12 @@ void ReturnWindow::addOwnField(const QString &label, QWidget *field)
     field->setEnabled(m_inputsEnabled);
 }
 
+void ReturnWindow::addOwnInput(QWidget *field)
+{
+    m_ownFields << field;
+    field->setEnabled(m_inputsEnabled);
+}
+
 void ReturnWindow::showEvent(QShowEvent *event)
 {
     WorkWindow::showEvent(event);
@@ -245,7 +252,7 @@ void ReturnWindow::showEvent(QShowEvent *event)
     // The month before today's is the period usually entered.
     const QDate today = ServerNow().date();
     const QDate previous = m_style.periodOfThisMonth ? today : today.addMonths(-1);
-    datetahun->setDate(QDate(previous.year(), 1, 1));
+    datetahun->setDate(QDate(previous.year(), previous.month(), 1));
     datebulan->setDate(QDate(previous.year(), previous.month(), 1));
     datehari->setDate(today);
 }
@@ -306,7 +313,7 @@ void ReturnWindow::clearWindow()
     cxGroupBox1->hide();
     cxGroupBox4->hide();
     m_scroll->verticalScrollBar()->setValue(0);
-    ShowStatus(QString());
+    cleared();
 }
 
 void ReturnWindow::abandon()
@@ -604,7 +611,7 @@ bool ReturnWindow::readInputs(Inputs &in, bool tell)
     in.relief = WholeNumber(edbkeringanan);
     if (in.relief && *in.relief > 100) {
         if (tell) {
-            Messages::warning(QStringLiteral("Keringanan paling besar 100 %...!!!"));
+            Messages::warning(returns::ReliefTooLarge);
             edbkeringanan->setFocus();
         }
         return false;
@@ -655,23 +662,29 @@ void ReturnWindow::turnoverLeft(AmountEdit *edit)
         recompute();
 }
 
-void ReturnWindow::lastDayLeft()
+bool ReturnWindow::readPeriodDays()
 {
     QDate first, last;
-    if (ParseTypedDate(cxDatetglomzawal->text(), &first) && ParseTypedDate(cxDatetglomzberakhir->text(), &last) &&
-        first.isValid() && last.isValid()) {
-        // The day count is kept in three digits: a period that ends before it
-        // starts, or lasts longer than that, is refused rather than cut.
-        const qint64 days = first.daysTo(last);
-        if (days < 0 || days > 999) {
-            ejumlahhari->clear();
-            Messages::warning(QStringLiteral("Periode omzet tidak valid: akhir periode harus sesudah awal periode, "
-                                             "paling lama 999 hari...!!!"));
-            platform::ui::focusField(cxDatetglomzberakhir);
-        } else {
-            ejumlahhari->setText(QString::number(days));
-        }
+    if (!ParseTypedDate(cxDatetglomzawal->text(), &first) || !ParseTypedDate(cxDatetglomzberakhir->text(), &last) ||
+        !first.isValid() || !last.isValid())
+        return true; // an incomplete period is the form's to refuse, by the field's caption
+    // The day count is kept in three digits: a period that ends before it
+    // starts, or lasts longer than that, is refused rather than cut.
+    const qint64 days = first.daysTo(last);
+    if (days < 0 || days > 999) {
+        ejumlahhari->clear();
+        Messages::warning(QStringLiteral("Periode omzet tidak valid: akhir periode harus sesudah awal periode, "
+                                         "paling lama 999 hari...!!!"));
+        platform::ui::focusField(cxDatetglomzberakhir);
+        return false;
     }
+    ejumlahhari->setText(QString::number(days));
+    return true;
+}
+
+void ReturnWindow::lastDayLeft()
+{
+    readPeriodDays();
     recompute();
 }
 
@@ -701,6 +714,8 @@ void ReturnWindow::baruSimpan()
     // "&Baru": an empty window for the next return.
     abandon();
     clearWindow();
+    if (!m_style.statusKeptByNew)
+        ShowStatus(QString());
     if (!row()->isOpen() || row()->updateTable() != m_kind->table) {
         row()->setSql(QStringLiteral("select * from \"%1\" where 1 = 0").arg(m_kind->table));
         row()->open();
@@ -717,6 +732,10 @@ bool ReturnWindow::collect(ReturnSave &save)
     save.replacesPlaceholder = m_replacesPlaceholder;
     save.accountName = lblrekening->text();
     QVariantMap &values = save.values;
+    // The period is checked again: a start changed after the end was left,
+    // or a warning passed over, never stores a reversed period.
+    if (m_calculationForm->isRowVisible(cxDatetglomzberakhir) && !readPeriodDays())
+        return false;
     if (!m_binder.save(&values))
         return false;
     Inputs in;
@@ -796,7 +815,7 @@ void ReturnWindow::simpan()
         return;
     }
     ReturnSave save;
-    if (!collect(save) || !Messages::ask(QStringLiteral("APAKAH DATA AKAN Di SAVE?")))
+    if (!collect(save) || (m_style.askBeforeSave && !Messages::ask(QStringLiteral("APAKAH DATA AKAN Di SAVE?"))))
         return;
     if (const QString refusal = store(save); !refusal.isEmpty()) {
         Messages::warning(refusal);
@@ -804,11 +823,14 @@ void ReturnWindow::simpan()
     }
     const bool toldPlaceholder =
         save.replacesPlaceholder && m_style.placeholder == ReturnWindowStyle::Placeholder::ReplaceAndTell;
-    // Stored: the window is empty again; the shared row shows the stored return.
+    // Stored: the shared row shows the stored return, and the window either
+    // shows it for reading until "&Baru" or is empty again.
     abandon();
-    clearWindow();
+    if (!m_style.keepShownAfterSave)
+        clearWindow();
     OpenReturnRow(*row(), save.key);
     updateState();
+    ShowStatus(m_style.savedStatus);
     if (toldPlaceholder)
         Messages::information(Placeholder);
 }

@@ -75,6 +75,15 @@ struct ReturnWindowStyle {
     const char *interestName = "edbbungaspt";
     // The turnover rows of the calculation group (a tax computed otherwise hides them).
     bool turnoverShown = true;
+    // "&Simpan" asks "APAKAH DATA AKAN Di SAVE?" first.
+    bool askBeforeSave = true;
+    // After a save the window shows the stored return for reading (only
+    // "&Baru" empties it), else it is emptied at once.
+    bool keepShownAfterSave = false;
+    // The status text a save leaves on the status bar; "&Baru" clears it
+    // unless `statusKeptByNew`.
+    QString savedStatus = QString();
+    bool statusKeptByNew = false;
 };
 
 // The monthly return entry windows (hotel, restaurant, parking,
@@ -108,6 +117,8 @@ public:
 protected:
     // A field of the member's own, beside the return number; bind it with binder().
     void addOwnField(const QString &label, QWidget *field);
+    // A field of the member's own laid out elsewhere: open only while a return is entered.
+    void addOwnInput(QWidget *field);
     platform::ui::FormBinder &binder() { return m_binder; }
     // The tax of the window; a window that serves several taxes sets it before a look-up.
     void setKind(const ReturnKind &kind) { m_kind = &kind; }
@@ -129,6 +140,8 @@ protected:
     virtual void entryEnded() {}
     // The account of the return changed (found at "Proses" or picked).
     virtual void accountChanged() {}
+    // The window was emptied ("&Baru", or a save that empties it): the member empties its own fields.
+    virtual void cleared() {}
     // True when "&Simpan" stores (its caption reads so), else it starts afresh.
     virtual bool readyToSave() const;
     // The amounts shown follow the inputs.
@@ -184,6 +197,9 @@ private:
     bool readInputs(Inputs &in, bool tell);
     void turnoverLeft(platform::ui::AmountEdit *edit);
     void lastDayLeft();
+    // The turnover period's day count into "Jumlah hari"; false (told) when
+    // the period ends before it starts or lasts longer than the count keeps.
+    bool readPeriodDays();
     void simpan();
     bool collect(ReturnSave &save);
 

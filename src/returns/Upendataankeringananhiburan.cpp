@@ -11,6 +11,7 @@
 #include "returns/ReturnControls.h"
 #include "returns/ReturnWindow.h"
 #include "returns/SaveReturn.h"
+#include "returns/rules/Relief.h"
 #include "returns/rules/ReturnKinds.h"
 #include "returns/rules/ReturnRows.h"
 #include "rules/Dates.h"
@@ -143,8 +144,8 @@ TFormPendataankeringananhiburan::TFormPendataankeringananhiburan(QWidget *parent
     btkeluar = namedButton(nullptr, "btkeluar", QStringLiteral("&Keluar"));
     for (QWidget *w : std::initializer_list<QWidget *>{search, taxpayer, cxGroupBox1, cxGroupBox2})
         column->addWidget(w);
-    column->addLayout(platform::ui::buttonRow({btsimpan, btkeluar}));
     column->addStretch();
+    returns::FixedButtonRow(this, {btsimpan, btkeluar});
 
     m_binder.choice(cxDBComboBox1, "KDHR", "Jenis Hiburan");
 
@@ -360,6 +361,11 @@ void TFormPendataankeringananhiburan::simpan()
     const std::optional<int> percent = returns::WholeNumber(edbkeringanan);
     if (!percent) {
         Messages::warning(QStringLiteral("Keringanan masih kosong...!!!"));
+        platform::ui::focusField(edbkeringanan);
+        return;
+    }
+    if (*percent > 100) {
+        Messages::warning(returns::ReliefTooLarge);
         platform::ui::focusField(edbkeringanan);
         return;
     }

@@ -38,6 +38,8 @@ protected:
         platform::db::BoundStatement(sql, {}).exec(QStringLiteral("workstation2"));
     }
     TFormpendataanbphtb *openDuty() { return open<TFormpendataanbphtb>("PajakBPHTB", "Formpendataanbphtb"); }
+    // "&Simpan": the duty's save asks nothing (a question would fail the test).
+    static void saveDuty(QWidget *w) { press(w, "btsimpan"); }
     static void prosesDay(QWidget *w, qint64 nopok, int day = 0)
     {
         proses(w, nopok, 2024, 6, day);
@@ -82,11 +84,11 @@ TEST_F(AcquisitionDutyWindowTest, ADutyReturnWithAndWithoutCertificateDayAndReli
     EXPECT_EQ(shown(w, "cxDBCurrencyEdit1"), QStringLiteral("18.000"));
 
     messages.clear();
-    save(w);
+    saveDuty(w);
     EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("No Sertifikat harus Diisi...!!!")});
     EXPECT_EQ(count("spttb"), 0);
     type(w, "NOSERTF", QStringLiteral("SHM-77"));
-    save(w);
+    saveDuty(w);
     EXPECT_EQ(spttb("NOP1,NOP2,NOP3,NOP4,NOP5,NOP6,NOSERTF,JENTB"), QStringLiteral("38|09|123|456|789|0001|SHM-77|1"));
     EXPECT_EQ(spttb("LUAST,NJOPT,LUASB,NJOPB,HARGAT,HARGAB,NJPBB,NIPASAR,RPOMZ"),
               QStringLiteral("100|5000|50|10000|500000|500000|1000000|900000|1000000"));
@@ -119,7 +121,7 @@ TEST_F(AcquisitionDutyWindowTest, ADutyReturnWithAndWithoutCertificateDayAndReli
     enter(w, "NJOPT", QStringLiteral("6.000"));
     EXPECT_EQ(shown(w, "NJPBB"), QStringLiteral("1.100.000"));
     EXPECT_EQ(shown(w, "cxDBCurrencyEdit1"), QStringLiteral("40.000"));
-    save(w);
+    saveDuty(w);
     EXPECT_EQ(spttb("HRP,RPOMZ,PAJAK,NJPBB", "HRP = 10"), QStringLiteral("10|800000|40000|1100000"));
     EXPECT_EQ(count("spttb"), 2);
 }
@@ -130,7 +132,7 @@ TEST_F(AcquisitionDutyWindowTest, TheReturnSearchReopensADutyReturnAndBadInputIs
     prosesDay(w, 9001);
     type(w, "NOSERTF", QStringLiteral("SHM-1"));
     typeAcquisition(w, "900.000");
-    save(w);
+    saveDuty(w);
     w->closeWindow();
 
     EXPECT_EQ(OpenReturnForEdit({QStringLiteral("spttb"), 9001, 24, 6, 0, {}, {}}), QString());
@@ -142,7 +144,7 @@ TEST_F(AcquisitionDutyWindowTest, TheReturnSearchReopensADutyReturnAndBadInputIs
     EXPECT_EQ(shown(w, "btsimpan"), QStringLiteral("&Simpan"));
     QCoreApplication::processEvents();
     enter(w, "NIPASAR", QStringLiteral("2.000.000"));
-    save(w);
+    saveDuty(w);
     EXPECT_EQ(spttb("NIPASAR,RPOMZ,PAJAK"), QStringLiteral("2000000|2000000|70000"));
     EXPECT_TRUE(audit().last().endsWith(QStringLiteral("|Update Data")));
 
@@ -174,6 +176,45 @@ TEST_F(AcquisitionDutyWindowTest, TheReturnSearchReopensADutyReturnAndBadInputIs
     EXPECT_EQ(group->currentText(), QStringLiteral("1"));
 }
 
+// The window opens on this month, saves without a question and then shows the
+// stored acquisition, displays and all, until "&Baru".
+TEST_F(AcquisitionDutyWindowTest, OpensOnThisMonthAndKeepsTheSavedAcquisitionOnScreen)
+{
+    TFormpendataanbphtb *w = openDuty();
+    EXPECT_EQ(child<QDateEdit>(w, QStringLiteral("datetahun"))->date(), QDate(2024, 6, 1));
+    EXPECT_EQ(child<QDateEdit>(w, QStringLiteral("datebulan"))->date(), QDate(2024, 6, 1));
+    EXPECT_FALSE(child<QCheckBox>(w, QStringLiteral("cxhari"))->isChecked());
+    type(w, "enopok", QStringLiteral("9001"));
+    press(w, "cxButton1");
+    QCoreApplication::processEvents();
+    expectButtonsInView(w);
+    type(w, "NOSERTF", QStringLiteral("SHM-5"));
+    typeAcquisition(w, "900.000");
+    messages.clear();
+    saveDuty(w);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(spttb("THP,BLP,NOSERTF,PAJAK"), QStringLiteral("24|6|SHM-5|20000"));
+    const struct {
+        const char *name, *text;
+    } kept[] = {{"eNPOP", "400.000"},   {"eNPOP2", "400.000"},
+                {"NJPBB", "1.000.000"}, {"cxDBCurrencyEdit1", "20.000"},
+                {"NOSERTF", "SHM-5"},   {"cxMaskEdit2", "38.09.123.456.789.0001"},
+                {"enopok", "9001"},     {"btsimpan", "&Baru"}};
+    for (const auto &k : kept)
+        EXPECT_EQ(shown(w, k.name), QString::fromLatin1(k.text)) << k.name;
+    EXPECT_TRUE(visible(w, "cxGroupBox1"));
+    EXPECT_FALSE(child<QWidget>(w, QStringLiteral("NIPASAR"))->isEnabled()) << "shown for reading";
+    EXPECT_TRUE(child<QWidget>(w, QStringLiteral("btcetak"))->isEnabled());
+
+    press(w, "btsimpan"); // "&Baru"
+    for (const char *name : {"eNPOP", "eNPOP2", "enopok"})
+        EXPECT_EQ(shown(w, name), QString()) << name;
+    EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("cxMaskEdit2"))->displayText(),
+              QStringLiteral("38.09.   .   .   .    "));
+    EXPECT_FALSE(visible(w, "cxGroupBox1"));
+    EXPECT_EQ(count("spttb"), 1);
+}
+
 // Two workstations on one acquisition: the second save never overwrites the
 // first, and a row paid meanwhile is not changed.
 TEST_F(AcquisitionDutyWindowTest, TwoWorkstationsOnOneAcquisitionKeepTheFirstSaveAndThePayment)
@@ -185,8 +226,8 @@ TEST_F(AcquisitionDutyWindowTest, TwoWorkstationsOnOneAcquisitionKeepTheFirstSav
     elsewhere(
         QStringLiteral("insert into \"spttb\" (NOPOK, THP, BLP, PAJAK, NOSERTF) values (9001, 24, 6, 7, 'SHM-9')"));
     messages.clear();
-    save(w);
-    EXPECT_EQ(messages.texts(), (QStringList{SaveIt, Exists}));
+    saveDuty(w);
+    EXPECT_EQ(messages.texts(), QStringList{Exists});
     EXPECT_EQ(count("spttb"), 1);
     EXPECT_EQ(spttb("NOSERTF,PAJAK"), QStringLiteral("SHM-9|7"));
     EXPECT_TRUE(audit().isEmpty());
@@ -199,8 +240,8 @@ TEST_F(AcquisitionDutyWindowTest, TwoWorkstationsOnOneAcquisitionKeepTheFirstSav
     enter(w, "NIPASAR", QStringLiteral("2.000.000"));
     elsewhere(QStringLiteral("update \"spttb\" set NOSSP = 'B-1', RPSSP = 7 where NOPOK = 9001"));
     messages.clear();
-    save(w);
-    EXPECT_EQ(messages.texts(), (QStringList{SaveIt, Locked}));
+    saveDuty(w);
+    EXPECT_EQ(messages.texts(), QStringList{Locked});
     EXPECT_EQ(spttb("NOSERTF,PAJAK,NOSSP,NIPASAR"), QStringLiteral("SHM-9|7|B-1|"));
     EXPECT_TRUE(audit().isEmpty());
 }

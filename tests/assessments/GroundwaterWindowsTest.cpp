@@ -19,6 +19,7 @@ using namespace testsupport::returntexts;
 
 const QString DeletePlaceholder = QStringLiteral("APAKAH DATA SPTPD TEGURAN AKAN DIHAPUS?");
 const QString NoVolume = QStringLiteral("Volume diisi dahulu");
+const QString SavedStatus = QStringLiteral("Data berhasil disimpan");
 
 class GroundwaterWindowsTest : public testsupport::GroundwaterTest {
 protected:
@@ -83,6 +84,9 @@ TEST_F(GroundwaterWindowsTest, ANewTaxpayersFirstReturnStoresSettingsTiersReturn
 
     save(w);
     EXPECT_EQ(shown(w, "btsimpan"), QStringLiteral("&Baru"));
+    EXPECT_EQ(main->statusPanelText(1), SavedStatus);
+    press(w, "btsimpan"); // "&Baru" leaves the status text
+    EXPECT_EQ(main->statusPanelText(1), SavedStatus);
     EXPECT_EQ(sptibt("VOLUM,VOL,HRGA,TARIFRP,TARIFPC,PAJAK,BUSPT,CARA,JUMHR,HRP"),
               QStringLiteral("120|120|2000|2000|20|95000|1900|O|30|"));
     EXPECT_EQ(sptibt("NVOL1,NVOL2,NVOL3,NPNA1,NPNA2,NPNA3,NFAK3,NTUK3,NBER6,NLIH6,NTUK4"),
@@ -152,6 +156,7 @@ TEST_F(GroundwaterWindowsTest, APlaceholderIsRecordedAndThenReplacedByTheReturn)
     EXPECT_EQ(shown(r, "btsimpan"), QStringLiteral("&Simpan")) << "no calculation before saving";
     EXPECT_FALSE(child<QWidget>(r, QStringLiteral("evolume"))->isEnabled());
     save(r);
+    EXPECT_EQ(main->statusPanelText(1), SavedStatus);
     EXPECT_EQ(sptibt("HRSPT,HRESPT,BLESPT,RPOMZ,PAJAK,BUSTP,CARA,VOLUM,THBSPT,BLBSPT,HRBSPT", 4),
               QStringLiteral("1|0|4|0|0|0|O||24|5|15"));
     EXPECT_EQ(count("tbair"), 0) << "the reminder stores no settings";
@@ -207,6 +212,7 @@ TEST_F(GroundwaterWindowsTest, AReliefGrantedTwiceKeepsTheAmountsBeforeTheFirst)
     type(w, "dateHistkeringanan", QStringLiteral("10/06/2024"));
     type(w, "cxDBMaskEdit1", QStringLiteral("77"));
     save(w);
+    EXPECT_EQ(main->statusPanelText(1), SavedStatus);
     EXPECT_EQ(sptibt("PAJAK,RPRING,PCRING,BUSPT,HRP"), QStringLiteral("85500|9500|10|0|"));
     auto history = [this](const char *columns) {
         QStringList texts;
@@ -367,9 +373,20 @@ TEST_F(GroundwaterWindowsTest, BadInputIsRefusedAndNothingStored)
     ASSERT_EQ(messages.texts().size(), 1);
     EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("Pajak Air Tanah tidak valid")));
     EXPECT_EQ(shown(w, "btsimpan"), QStringLiteral("&Baru"));
-    press(w, "btsimpan");
+
+    // A period that ends before it starts is refused again at the save.
+    type(w, "cxDBTextEdit6", QStringLiteral("20"));
+    hitung(w, QStringLiteral("120"));
+    expectButtonsInView(w);
+    type(w, "cxDatetglomzawal", QStringLiteral("10/04/2024"));
+    messages.clear();
+    press(w, "btsimpan"); // refused before the question
+    ASSERT_EQ(messages.texts().size(), 1);
+    EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("Periode omzet tidak valid")));
+    EXPECT_NE(main->statusPanelText(1), SavedStatus);
     EXPECT_EQ(count("sptibt"), 0);
     EXPECT_EQ(count("tbair"), 0);
+    EXPECT_EQ(tierRowCount(8001, 3), 0);
 }
 
 } // namespace

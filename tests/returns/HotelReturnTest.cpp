@@ -266,6 +266,36 @@ TEST_F(HotelReturnTest, AStoredReturnIsChangedAndWhatIsShownChangesNothingElse)
     EXPECT_EQ(storedColumns("sptht", 1001, "RPOMT,JUMHR,PAJAK,BUSPT,RPSKP"), QStringLiteral("100001|5|50000|0|50000"));
 }
 
+// The period is checked again at the save: a start changed after the end was
+// left, or a warning passed over, never stores a reversed period.
+TEST_F(HotelReturnTest, AReversedPeriodIsRefusedAtTheSaveAndTheButtonsStayInView)
+{
+    TFormPendataanHotel *w = openHotel();
+    proses(w, 1001, 2024, 5);
+    expectButtonsInView(w);
+    enter(w, "edbomsetbulanan", QStringLiteral("10.000.000"));
+    auto refusedAtSave = [&] {
+        messages.clear();
+        press(w, "btsimpan"); // no answer scripted: a question would fail the test
+        ASSERT_EQ(messages.texts().size(), 1) << messages.texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages.texts().first().startsWith(QStringLiteral("Periode omzet tidak valid")));
+        EXPECT_EQ(count("sptht"), 0);
+    };
+    type(w, "cxDatetglomzawal", QStringLiteral("15/06/2024")); // the start changed after the end was left
+    refusedAtSave();
+    messages.clear();
+    enter(w, "cxDatetglomzberakhir", QStringLiteral("10/05/2024")); // the warning, passed over
+    EXPECT_EQ(messages.texts().size(), 1);
+    refusedAtSave();
+
+    type(w, "cxDatetglomzawal", QStringLiteral("01/05/2024"));
+    type(w, "cxDatetglomzberakhir", QStringLiteral("31/05/2024"));
+    messages.clear();
+    save(w);
+    EXPECT_EQ(messages.texts(), QStringList{SaveIt});
+    EXPECT_EQ(storedColumns("sptht", 1001, "HRMUJ,HRAKJ,JUMHR"), QStringLiteral("1|31|30"));
+}
+
 TEST_F(HotelReturnTest, BadInputIsRefusedWithAMessageAndStoresNothing)
 {
     addTaxpayer({1002, "3", "RM1"}); // a restaurant

@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace testsupport {
@@ -106,6 +108,22 @@ protected:
     {
         messages.answer({true});
         press(w, "btsimpan");
+    }
+    // The save and exit buttons stand below the scrolling form, in view
+    // however far the form is scrolled.
+    static void expectButtonsInView(QWidget *w)
+    {
+        QCoreApplication::processEvents();
+        auto *scroll = child<QScrollArea>(w, QStringLiteral("ScrollBox1"));
+        ASSERT_NE(scroll, nullptr);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        for (const char *name : {"btsimpan", "btkeluar"}) {
+            auto *button = child<QWidget>(w, QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_FALSE(scroll->isAncestorOf(button)) << name << " scrolls with the form";
+            EXPECT_TRUE(button->isVisibleTo(w)) << name;
+            EXPECT_TRUE(w->rect().contains(QRect(button->mapTo(w, QPoint(0, 0)), button->size()))) << name;
+        }
     }
 
     // A stored column of the return (text as a clerk reads it; empty for NULL).

@@ -4,11 +4,13 @@
 
 namespace returns {
 
+const QString ReliefTooLarge = QStringLiteral("Keringanan paling besar 100 %...!!!");
+
 ReliefAmounts ComputeRelief(const StoredTurnover &stored, const Rate &rate, int percent)
 {
     ReliefAmounts amounts;
     if (percent < 0 || percent > 100) {
-        amounts.refusal = QStringLiteral("Keringanan paling besar 100 %...!!!");
+        amounts.refusal = ReliefTooLarge;
         return amounts;
     }
     Money turnover;

@@ -13,6 +13,9 @@
 // owed on the turnover before relief, so a relief leaves it as it is.
 namespace returns {
 
+// The refusal of a relief above 100 %, in every window that takes one.
+extern const QString ReliefTooLarge;
+
 struct StoredTurnover {
     std::optional<Money> monthly, daily; // RPOMZ, RPOMT; nothing when empty
     std::optional<int> days;             // JUMHR
