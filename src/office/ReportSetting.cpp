@@ -3,10 +3,12 @@
 #include "platform/report/Paint.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
 #include "services/ReportHost.h"
 #include "services/ShellState.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -83,7 +85,9 @@ TReportSetting::TReportSetting(const QString &path, QWidget *parent) : QDialog(p
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(1200, 800);
+    // Wide for the text and the page side by side, within the main window on a small screen.
+    resize(QSize(1200, 800).boundedTo(platform::ui::Frame::dialogRoom()));
+    platform::ui::Frame::centreOnMainWindow(this);
 
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -139,6 +143,6 @@ bool TReportSetting::save()
 
 void OpenReportSetting()
 {
-    TReportSetting editor(LoadedTemplatePath());
+    TReportSetting editor(LoadedTemplatePath(), QApplication::activeWindow());
     editor.exec();
 }

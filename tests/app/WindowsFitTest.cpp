@@ -1,6 +1,7 @@
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
+#include "app/MenuTable.h"
 #include "app/UformUtama.h"
 #include "app/WindowRegistry.h"
 #include "platform/report/Engine.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WorkWindow.h"
 #include "services/ShellServices.h"
+#include "services/ShellState.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +18,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,20 +34,31 @@ namespace {
 
 using WindowsFitTest = testsupport::MainWindowTest;
 
-// True when the button can be seen and pressed without scrolling: inside every
-// scroll area's visible part and inside the window.
-bool reachable(QAbstractButton *button, QWidget *window)
+// True when the button can be seen and pressed without scrolling or moving a
+// window: inside every widget that holds it (so inside each scroll area's
+// visible part, the main window's working area and its own window) and inside
+// `visible`, the part of the screen that the windows may take.
+bool reachable(QAbstractButton *button, const QRect &visible)
 {
-    const QRect own(QPoint(0, 0), button->size());
-    for (QWidget *w = button->parentWidget(); w && w != window->parentWidget(); w = w->parentWidget()) {
-        QWidget *clip = w;
-        if (auto *scroll = qobject_cast<QScrollArea *>(w))
-            clip = scroll->viewport();
-        const QRect shown(button->mapTo(clip, QPoint(0, 0)), button->size());
-        if (!QRect(QPoint(0, 0), clip->size()).contains(shown))
+    const QRect shown(button->mapToGlobal(QPoint(0, 0)), button->size());
+    if (shown.isEmpty() || !visible.contains(shown))
+        return false;
+    for (QWidget *w = button->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (!QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(shown))
             return false;
+    return true;
+}
+
+// Every push button the window shows lies in view.
+void expectButtonsInView(QWidget *w, const QRect &visible)
+{
+    for (QPushButton *button : w->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(w)) {
+            EXPECT_TRUE(reachable(button, visible))
+                << w->objectName().toStdString() << ": " << button->objectName().toStdString() << " \""
+                << button->text().toStdString() << "\"";
+        }
     }
-    return !own.isEmpty();
 }
 
 // An office screen of 1366 x 768 with the main window filling it: its working
@@ -70,11 +85,19 @@ void expectPlacedOnTheMainWindow(QWidget *w, const QRect &working)
     const QPoint off = w->geometry().center() - working.center();
     EXPECT_LE(qAbs(off.x()), 30) << "not in the middle";
     EXPECT_LE(qAbs(off.y()), 30) << "not in the middle";
-    for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
-        if (!button->isVisibleTo(w) || qobject_cast<QPushButton *>(button) == nullptr)
-            continue;
-        EXPECT_TRUE(reachable(button, w)) << button->objectName().toStdString() << " " << button->text().toStdString();
-    }
+    expectButtonsInView(w, working);
+}
+
+// A window opened inside the main window fills its working area and no more,
+// with every push button in view.
+void expectFittingTheWorkingArea(WorkWindow *w, const QRect &working)
+{
+    QMdiArea *area = Frame::mdiArea();
+    const QRect shown(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+    EXPECT_TRUE(QRect(QPoint(0, 0), area->viewport()->size()).contains(shown))
+        << w->objectName().toStdString() << " needs " << shown.width() << "x" << shown.height() << " where "
+        << area->viewport()->width() << "x" << area->viewport()->height() << " are shown";
+    expectButtonsInView(w, working);
 }
 
 // Runs `check` on the modal dialog that the next step opens, then closes it.
@@ -108,16 +131,99 @@ TEST_F(WindowsFitTest, EveryWindowShowsItsButtonsOnAnOfficeScreen)
             EXPECT_LE(w->minimumSizeHint().height(), area.height())
                 << "the window needs more height than the screen has";
             EXPECT_LE(w->minimumSizeHint().width(), area.width());
-        }
-        for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
-            if (!button->isVisibleTo(w) || qobject_cast<QPushButton *>(button) == nullptr)
-                continue;
-            EXPECT_TRUE(reachable(button, w))
-                << button->objectName().toStdString() << " " << button->text().toStdString();
+            expectFittingTheWorkingArea(w, working);
         }
         CloseOtherForms(QString());
         testsupport::processEvents();
     }
+}
+
+// Every entry of the menu, in menu order, that a clerk sees: the action and
+// its captions from the menu bar down, joined by ">".
+void forEachShownEntry(const QList<QAction *> &actions, const QString &path,
+                       const std::function<void(QAction *, const QString &)> &visit)
+{
+    for (QAction *a : actions) {
+        if (!a->isVisible())
+            continue;
+        const QString captions = path.isEmpty() ? a->text() : path + QLatin1Char('>') + a->text();
+        if (a->menu())
+            forEachShownEntry(a->menu()->actions(), captions, visit);
+        else
+            visit(a, captions);
+    }
+}
+
+// Checks each dialog that runs modally while the watch is on (before the step
+// that opens it returns), then closes it; records its Name.
+class ModalWatch {
+public:
+    ModalWatch(const QRect &working, QStringList &seen)
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [working, &seen] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            seen << dialog->objectName();
+            expectPlacedOnTheMainWindow(dialog, working);
+            if (auto *d = qobject_cast<QDialog *>(dialog))
+                d->reject();
+            else
+                dialog->close();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+TEST_F(WindowsFitTest, EveryMenuEntryOpensItsWindowWithItsButtonsInView)
+{
+    connectBoth();
+    testsupport::grantEveryRight();
+    // What the login window's F12 and a login enable besides the rights.
+    for (const char *name : {"Mpengaturan", "btnEditpassword"})
+        main->menuEntry(QString::fromLatin1(name))->setEnabled(true);
+    const QRect working = officeScreen(main);
+    const QString clerk = shellState().OperatorName;
+    int opened = 0;
+    forEachShownEntry(main->menuBar()->actions(), QString(), [&](QAction *entry, const QString &captions) {
+        const MenuTable::Row *row = MenuTable::find(entry->objectName());
+        ASSERT_NE(row, nullptr) << captions.toStdString();
+        // Left out on purpose: the entries that do nothing when chosen (the
+        // README lists them), and "Logout" and "Keluar", which end the session
+        // and the program and open no window.
+        if (!row->acts())
+            return;
+        SCOPED_TRACE(captions.toStdString());
+        // An entry of one administrator is chosen by that administrator.
+        shellState().OperatorName = row->operatorName.isEmpty() ? clerk : row->operatorName;
+        QStringList seen;
+        {
+            const ModalWatch watch(working, seen);
+            testsupport::chooseEntry(entry);
+        }
+        testsupport::processEvents();
+        for (WorkWindow *w : Frame::openWindows()) {
+            seen << w->objectName();
+            if (w->isWindow())
+                expectPlacedOnTheMainWindow(w, working);
+            else
+                expectFittingTheWorkingArea(w, working);
+        }
+        EXPECT_FALSE(seen.isEmpty()) << "the entry opened nothing";
+        opened += int(!seen.isEmpty());
+        CloseOtherForms(main->objectName());
+        testsupport::processEvents();
+        EXPECT_TRUE(main->isEnabled());
+    });
+    shellState().OperatorName = clerk;
+    int acting = 0;
+    for (const MenuTable::Row &row : MenuTable::rows())
+        acting += int(row.acts() && !row.is(MenuTable::NotShown) && !row.is(MenuTable::NotPlaced));
+    EXPECT_EQ(opened, acting) << "every entry that acts opened a window";
 }
 
 TEST_F(WindowsFitTest, ThePreviewItsSaveDialogAndTheBoxesStandOnTheMainWindowInIndonesian)
