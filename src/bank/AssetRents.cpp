@@ -78,7 +78,7 @@ QString saveNew(const RentSave &save)
     for (auto it = save.values.cbegin(); it != save.values.cend(); ++it)
         put(it.key(), it.value());
     row.isNew = true;
-    row.accountName = save.accountName;
+    row.audited = false;
     const QString refusal = returns::SaveReturn(row);
     return refusal == returns::ReturnExists ? refusal::RentEntered : refusal;
 }

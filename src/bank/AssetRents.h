@@ -28,7 +28,6 @@ struct RentSave {
     QDate rentDate;
     // The rent columns (HDASET, the indices, the relief, the rent, the days).
     QVariantMap values;
-    QString accountName; // named in the audit text of a new row
 };
 
 // Stores the rent row in one transaction. A new row is the billboard's row
@@ -37,7 +36,8 @@ struct RentSave {
 // account, the rent date and the values; refused without a billboard row,
 // with RentEntered when the row exists (also when another workstation stored
 // it meanwhile). A change is refused with NoRentRow when the row is gone. Both
-// are refused with RentValidated once the rent's order exists. Throws DbError.
+// are refused with RentValidated once the rent's order exists. A rent row
+// keeps no audit row. Throws DbError.
 QString SaveRent(const RentSave &save);
 
 } // namespace bank

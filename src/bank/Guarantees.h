@@ -15,6 +15,10 @@ inline const QString GuaranteeLocked =
     QStringLiteral("Data Tidak Dapat Diubah, Karena Sudah dalam Proses Selanjutnya...!!!");
 inline const QString GuaranteeNotCleared =
     QStringLiteral("Data Tidak Dapat Dihapus, Karena Sudah dalam Proses Selanjutnya...!!!");
+inline const QString NoDismantlingClass = QStringLiteral("Kelas Pembongkaran belum dipilih...!!!");
+inline const QString NoDismantlingClasses =
+    QStringLiteral("Kelas Pembongkaran belum dapat dipilih: daftar kelas pembongkaran masih kosong. Hubungi "
+                   "administrator untuk memuat tabel referensi [refjabongreklame]...!!!");
 } // namespace refusal
 
 // The guarantee of the billboard can no longer change: the row is paid

@@ -123,31 +123,42 @@ void GuaranteeEntryWindow::loadClasses()
 
 void GuaranteeEntryWindow::chooseClassOfIndex(const std::optional<Quantity> &index)
 {
-    if (!index || index->sign() <= 0)
+    if (!index || index->sign() <= 0) {
+        if (!chosenClass() && !m_classes.isEmpty())
+            cxLookupComboBox1->setCurrentIndex(0);
         return;
+    }
     for (qsizetype i = 0; i < m_classes.size(); ++i)
         if (m_classes[i].index == *index) {
             cxLookupComboBox1->setCurrentIndex(int(i));
             return;
         }
+    cxLookupComboBox1->setCurrentIndex(-1);
+}
+
+const GuaranteeEntryWindow::DifficultyClass *GuaranteeEntryWindow::chosenClass() const
+{
+    const int i = cxLookupComboBox1->currentIndex();
+    return i >= 0 && i < m_classes.size() ? &m_classes[i] : nullptr;
 }
 
 void GuaranteeEntryWindow::showClass()
 {
-    const int i = cxLookupComboBox1->currentIndex();
-    if (m_incidental || i < 0 || i >= m_classes.size())
+    const DifficultyClass *c = chosenClass();
+    if (m_incidental || !c)
         return;
-    RPANG5->setAmount(m_classes[i].price);
-    TLPC->setText(m_classes[i].index.toDisplay(4));
+    RPANG5->setAmount(c->price);
+    TLPC->setText(c->index.toDisplay(4));
 }
 
-GuaranteeAmounts GuaranteeEntryWindow::amounts() const
+std::optional<GuaranteeAmounts> GuaranteeEntryWindow::amounts() const
 {
     if (m_incidental)
         return IncidentalGuarantee(m_unitPrice, m_count, m_length, m_width);
-    const int i = cxLookupComboBox1->currentIndex();
-    const DifficultyClass c = i >= 0 && i < m_classes.size() ? m_classes[i] : DifficultyClass();
-    return PermanentGuarantee(m_length, m_width, c.price, c.index, m_count, cxCheckBox1->isChecked());
+    const DifficultyClass *c = chosenClass();
+    if (!c)
+        return std::nullopt;
+    return PermanentGuarantee(m_length, m_width, c->price, c->index, m_count, cxCheckBox1->isChecked());
 }
 
 void GuaranteeEntryWindow::proses()
@@ -217,11 +228,16 @@ void GuaranteeEntryWindow::proses()
 
 bool GuaranteeEntryWindow::compute(bool)
 {
-    const GuaranteeAmounts a = amounts();
-    RPANG1->setAmount(a.dismantling);
-    RPANG2->setAmount(a.electricity);
-    RPANG4->setAmount(a.total);
-    RPANG5->setAmount(a.unitPrice);
+    const std::optional<GuaranteeAmounts> a = amounts();
+    if (!a) {
+        Messages::warning(m_classes.isEmpty() ? refusal::NoDismantlingClasses : refusal::NoDismantlingClass);
+        platform::ui::focusField(cxLookupComboBox1);
+        return false;
+    }
+    RPANG1->setAmount(a->dismantling);
+    RPANG2->setAmount(a->electricity);
+    RPANG4->setAmount(a->total);
+    RPANG5->setAmount(a->unitPrice);
     return true;
 }
 
@@ -229,21 +245,19 @@ void GuaranteeEntryWindow::save()
 {
     GuaranteeSave s;
     s.key = m_key;
-    if (!m_binder.save(&s.values))
+    const std::optional<GuaranteeAmounts> a = amounts(); // there since compute() took it
+    if (!a || !m_binder.save(&s.values))
         return;
-    const GuaranteeAmounts a = amounts();
-    s.values.insert(QStringLiteral("RPANG1"), a.dismantling.toVariant());
-    s.values.insert(QStringLiteral("RPANG4"), a.total.toVariant());
-    s.values.insert(QStringLiteral("RPANG5"), a.unitPrice.toVariant());
+    s.values.insert(QStringLiteral("RPANG1"), a->dismantling.toVariant());
+    s.values.insert(QStringLiteral("RPANG4"), a->total.toVariant());
+    s.values.insert(QStringLiteral("RPANG5"), a->unitPrice.toVariant());
     s.values.insert(QStringLiteral("KDTAGIH"), QStringLiteral("J"));
     DateParts date;
     if (m_incidental) {
         date = {m_key.thp, m_key.blp, m_key.hrp};
     } else {
-        s.values.insert(QStringLiteral("RPANG2"), a.electricity.toVariant());
-        const int i = cxLookupComboBox1->currentIndex();
-        s.values.insert(QStringLiteral("TLPC"),
-                        i >= 0 && i < m_classes.size() ? m_classes[i].index.toVariant() : QVariant(0));
+        s.values.insert(QStringLiteral("RPANG2"), a->electricity.toVariant());
+        s.values.insert(QStringLiteral("TLPC"), chosenClass()->index.toVariant());
         date = PartsOfDate(ServerNow().date());
     }
     s.values.insert(QStringLiteral("THANG1"), date.year);

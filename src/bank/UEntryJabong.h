@@ -4,6 +4,7 @@
 #include "bank/rules/GuaranteeRules.h"
 
 #include <QList>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +19,8 @@ namespace bank {
 // (a paid row, or one whose guarantee order exists, is no longer changed)
 // and, in the permanent window, offers to clear it; "&Hitung" computes the
 // guarantee (GuaranteeRules.h), "&Simpan" writes it on the row
-// (SaveGuarantee), "&Cetak Jabong" prints the receipt of the stored row.
+// (SaveGuarantee), "&Cetak Jabong" prints the receipt of the stored row. The
+// permanent window refuses both without a chosen dismantling class.
 // The guarantee number NOANG is bound; the amounts are computed.
 class GuaranteeEntryWindow : public BillboardEntryWindow {
     Q_OBJECT
@@ -41,10 +43,16 @@ private:
         Money price;
     };
     void loadClasses();
-    // Makes the first class of this difficulty index the current one.
+    // Makes the first class of this difficulty index the current one. A
+    // stored index that no class has leaves none chosen, so the clerk chooses
+    // again rather than the guarantee silently taking another class; without
+    // an index the current class stays (the first one at first).
     void chooseClassOfIndex(const std::optional<Quantity> &index);
+    // The class chosen in the list (permanent), or nullptr.
+    const DifficultyClass *chosenClass() const;
     void showClass();
-    GuaranteeAmounts amounts() const;
+    // The amounts of what is shown; none for a permanent guarantee without a chosen class.
+    std::optional<GuaranteeAmounts> amounts() const;
 
     bool m_incidental;
     BillboardKey m_key;

@@ -255,7 +255,6 @@ void TFormEntrySewaAset::save()
     s.isNew = m_isNew;
     s.copyContractValue = m_kind == Kind::Daily;
     s.rentDate = m_rentDate;
-    s.accountName = accountName();
     if (!m_binder.save(&s.values))
         return;
     if (m_kind != Kind::Relief) {

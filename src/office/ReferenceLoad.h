@@ -3,9 +3,9 @@
 #include <QString>
 
 // The reference tables of an office (docs/reference-files.md): its budget
-// accounts, business types, streets, duty rates, billboard rates and weights
-// and groundwater tiers, components and classes, loaded from a reference
-// file. The program carries a starter set that a new database receives; an
+// accounts, business types, streets, duty rates, billboard rates and weights,
+// the billboards' dismantling classes and groundwater tiers, components and
+// classes, loaded from a reference file. The program carries a starter set that a new database receives; an
 // office replaces any of its sections with its own file
 // (`tavelka --load-reference <file>`).
 

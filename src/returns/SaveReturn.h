@@ -26,7 +26,7 @@ struct ReturnSave {
     bool replacesPlaceholder = false; // a new return in the place of the period's missing-return placeholder
     QVariantMap values;               // the columns to write, by name (besides the key)
     QString accountName;              // the tax account named in the audit text
-    bool audited = true;              // with its audit row (other advertisement media keep none)
+    bool audited = true;              // with its audit row (other advertisement media and asset rents keep none)
 };
 
 // Stores the row and its audit row in one transaction; the refusal shown to

@@ -316,15 +316,40 @@ TEST_F(AssetRentWindowsTest, TwoClerksMakingOneRentRowOrValidatingOneRentLeaveOn
     EXPECT_EQ(rows(QStringLiteral("SELECT NOSSP FROM \"setbpd\"")), QStringList{QStringLiteral("SSPD-DUA")});
 }
 
-TEST_F(AssetRentWindowsTest, ANewRentWhoseAuditRowFailsStoresNothing)
+// A rent row keeps no audit row: with the audit table refusing every write,
+// the row is made and later changed as the clerk sees it, and no audit row
+// is attempted.
+TEST_F(AssetRentWindowsTest, ARentRowIsMadeAndChangedWithoutAnAuditRow)
 {
-    platform::ui::WorkWindow *w = openRent();
-    proses(w);
     failWritesTo(QStringLiteral("tblhistoriproses"));
+    enterRent();
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows(RentColumns), QStringList{QStringLiteral("100000|2|1.5|10|600000|5400000||24|4|15")});
+
+    // A fortnight later the clerk opens it again: told it exists, asked, the
+    // stored values and rent date shown; the relief emptied keeps the stored
+    // relief amount and charges the full rent.
+    platform::db::ServerClock::pin(QDateTime(QDate(2024, 5, 2), QTime(9, 0)));
+    platform::ui::WorkWindow *w = openRent();
+    ASSERT_NE(w, nullptr);
+    messages.answer({true});
+    proses(w);
+    EXPECT_EQ(messages.texts(), (QStringList{Entered, Change}));
+    EXPECT_EQ(shown(w, "dateentrystp"), QStringLiteral("15/04/2024"));
+    EXPECT_EQ(shown(w, "cxDBComboBox1"), QStringLiteral("2"));
+    EXPECT_EQ(shown(w, "cxDBComboBox2"), QStringLiteral("1,5"));
+    EXPECT_EQ(shown(w, "cxDBCurrencyEdit2"), QStringLiteral("5.400.000"));
+    ASSERT_TRUE(child<QWidget>(w, QStringLiteral("btsimpan"))->isEnabled());
+    choose(w, "cxDBComboBox1", QStringLiteral("2,5"));
+    type(w, "cxDBTextKeringanan", QString());
+    press(w, "cxButton1");
+    // 100,000 x 2.5 x 1.5 x 2 x 2.5 x 4
+    EXPECT_EQ(shown(w, "cxDBCurrencyEdit2"), QStringLiteral("7.500.000"));
     press(w, "btsimpan");
-    ASSERT_EQ(messages.shown().size(), 1);
-    EXPECT_EQ(messages.shown()[0].kind, platform::ui::MessageKind::Error);
-    EXPECT_EQ(count("sptaset"), 0);
+    EXPECT_EQ(messages.texts(), (QStringList{Entered, Change}));
+    EXPECT_EQ(rows(RentColumns), QStringList{QStringLiteral("100000|2.5|1.5||600000|7500000||24|4|15")});
+    EXPECT_FALSE(child<QWidget>(w, QStringLiteral("btsimpan"))->isEnabled());
+    EXPECT_EQ(count("tblhistoriproses"), 0);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace testsupport {
 // The bank's fixture with an advertisement taxpayer, its permanent billboard
 // of 2024 at location 1 (2.5 m x 4 m, two of them, assessed) and an
 // incidental one of 5 March 2024 at the same location (3 m x 1 m, four, sub-kind 95),
-// and three dismantling classes.
+// and three dismantling classes of its own in place of the starter set's.
 class BillboardTest : public BankTest {
 protected:
     static constexpr qint64 Owner = 2002;
@@ -23,6 +23,7 @@ protected:
         exec(QStringLiteral("INSERT INTO \"wpr\" (NOPOK, PR, GOL, BNAMA, BAL, BKEC, BKEL, BBU) VALUES "
                             "(:p0, 'P', '2', 'Reklame Jaya', 'Jl. Raya 1', 4, 9, 'REK')"),
              {Owner});
+        exec(QStringLiteral("DELETE FROM \"refjabongreklame\""));
         for (const auto &[name, index, price] :
              {std::tuple{"Mudah", "1", 5000}, std::tuple{"Sedang", "1.5", 10000}, std::tuple{"Sulit", "2", 20000}})
             insert(QStringLiteral("refjabongreklame"),

@@ -2,9 +2,15 @@
 
 #include "bank/BillboardOrders.h"
 #include "bank/Guarantees.h"
+#include "office/ReferenceLoad.h"
+#include "office/rules/ReferenceFile.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "support/SecondWorkstation.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 
 using testsupport::child;
 using testsupport::choose;
@@ -181,6 +187,71 @@ TEST_F(GuaranteeWindowsTest, AGuaranteeIsClearedBeforeItsOrderAndAValidationWant
     messages.answer({true});
     proses(openPermanent());
     EXPECT_EQ(messages.texts().constLast(), Locked);
+}
+
+// A new office computes its first permanent guarantee with the starter set's classes.
+TEST_F(GuaranteeWindowsTest, ANewOfficeEntersAPermanentGuaranteeWithTheStarterClasses)
+{
+    for (const referencefile::Table &table : referencefile::Tables())
+        exec(QStringLiteral("DELETE FROM \"%1\"").arg(table.name));
+    ASSERT_TRUE(InstallStarterReferenceIfNew());
+    platform::ui::WorkWindow *w = openPermanent();
+    proses(w);
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(child<QComboBox>(w, QStringLiteral("cxLookupComboBox1"))->count(), 3);
+    choose(w, "cxLookupComboBox1", QStringLiteral("1,5 | Kelas 2: papan 4 sampai 12 m2, tiang besi"));
+    type(w, "NOANG", QStringLiteral("JB-01"));
+    press(w, "cxButton1");
+    EXPECT_EQ(shown(w, "RPANG1"), QStringLiteral("300.000"));
+    press(w, "btsimpan");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(guarantee(0), QStringList{QStringLiteral("JB-01|300000|0|300000|10000|1.5|J|24|4|15")});
+}
+
+// No guarantee is computed or stored without a chosen class: not while the
+// office's class list is empty, nor when the billboard's recorded index is
+// one that no class has.
+TEST_F(GuaranteeWindowsTest, APermanentGuaranteeWantsAChosenDismantlingClass)
+{
+    exec(QStringLiteral("DELETE FROM \"refjabongreklame\""));
+    exec(QStringLiteral("UPDATE \"sptre\" SET TLPC = 3 WHERE KDRE = 'T'"));
+    const QString recorded = QStringLiteral("|||||3||||");
+    platform::ui::WorkWindow *w = openPermanent();
+    proses(w);
+    type(w, "NOANG", QStringLiteral("JB-02"));
+    press(w, "cxButton1");
+    press(w, "btsimpan");
+    EXPECT_EQ(messages.texts(),
+              (QStringList{bank::refusal::NoDismantlingClasses, bank::refusal::NoDismantlingClasses}));
+    EXPECT_TRUE(messages.texts().constFirst().startsWith(QStringLiteral("Kelas Pembongkaran ")));
+    EXPECT_EQ(guarantee(0), QStringList{recorded});
+    messages.clear();
+
+    // The administrator loads the office's classes; the clerk's next Proses lists them.
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("kelas.txt"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[refjabongreklame]\n"
+                "refjabongreklame_uraian;refjabongreklame_idxkesulitan;refjabongreklame_harga\n"
+                "Ringan;1;5000\n"
+                "Berat;2;20000\n");
+    }
+    ASSERT_EQ(LoadReferenceFile(path), QString());
+    proses(w);
+    EXPECT_EQ(child<QComboBox>(w, QStringLiteral("cxLookupComboBox1"))->count(), 2);
+    EXPECT_EQ(shown(w, "cxLookupComboBox1"), QString()) << "no class has the recorded index 3";
+    type(w, "NOANG", QStringLiteral("JB-02"));
+    press(w, "btsimpan");
+    EXPECT_EQ(messages.texts(), QStringList{bank::refusal::NoDismantlingClass});
+    EXPECT_EQ(guarantee(0), QStringList{recorded});
+    messages.clear();
+    choose(w, "cxLookupComboBox1", QStringLiteral("2 | Berat"));
+    press(w, "btsimpan");
+    EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
+    // 2.5 x 4 x 20,000 x 2 x 2
+    EXPECT_EQ(guarantee(0), QStringList{QStringLiteral("JB-02|800000|0|800000|20000|2|J|24|4|15")});
 }
 
 // The second clerk's validation of the permanent guarantee, held open before it commits.

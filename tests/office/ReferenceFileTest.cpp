@@ -113,6 +113,7 @@ QByteArray section(const char *name, std::initializer_list<const char *> lines)
 const char *const TierHeader =
     "refairtanahvolume_batasbawah;refairtanahvolume_bobot;refairtanahvolume_field;refairtanahvolume_keterangan";
 const char *const WeightHeader = "refbobotreklame_kjalan;refbobotreklame_sudutpandang;refbobotreklame_ketinggian";
+const char *const ClassHeader = "refjabongreklame_uraian;refjabongreklame_idxkesulitan;refjabongreklame_harga";
 
 TEST(ReferenceFileTest, EachSectionStandsAloneAndReplacesOnlyItsTable)
 {
@@ -181,6 +182,15 @@ TEST(ReferenceFileTest, ASectionAComputationCannotReadIsRefusedWithTheLineAndThe
                  {"REFJENISREKLAMETARIF_ID;REFJENISREKLAMETARIF_NAMA;REFJENISREKLAMETARI_FIELDTARIF", "1;Umum;TARIF7"}),
          "f:3: kolom REFJENISREKLAMETARI_FIELDTARIF berisi \"TARIF7\"; yang boleh: TARIF, TARIF1, TARIF2, TARIF3, "
          "TARIF4, TARIF5, TARIF6"},
+        {"a dismantling class twice",
+         section("refjabongreklame", {ClassHeader, "Papan Kecil;1;10000", "Papan Kecil;2;20000"}),
+         "f:4: kelas pembongkaran Papan Kecil sudah ada di baris 3"},
+        {"a class price with thousands separators",
+         section("refjabongreklame", {ClassHeader, "Papan Kecil;1;10.000,00"}),
+         "f:3: kolom refjabongreklame_harga berisi \"10.000,00\", bukan angka (pecahan ditulis dengan titik, misalnya "
+         "2.5)"},
+        {"a class without its difficulty index", section("refjabongreklame", {ClassHeader, "Papan Kecil;;10000"}),
+         "f:3: kolom refjabongreklame_idxkesulitan kosong, harus diisi"},
         {"a second weight row", section("refbobotreklame", {WeightHeader, "50;25;25", "40;30;30"}),
          "f:4: bagian [refbobotreklame] paling banyak berisi 1 baris"},
         {"a seventh tier",

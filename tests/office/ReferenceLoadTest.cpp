@@ -3,10 +3,13 @@
 #include "ReferenceRows.h"
 #include "office/ReferenceLoad.h"
 #include "office/rules/ReferenceFile.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Query.h"
 #include "rules/Money.h"
 
+#include <QSet>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 namespace {
@@ -114,7 +117,8 @@ TEST_F(ReferenceLoadTest, AMalformedFileIsRefusedWholeWithItsLinesAndReasons)
         {"an unknown section", lines({"[tblrek]", header, Sub, types + "[tabkec]", "KEC;NMKEC", "1;Utara"}),
          "kantor.txt:7: bagian [tabkec] tidak dikenal; yang dikenal: [tblrek], [tabbdu], [tabjalan], [refbphtbtarif], "
          "[tblrnd], [tblrnd_baru], [refjenisreklametarif], [refjenisposisi], [refkawasan], [refsudutpandang], "
-         "[refketinggian], [refbobotreklame], [refairtanahharga], [refairtanahbobot], [refairtanahsda], "
+         "[refketinggian], [refbobotreklame], [refjabongreklame], [refairtanahharga], [refairtanahbobot], "
+         "[refairtanahsda], "
          "[refairtanahpemakai], [refairtanahpemulihan], [refairtanahvolume]"},
         {"a section twice", lines({"[tblrek]", header, Sub, types + "[tblrek]", header, Kind}),
          "kantor.txt:7: bagian [tblrek] sudah ada di baris 1"},
@@ -398,6 +402,97 @@ TEST_F(ReferenceLoadTest, ANewDatabaseComputesAGroundwaterDutyAndBillboardTaxFro
                 .toInt(),
             count("tblrnd"));
     EXPECT_GT(count("tabjalan"), 0);
+}
+
+// The reference tables that the computations and the entry windows read, with
+// what reads them. A new office finds each filled by the starter set, and an
+// office replaces each with its own file.
+const struct {
+    const char *table, *reader;
+} ReadByComputations[] = {
+    {"tblrek", "every tax: the account, its name and its rate"},
+    {"tabbdu", "the tax account of a taxpayer's business type"},
+    {"tabjalan", "the street of a billboard"},
+    {"refbphtbtarif", "the acquisition duty's rate and non-taxable value"},
+    {"tblrnd", "the base price of a billboard"},
+    {"tblrnd_baru", "the base price of a billboard under the 2016 rules"},
+    {"refjenisreklametarif", "the price column of a tariff kind of the 2016 rules"},
+    {"refjenisposisi", "the placement of a billboard under the 2016 rules"},
+    {"refkawasan", "the road-class score of a billboard"},
+    {"refsudutpandang", "the viewing-angle score of a billboard"},
+    {"refketinggian", "the height score of a billboard"},
+    {"refbobotreklame", "the weights of the billboard scores"},
+    {"refjabongreklame", "the dismantling guarantee: the class's price and difficulty index"},
+    {"refairtanahharga", "the groundwater raw-water price"},
+    {"refairtanahbobot", "the groundwater component weights"},
+    {"refairtanahsda", "the groundwater source classes"},
+    {"refairtanahpemakai", "the groundwater user classes"},
+    {"refairtanahpemulihan", "the groundwater recovery classes"},
+    {"refairtanahvolume", "the groundwater volume tiers"},
+};
+
+// Every other table of the schema: what the program writes, and what only
+// lists, prints and the menu read.
+const char *const OtherTables[] = {
+    // returns, their parts and histories, payments, instalments, guarantees
+    "sptht", "sptrm", "spthi", "sptpk", "sptbr", "sptibt", "spttb", "sptre", "sptaset", "sptlayout", "tbair",
+    "tblairtanahdetil", "refhistkeringanan", "refhistskpdkhusus", "reflebihbayar", "angsur", "setbpd", "seto", "jabpd",
+    "jator", "bankbkp", "historypenghapusansetoran",
+    // the register and what the office edits in the program, the audit, the schema's own record
+    "wpr", "tabkec", "tabkel", "tblrektarget", "tblpengguna", "tblmenu", "tblhistoriproses", "tavelka_schema",
+    // read by lists, prints and the operator editor alone; the stages of
+    // incidental billboards are a pick list that no computation reads
+    "BULAN", "variable", "refrekening", "REFREKENINGPAD", "tblkendalibloksistem", "tblpenandatangan", "refpanggung"};
+
+// A table's section of the starter set, as an office copies it into its own file.
+QByteArray starterSection(const char *table)
+{
+    QFile file(StarterReferenceFile());
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray section;
+    bool inside = false;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.trimmed().startsWith('['))
+            inside = line.trimmed() == '[' + QByteArray(table) + ']';
+        if (inside)
+            section += line + '\n';
+    }
+    return section;
+}
+
+TEST_F(ReferenceLoadTest, EveryTableTheComputationsReadComesWithTheStarterSetAndLoadsFromAFile)
+{
+    ASSERT_TRUE(InstallStarterReferenceIfNew());
+    QSet<QString> read, others;
+    const QString path = m_files.filePath(QStringLiteral("kantor.txt"));
+    for (const auto &[table, reader] : ReadByComputations) {
+        const QString name = QString::fromLatin1(table);
+        read.insert(name.toLower());
+        EXPECT_TRUE(std::any_of(referencefile::Tables().cbegin(), referencefile::Tables().cend(),
+                                [&](const referencefile::Table &t) { return t.name == name; }))
+            << table << " (" << reader << ") is no section the loader takes";
+        const QStringList starter = rows(table);
+        EXPECT_FALSE(starter.isEmpty()) << table << " (" << reader << ") is empty in a new office";
+
+        // The office's file holding the starter's section alone replaces the table with the same rows.
+        testsupport::writeFile(path, starterSection(table));
+        QString loaded;
+        EXPECT_EQ(LoadReferenceFile(path, QStringLiteral("kantor.txt"), &loaded), QString()) << table;
+        EXPECT_EQ(loaded, QStringLiteral("%1 %2 baris").arg(name).arg(starter.size()));
+        EXPECT_EQ(rows(table), starter) << table;
+    }
+
+    // The loader takes no table left out above, and each table of the schema
+    // is in one of the two lists: a new table is placed by whoever adds it.
+    for (const referencefile::Table &t : referencefile::Tables())
+        EXPECT_TRUE(read.contains(t.name.toLower())) << t.name.toStdString();
+    for (const char *table : OtherTables)
+        others.insert(QString::fromLatin1(table).toLower());
+    const QStringList schema = platform::db::Connection::record().database().tables();
+    EXPECT_GT(schema.size(), 50);
+    for (const QString &table : schema)
+        EXPECT_TRUE(read.contains(table.toLower()) || others.contains(table.toLower()))
+            << table.toStdString() << ": a reference table that a computation reads, or another table?";
 }
 
 TEST_F(ReferenceLoadTest, TheStarterSetGoesIntoANewDatabaseOnly)

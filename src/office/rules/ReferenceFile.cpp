@@ -166,6 +166,12 @@ QList<Table> makeTables()
                           {decimal("refbobotreklame_kjalan", 9, 2), decimal("refbobotreklame_sudutpandang", 9, 2),
                            decimal("refbobotreklame_ketinggian", 9, 2)});
     weights.maxRows = 1;
+    // The dismantling classes of permanent billboards: a guarantee is the area
+    // x the class's price a square metre x its difficulty index x the count.
+    const Table dismantling =
+        table("refjabongreklame", "kelas pembongkaran", names({"refjabongreklame_uraian"}),
+              {text("refjabongreklame_uraian", 200, true), decimal("refjabongreklame_idxkesulitan", 9, 2),
+               decimal("refjabongreklame_harga", 18, 2)});
 
     // Groundwater.
     const Table waterPrices = table("refairtanahharga", "id harga air baku", names({"refairtanahharga_id"}),
@@ -201,8 +207,9 @@ QList<Table> makeTables()
     tiers.maxRows = 6; // the return keeps six tier slots
     tiers.checkRows = checkTiers;
 
-    return {accounts, types,   streets, dutyRates,   basePrices, basePrices2016, tariffKinds, positions,  roadClasses,
-            angles,   heights, weights, waterPrices, components, sources,        users,       recoveries, tiers};
+    return {accounts,   types,       streets, dutyRates,  basePrices, basePrices2016, tariffKinds,
+            positions,  roadClasses, angles,  heights,    weights,    dismantling,    waterPrices,
+            components, sources,     users,   recoveries, tiers};
 }
 
 const QString SectionStart =

@@ -7,9 +7,9 @@
 #include <QVariant>
 
 // The reference file of an office: its budget accounts ("tblrek"), business
-// types ("tabbdu"), streets, duty rates, billboard rates and weights and the
-// groundwater tiers, components and classes, as text that a clerk edits and
-// checks (docs/reference-files.md).
+// types ("tabbdu"), streets, duty rates, billboard rates and weights, the
+// billboards' dismantling classes and the groundwater tiers, components and
+// classes, as text that a clerk edits and checks (docs/reference-files.md).
 //
 //     [tblrek]
 //     URS;PEM;ORG;PRG;KGT;DIN;BID;PEND;PAD;PJK;AYT;JEN;SUB;NMREK;PCT;NOPD;SATUAN
