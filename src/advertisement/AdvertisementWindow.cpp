@@ -406,6 +406,11 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     connect(btsimpan, &QPushButton::clicked, this, &AdvertisementWindow::baruSimpan);
     connect(btkeluar, &QPushButton::clicked, this, &AdvertisementWindow::closeWindow);
     connect(btrekening, &QToolButton::clicked, this, &AdvertisementWindow::pilihRekening);
+    // Enter in the account code opens the picker as its ellipsis does; on the
+    // other media's windows the keyboard then moves on to the billboard's fields.
+    keepEnter(cxButtonEdit1);
+    connect(cxButtonEdit1, &QLineEdit::returnPressed, this,
+            [this, other] { openPicker(other ? static_cast<QWidget *>(cxDBTextEdit13) : cxButtonEdit1); });
     connect(cxButton2, &QPushButton::clicked, this, &AdvertisementWindow::cetakIzin);
     connect(btJabong, &QPushButton::clicked, this, &AdvertisementWindow::cetakJabong);
     connect(cxButton7, &QPushButton::clicked, this, [this] {
@@ -610,9 +615,11 @@ std::optional<ReturnKey> AdvertisementWindow::typedKey(bool tell)
         key.blp = datebulan->date().month();
         key.hrp = datehari->date().day();
         if (!QDate(year, key.blp, key.hrp).isValid())
-            return refuse(
-                QStringLiteral("Tanggal %1 tidak ada pada bulan %2...!!!").arg(key.hrp).arg(MonthName(key.blp)),
-                datehari);
+            return refuse(QStringLiteral("%1 tidak valid, tanggal %2 tidak ada pada bulan %3...!!!")
+                              .arg(other ? QStringLiteral("Tanggal Pajak") : QStringLiteral("Masa Pajak"))
+                              .arg(key.hrp)
+                              .arg(MonthName(key.blp)),
+                          datehari);
     }
     return key;
 }
@@ -867,7 +874,9 @@ void AdvertisementWindow::openBasePrice()
 
 // ---- the account
 
-void AdvertisementWindow::pilihRekening()
+void AdvertisementWindow::pilihRekening() { openPicker(btrekening); }
+
+void AdvertisementWindow::openPicker(QWidget *returnTo)
 {
     if (!typing()) {
         Messages::warning(returns::NotStarted);
@@ -896,7 +905,22 @@ void AdvertisementWindow::pilihRekening()
             choice.condition = QStringLiteral("NOPD = 11 and JEN in (83, 87, 88, 89) and ayat like :ayat");
         break;
     }
-    OpenAccountPicker(choice, [this](const Query &account) { takePickedAccount(account); });
+    m_focusAfterPicker = returnTo;
+    Tformpilihrekening *picker = OpenAccountPicker(choice, [this](const Query &account) {
+        takePickedAccount(account);
+        // The main window takes no input while the picker is shown: what counts is this window's own state.
+        if (cxDBTextEdit13->isEnabledTo(this))
+            m_focusAfterPicker = cxDBTextEdit13;
+    });
+    if (picker)
+        connect(picker, &AccountPicker::closed, this, &AdvertisementWindow::pickerClosed, Qt::UniqueConnection);
+}
+
+void AdvertisementWindow::pickerClosed()
+{
+    if (m_focusAfterPicker && m_focusAfterPicker->isEnabled())
+        platform::ui::focusField(m_focusAfterPicker);
+    m_focusAfterPicker = nullptr;
 }
 
 void AdvertisementWindow::takePickedAccount(const Query &account)
@@ -918,7 +942,6 @@ void AdvertisementWindow::takePickedAccount(const Query &account)
         if (const std::optional<Quantity> ns = OtherMediaStrategicValue(jen))
             NITI->setQuantity(ns);
     }
-    platform::ui::focusField(cxDBTextEdit13);
 }
 
 void AdvertisementWindow::setDisplayPeriod(const QDate &from, const QDate &to)
@@ -935,6 +958,38 @@ std::optional<int> AdvertisementWindow::displayDays() const
     if (!datepasangawal->readDate(&from) || !datepasangakhir->readDate(&to) || !from.isValid() || !to.isValid())
         return std::nullopt;
     return DisplayDays(from, to);
+}
+
+bool AdvertisementWindow::readDisplayPeriod(QDate *from, QDate *to, bool required)
+{
+    if (!datepasangawal->read(from) || !datepasangakhir->read(to))
+        return false;
+    // The days are counted from both dates on every window but the permanent billboard's.
+    const bool counted = m_style.medium != Medium::Permanent;
+    const bool half = from->isValid() != to->isValid(), none = !from->isValid() && !to->isValid();
+    if ((half && counted) || (none && required)) {
+        Messages::show(QStringLiteral("Tanggal Awal dan Tanggal Berakhir Pemasangan Harus Diisi...!!!"));
+        platform::ui::focusField(from->isValid() ? datepasangakhir : datepasangawal);
+        return false;
+    }
+    if (from->isValid() && to->isValid() && *to < *from) {
+        Messages::show(QStringLiteral("Tanggal Berakhir Tidak Boleh Sebelum Tanggal Awal...!!!"));
+        platform::ui::focusField(datepasangakhir);
+        return false;
+    }
+    return true;
+}
+
+bool AdvertisementWindow::readRelief(std::optional<Quantity> &relief)
+{
+    if (!cxDBTextEdit6->read(relief))
+        return false;
+    if (relief && *relief > Quantity::whole(100)) {
+        Messages::show(QStringLiteral("Keringanan tidak boleh lebih dari 100 %...!!!"));
+        platform::ui::focusField(cxDBTextEdit6);
+        return false;
+    }
+    return true;
 }
 
 void AdvertisementWindow::displayDaysChanged()
@@ -1000,13 +1055,8 @@ void AdvertisementWindow::hitung()
     BillboardInput in;
     std::optional<Quantity> count, length, width, ns;
     if (!cxDBMaskEdit5->read(count) || !cxDBMaskEdit6->read(length) || !cxDBMaskEdit8->read(width) ||
-        !cxDBTextEdit6->read(in.relief))
+        !readRelief(in.relief))
         return;
-    if (in.relief && *in.relief > Quantity::whole(100)) {
-        Messages::show(QStringLiteral("Keringanan tidak boleh lebih dari 100 %...!!!"));
-        platform::ui::focusField(cxDBTextEdit6);
-        return;
-    }
     std::optional<Money> contract;
     if (!cxrpnilaikontrak->read(contract))
         return;
@@ -1014,16 +1064,8 @@ void AdvertisementWindow::hitung()
         return;
     if (m_style.medium != Medium::Permanent) {
         QDate from, to;
-        if (!datepasangawal->readDate(&from) || !datepasangakhir->readDate(&to) || !from.isValid() || !to.isValid()) {
-            Messages::show(QStringLiteral("Tanggal Awal dan Tanggal Berakhir Pemasangan Harus Diisi...!!!"));
-            platform::ui::focusField(from.isValid() ? datepasangakhir : datepasangawal);
+        if (!readDisplayPeriod(&from, &to, true))
             return;
-        }
-        if (to < from) {
-            Messages::show(QStringLiteral("Tanggal Berakhir Tidak Boleh Sebelum Tanggal Awal...!!!"));
-            platform::ui::focusField(datepasangakhir);
-            return;
-        }
         c.days = DisplayDays(from, to);
         JUHR->setText(QString::number(*c.days));
     }
@@ -1180,30 +1222,26 @@ bool AdvertisementWindow::collect(returns::ReturnSave &save)
     save.accountName = lblrekening->text();
     save.audited = m_style.medium != Medium::Other;
     QVariantMap &values = save.values;
+    // A return is kept under its account: no save before one is chosen.
+    if (cxButtonEdit1->text().isEmpty()) {
+        Messages::show(NoAccount);
+        platform::ui::focusField(cxButtonEdit1);
+        return false;
+    }
     if (!m_binder.save(&values))
         return false;
     std::optional<Quantity> relief;
-    if (!cxDBTextEdit6->read(relief))
+    if (!readRelief(relief))
         return false;
-    if (relief && *relief > Quantity::whole(100)) {
-        Messages::show(QStringLiteral("Keringanan tidak boleh lebih dari 100 %...!!!"));
-        platform::ui::focusField(cxDBTextEdit6);
-        return false;
-    }
     std::optional<Money> contract;
     if (!cxrpnilaikontrak->read(contract))
         return false;
-    if (m_style.medium != Medium::Permanent) {
-        QDate from, to;
-        if (datepasangawal->readDate(&from) && datepasangakhir->readDate(&to) && from.isValid() && to.isValid()) {
-            if (to < from) {
-                Messages::show(QStringLiteral("Tanggal Berakhir Tidak Boleh Sebelum Tanggal Awal...!!!"));
-                platform::ui::focusField(datepasangakhir);
-                return false;
-            }
-            values.insert(QStringLiteral("JUHR"), DisplayDays(from, to));
-        }
-    }
+    // The period as the clerk gave it; one the window shows locked stays as recorded.
+    QDate from, to;
+    if (datepasangawal->isEnabledTo(this) && !readDisplayPeriod(&from, &to, false))
+        return false;
+    if (const std::optional<int> days = displayDays(); days && *days > 0 && m_style.medium != Medium::Permanent)
+        values.insert(QStringLiteral("JUHR"), *days);
     const Query &r = *row();
     for (const QString &part : AccountParts())
         values.insert(part, r.value(part));
@@ -1267,7 +1305,10 @@ void AdvertisementWindow::simpan()
         return;
     }
     returns::ReturnSave save;
-    if (!checkBeforeSave() || !collect(save) || !Messages::ask(QStringLiteral("APAKAH DATA AKAN Di SAVE?")))
+    if (!checkBeforeSave() || !collect(save))
+        return;
+    // The other media are stored without a question, as they were entered.
+    if (m_style.medium != Medium::Other && !Messages::ask(QStringLiteral("APAKAH DATA AKAN Di SAVE?")))
         return;
     if (const QString refusal = store(save); !refusal.isEmpty()) {
         Messages::show(refusal);

@@ -5,6 +5,7 @@
 #include "platform/ui/WorkWindow.h"
 #include "services/ReturnEntry.h"
 
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
@@ -79,7 +80,7 @@ public:
     void hitung();
     // "&Baru" / "&Simpan".
     void baruSimpan();
-    // The ellipsis of the account code.
+    // The ellipsis of the account code (Enter in the code opens the same picker).
     void pilihRekening();
     // "&Cetak Izin Reklame", "&Cetak Jabong", and Enter in "Nomor Surat".
     virtual void cetakIzin();
@@ -136,10 +137,21 @@ private:
     void readRoadClassKind();
     void chooseScore(platform::ui::LookupCombo *list, const char *field, const QVariant &score);
     std::optional<Quantity> chosenScore(platform::ui::LookupCombo *list, const char *field) const;
+    // Opens the account picker; when it closes the keyboard goes back to
+    // `returnTo`, or after a pick to the first field of the billboard.
+    void openPicker(QWidget *returnTo);
+    void pickerClosed();
     void takePickedAccount(const platform::db::Query &account);
     void setDisplayPeriod(const QDate &from, const QDate &to);
     void displayDaysChanged();
     std::optional<int> displayDays() const;
+    // The display period typed: false (after a message naming the field) for a
+    // date that is no date, for a period that ends before it starts, and, where
+    // the days are counted, for one date without the other (or for none when
+    // `required`). A period not given is two null dates.
+    bool readDisplayPeriod(QDate *from, QDate *to, bool required);
+    // The relief percent typed: false (after a message) for no percent of 0 to 100.
+    bool readRelief(std::optional<Quantity> &relief);
     void widthLeft();
     // Brings a page into view: the entry (at the top) or the calculation.
     void showPage(QWidget *page);
@@ -169,6 +181,7 @@ private:
     ReturnKey m_key;
     std::optional<Calculation> m_calc;
     bool m_opened = false;
+    QPointer<QWidget> m_focusAfterPicker;
     // The score lists' choices as the row was shown: a score is written only when changed.
     int m_loadedKaw = -1, m_loadedIdx = -1, m_loadedSp = -1;
 

@@ -231,8 +231,16 @@ bool ReassessmentWindow::checkBeforeSave()
             platform::ui::focusField(r.field);
             return false;
         }
+    QDate due;
+    if (!datehistorybatasskpd->read(&due))
+        return false;
+    if (due < date) {
+        Messages::show(QStringLiteral("Tanggal Batas Jatuh Tempo Tidak Boleh Sebelum Tanggal Ketetapan...!!!"));
+        platform::ui::focusField(datehistorybatasskpd);
+        return false;
+    }
     std::optional<Money> paid;
-    return datehistorybatasskpd->read(&date) && SUDAHBAYAR->read(paid);
+    return SUDAHBAYAR->read(paid);
 }
 
 void ReassessmentWindow::completeValues(QVariantMap &values)

@@ -146,6 +146,12 @@ void AccountPicker::choose()
 
 bool AccountPicker::take(const Query &) { return true; }
 
+void AccountPicker::closeEvent(QCloseEvent *event)
+{
+    WorkWindow::closeEvent(event);
+    emit closed();
+}
+
 void AccountPicker::showEvent(QShowEvent *event)
 {
     WorkWindow::showEvent(event);

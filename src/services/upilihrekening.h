@@ -37,6 +37,10 @@ struct AccountChoice {
 // "Pilih" (a click twice on a line, Enter) and "Keluar". "Pilih" hands the current
 // account to the window that opened the picker, through the function it gave
 // with the choice; "Pilih" on an empty list does nothing.
+//
+// While the picker is shown the main window takes no input, so the opener
+// cannot put the keyboard anywhere; it does so on `closed`, which comes after
+// a pick and after "Keluar" alike, once the main window takes input again.
 class AccountPicker : public platform::ui::WorkWindow {
     Q_OBJECT
 public:
@@ -50,11 +54,15 @@ public:
     // "Pilih": takes the current account, hands it on and closes.
     void choose();
 
+signals:
+    void closed();
+
 protected:
     // What the picker itself does with the account before handing it on;
     // false keeps the window open and hands nothing on.
     virtual bool take(const platform::db::Query &account);
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void load();

@@ -31,21 +31,19 @@ TEST_F(OtherMediaWindowTest, TheKindLetterChoosesTheAccountPeriodAndDivisor)
     type(w, "cxDBMaskEdit6", QStringLiteral("4"));
     type(w, "cxDBMaskEdit8", QStringLiteral("3"));
     press(w, "cxButton5");
-    save(w);
+    press(w, "btsimpan"); // stored without a question
     // "B": the whole year of 2024, 366 days of a 365-day period.
     search(w, 5001, 1, QDate(2024, 3, 5), "B");
     press(w, "cxButton5");
-    save(w);
+    press(w, "btsimpan"); // stored without a question
     // "M": two weeks are two periods of seven days.
     search(w, 5001, 1, QDate(2024, 3, 5), "M");
     type(w, "datepasangawal", QStringLiteral("01/03/2024"));
     type(w, "datepasangakhir", QStringLiteral("14/03/2024"));
     type(w, "cxDBTextEdit6", QStringLiteral("10"));
     press(w, "cxButton5");
-    save(w);
-    EXPECT_EQ(messages.texts(),
-              (QStringList{QStringLiteral("APAKAH DATA AKAN Di SAVE?"), QStringLiteral("APAKAH DATA AKAN Di SAVE?"),
-                           QStringLiteral("APAKAH DATA AKAN Di SAVE?")}));
+    press(w, "btsimpan"); // stored without a question
+    EXPECT_EQ(messages.texts(), QStringList());
     EXPECT_EQ(stored("KDRE, JEN, HRP, JUHR, NITI, LUAS, PAJAK, RPRINGAN, ISIRE"),
               (QStringList{QStringLiteral("B|85|5|366|2.5|1|626712|0|"), QStringLiteral("M|84|5|14|3.4|1|15300|1700|"),
                            QStringLiteral("U|86|5|31|4.5|4|348750|0|")}));
@@ -63,7 +61,7 @@ TEST_F(OtherMediaWindowTest, ALetterWithoutItsOwnCodeIsStoredAndFoundAgain)
     search(w, 5001, 1, QDate(2024, 3, 5), "S");
     EXPECT_EQ(shown(w, "lblrekening"), QStringLiteral("Reklame Selebaran"));
     press(w, "cxButton5");
-    save(w);
+    press(w, "btsimpan"); // stored without a question
     EXPECT_EQ(stored("KDRE, JEN"), QStringList{QStringLiteral("S|83")});
     messages.clear();
     messages.answer({false});
@@ -89,7 +87,7 @@ TEST_F(OtherMediaWindowTest, TheReturnSearchReopensRowsInTheWindowOfTheirKindAnd
     EXPECT_EQ(shown(w, "cxComboBox1"), QStringLiteral("M"));
     EXPECT_EQ(shown(w, "NITI"), QStringLiteral("3,4")) << "an empty strategic value takes the account's";
     press(w, "cxButton5");
-    save(w);
+    press(w, "btsimpan"); // stored without a question
     EXPECT_EQ(
         stored("BLP, HRP, KE, KDRE, JUHR, PAJAK"),
         (QStringList{QStringLiteral("0|0|1|T||"), QStringLiteral("0|0|1|T||"), QStringLiteral("2|7|3|M|7|8500")}));

@@ -318,7 +318,7 @@ TEST_F(ReassessmentWindowsTest, OtherMediaUnderThe2016RulesAreFoundAgainByTheirK
     for (const char *kind : {"U", "S", "R"}) {
         search(w, 5001, 1, QDate(2024, 3, 5), kind);
         press(w, "cxButton5");
-        save(w);
+        press(w, "btsimpan"); // stored without a question
     }
     EXPECT_EQ(stored("KDRE, JEN, TARIFRP, PAJAK, TAHUN_PERDA"),
               (QStringList{QStringLiteral("R|83|10000|37643|2016"), QStringLiteral("S|83|10000|37643|2016"),
@@ -329,7 +329,7 @@ TEST_F(ReassessmentWindowsTest, OtherMediaUnderThe2016RulesAreFoundAgainByTheirK
     search(w, 5001, 1, QDate(2024, 3, 5), "U");
     type(w, "cxDBMaskEdit5", QStringLiteral("2"));
     press(w, "cxButton5");
-    save(w);
+    press(w, "btsimpan");
     EXPECT_EQ(stored("KDRE, JUMREK, PAJAK"),
               (QStringList{QStringLiteral("R|1|37643"), QStringLiteral("S|1|37643"), QStringLiteral("U|2|1395000")}));
     PreviewCapture previews;
