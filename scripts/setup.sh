@@ -6,6 +6,7 @@ set -eu
 PACKAGES="
 build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libqt6opengl6-dev
+qt6-tools-dev qt6-l10n-tools
 libgl-dev libglx-dev libxkbcommon-dev
 libsodium-dev libxlsxwriter-dev libzint-dev libminizip-dev zlib1g-dev
 libgtest-dev googletest

@@ -56,7 +56,7 @@ int printHelp(int, char *[]);
 // goes to the error output. A further action is one more row.
 struct CommandLineAction {
     const char *option;
-    const char *argument;
+    const char *argument; // " <berkas>" for an action that takes one
     const char *what;
     int (*run)(int argc, char *argv[]);
 };
@@ -68,30 +68,68 @@ const CommandLineAction Actions[] = {
     {"--help", "", "menampilkan daftar perintah ini", printHelp},
 };
 
+// "tavelka [--init-db | --load-reference <berkas> | --help]"
+std::string usage()
+{
+    std::string text = "tavelka [";
+    for (const CommandLineAction &action : Actions)
+        text += std::string(&action == Actions ? "" : " | ") + action.option + action.argument;
+    return text + "]";
+}
+
 int printHelp(int, char *[])
 {
-    std::puts("Pemakaian: tavelka [perintah]");
+    std::printf("Pemakaian: %s\n", usage().c_str());
     std::puts("Tanpa perintah, program dibuka dengan jendelanya. Perintah (tanpa layar):");
     for (const CommandLineAction &action : Actions)
         std::printf("  %-28s %s\n", (std::string(action.option) + action.argument).c_str(), action.what);
     return 0;
 }
 
-const CommandLineAction *requestedAction(int argc, char *argv[])
+// The command line, read before any application object is made: the action
+// asked for (none: the program with its windows), or why the line is refused.
+struct CommandLine {
+    const CommandLineAction *action = nullptr;
+    std::string refusal;
+};
+
+CommandLine readCommandLine(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i)
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (line.action) {
+            line.refusal = "Argumen berlebih untuk " + std::string(line.action->option) + ": " + argument;
+            break;
+        }
         for (const CommandLineAction &action : Actions)
-            if (qstrcmp(argv[i], action.option) == 0)
-                return &action;
-    return nullptr;
+            if (argument == action.option)
+                line.action = &action;
+        if (!line.action) {
+            line.refusal = "Perintah tidak dikenal: " + argument;
+            break;
+        }
+        // The action's own argument; a missing one is the action's to refuse.
+        if (*line.action->argument && i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0)
+            ++i;
+    }
+    if (!line.refusal.empty())
+        line.refusal += ". Pemakaian: " + usage();
+    return line;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (const CommandLineAction *action = requestedAction(argc, argv))
-        return action->run(argc, argv);
+    // An option the program does not know ends it before any display is opened.
+    const CommandLine line = readCommandLine(argc, argv);
+    if (!line.refusal.empty()) {
+        std::fprintf(stderr, "%s\n", line.refusal.c_str());
+        return 2;
+    }
+    if (line.action)
+        return line.action->run(argc, argv);
 
     Program app(argc, argv);
     InitialiseShellFolders(QCoreApplication::applicationDirPath());

@@ -41,4 +41,6 @@ Program::Program(int &argc, char **argv) : platform::ui::Application(argc, argv)
     setOrganizationName(QStringLiteral("Kota Bentaran"));
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     setWindowIcon(programIcon());
+    if (m_qtTexts.load(QStringLiteral(":/translations/qt_id.qm"))) // compiled into the program
+        installTranslator(&m_qtTexts);
 }

@@ -23,7 +23,9 @@ protected:
         int exitCode = -1;
         QString output, errors;
     };
-    Run run(const QStringList &arguments)
+    // Runs the program with no display, or on the Qt platform `platform` (a
+    // display of its own, or one that is not there).
+    Run run(const QStringList &arguments, const QString &platform = {})
     {
         const QString program = appPath() + QStringLiteral("tavelka");
         if (!QFile::exists(program)) {
@@ -32,10 +34,16 @@ protected:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(display));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(program, arguments);
-        EXPECT_TRUE(p.waitForFinished(60000));
+        if (!p.waitForFinished(60000)) {
+            ADD_FAILURE() << "still running: " << arguments.join(QLatin1Char(' ')).toStdString();
+            p.kill();
+            p.waitForFinished();
+        }
         Run r;
         r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         r.output = QString::fromLocal8Bit(p.readAllStandardOutput());
@@ -131,6 +139,39 @@ TEST_F(CommandLineTest, HelpListsTheActionsWithoutADisplayAndConnectsNothing)
     for (const char *line : {"--init-db", "--load-reference <berkas>", "--help"})
         EXPECT_TRUE(r.output.contains(QLatin1String(line))) << line << " missing from:\n" << r.output.toStdString();
     EXPECT_EQ(installedFiles(), QStringList());
+}
+
+TEST_F(CommandLineTest, AnOptionItDoesNotKnowEndsTheProgramWithItsUsageWithOrWithoutADisplay)
+{
+    const QString usage = QStringLiteral(". Pemakaian: tavelka [--init-db | --load-reference <berkas> | --help]\n");
+    const struct {
+        QStringList arguments;
+        QString error;
+    } lines[] = {
+        {{QStringLiteral("--init_db")}, QStringLiteral("Perintah tidak dikenal: --init_db")},
+        {{QStringLiteral("init-db")}, QStringLiteral("Perintah tidak dikenal: init-db")},
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         QStringLiteral("Perintah tidak dikenal: -platform")},
+        {{QStringLiteral("--init-db"), QStringLiteral("--help")},
+         QStringLiteral("Argumen berlebih untuk --init-db: --help")},
+        {{QStringLiteral("--load-reference"), QStringLiteral("kantor.txt"), QStringLiteral("--init_db")},
+         QStringLiteral("Argumen berlebih untuk --load-reference: --init_db")},
+    };
+    // No display, a display the program has, a platform that is not there.
+    for (const QString &platform : {QString(), QStringLiteral("offscreen"), QStringLiteral("tidakada")}) {
+        for (const auto &line : lines) {
+            SCOPED_TRACE((platform + QLatin1Char(' ') + line.arguments.join(QLatin1Char(' '))).toStdString());
+            const Run r = run(line.arguments, platform);
+            EXPECT_EQ(r.exitCode, 2);
+            EXPECT_EQ(r.errors, line.error + usage);
+            EXPECT_TRUE(r.output.isEmpty()) << r.output.toStdString();
+        }
+    }
+    EXPECT_EQ(installedFiles(), QStringList()) << "nothing ran";
+    // The actions themselves run as before, also where a display is there.
+    const Run help = run({QStringLiteral("--help")}, QStringLiteral("offscreen"));
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.output.startsWith(QStringLiteral("Pemakaian: tavelka [--init-db"))) << help.output.toStdString();
 }
 
 TEST_F(CommandLineTest, InitDbBesideARunningProgramChangesNothingOfItsRows)

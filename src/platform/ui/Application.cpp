@@ -5,7 +5,7 @@
 
 namespace platform::ui {
 
-Application::Application(int &argc, char **argv) : QApplication(argc, argv) { Messages::installButtonTexts(); }
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 
 void Application::showUncaught(const QString &message, const QString &detail) { Messages::error(message, detail); }
 

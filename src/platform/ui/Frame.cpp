@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace platform::ui {
@@ -124,6 +125,58 @@ QSize Frame::dialogRoom()
     return screen ? screen->availableGeometry().size() - QSize(FrameAllowance / 2, FrameAllowance) : QSize(1024, 700);
 }
 
+namespace {
+// The window frame around a shown dialog's own area (none known before it is shown).
+QMargins frameMargins(const QWidget *dialog)
+{
+    if (!dialog->isVisible())
+        return {};
+    const QRect own = dialog->geometry(), frame = dialog->frameGeometry();
+    return {own.left() - frame.left(), own.top() - frame.top(), frame.right() - own.right(),
+            frame.bottom() - own.bottom()};
+}
+
+// Moves a dialog to `placed` (its own area) with its frame kept on the screen,
+// or on the main window where that reaches beyond the screen, and below the
+// top of `area` when given.
+void moveOnScreen(QWidget *dialog, QMainWindow *main, const QRect &placed, const QRect &area)
+{
+    QRect framed = placed.marginsAdded(frameMargins(dialog));
+    if (area.isValid())
+        framed.moveTop(qMax(framed.top(), area.top()));
+    if (const QScreen *screen = main->screen()) {
+        const QRect room = screen->availableGeometry().united(workingArea(main));
+        framed.moveRight(qMin(framed.right(), room.right()));
+        framed.moveLeft(qMax(framed.left(), room.left()));
+        framed.moveBottom(qMin(framed.bottom(), room.bottom()));
+        framed.moveTop(qMax(framed.top(), room.top()));
+    }
+    dialog->move(framed.topLeft());
+}
+
+// Keeps the middle of a dialog where it stands when the dialog changes its own
+// size, and the dialog on the screen.
+class MiddleKeeper : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QWidget *>(watched);
+        QMainWindow *main = mainWin();
+        if (event->type() != QEvent::Resize || !dialog || !dialog->isVisible() || !main)
+            return false;
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (!resize->oldSize().isValid())
+            return false;
+        // The top left moves by half the change, so the middle stays.
+        const QSize change = resize->size() - resize->oldSize();
+        const QPoint topLeft = dialog->geometry().topLeft() - QPoint(change.width() / 2, change.height() / 2);
+        moveOnScreen(dialog, main, QRect(topLeft, resize->size()), QRect());
+        return false;
+    }
+};
+} // namespace
+
 void Frame::centreOnMainWindow(QWidget *dialog)
 {
     QMainWindow *main = mainWin();
@@ -132,20 +185,15 @@ void Frame::centreOnMainWindow(QWidget *dialog)
     if (!dialog->isVisible() && !dialog->testAttribute(Qt::WA_Resized))
         dialog->adjustSize();
     const QRect area = workingArea(main);
-    // The frame's title bar stands above the dialog's own area.
-    const int title = dialog->isVisible() ? dialog->geometry().top() - dialog->frameGeometry().top() : 0;
     QRect placed(QPoint(0, 0), dialog->size());
     placed.moveCenter(area.center());
-    placed.moveTop(qMax(placed.top(), area.top() + title));
-    if (const QScreen *screen = main->screen()) {
-        // On the screen, or on the main window where it reaches beyond the screen.
-        const QRect room = screen->availableGeometry().united(area);
-        placed.moveRight(qMin(placed.right(), room.right()));
-        placed.moveLeft(qMax(placed.left(), room.left()));
-        placed.moveBottom(qMin(placed.bottom(), room.bottom()));
-        placed.moveTop(qMax(placed.top(), room.top() + title));
-    }
-    dialog->move(placed.topLeft() - QPoint(0, title));
+    moveOnScreen(dialog, main, placed, area);
+}
+
+void Frame::keepCentredOnMainWindow(QWidget *dialog)
+{
+    centreOnMainWindow(dialog);
+    dialog->installEventFilter(new MiddleKeeper(dialog));
 }
 
 } // namespace platform::ui

@@ -35,6 +35,10 @@ public:
     // to the middle of the main window's working area, below its menu bar,
     // and keeps it on the screen; a dialog not yet shown first takes its size.
     static void centreOnMainWindow(QWidget *dialog);
+    // As centreOnMainWindow, for a dialog that sets its own size when it is
+    // shown and again later (a message box: its details open below it): its
+    // middle stays where it stands as it grows or shrinks, on the screen.
+    static void keepCentredOnMainWindow(QWidget *dialog);
     // The room a dialog may take: the main window's working area (or the
     // screen's when there is no main window), less a window frame.
     static QSize dialogRoom();

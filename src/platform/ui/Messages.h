@@ -36,11 +36,6 @@ public:
     // The real box of a kind, as shown when no responder is installed.
     static std::unique_ptr<QMessageBox> box(MessageKind kind, const QString &text, const QString &detail = {},
                                             QWidget *parent = nullptr);
-    // Qt ships no Indonesian texts for its buttons: this gives every box and
-    // button row of the program "Ya", "Tidak", "OK" and "Batal" (and the
-    // detail button its Indonesian caption), and the file dialogs their
-    // questions, menu and column headers. The application object installs it once.
-    static void installButtonTexts();
 
 private:
     static bool dispatch(MessageKind kind, const QString &text, const QString &detail = {});
