@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "returns/ReturnControls.h"
 #include "returns/rules/ReturnTables.h"
@@ -88,7 +89,7 @@ LetterColumn EmptyColumn(const char *name, const char *caption)
 LetterWindow::SaveFileQuestion &LetterWindow::saveFileQuestion()
 {
     static SaveFileQuestion ask = [](QWidget *parent, const QString &title, const QString &filter) {
-        return QFileDialog::getSaveFileName(parent, title, QString(), filter);
+        return platform::ui::askSaveFile(parent, title, QString(), filter);
     };
     return ask;
 }

@@ -25,6 +25,8 @@ using platform::report::Preview;
 
 namespace {
 
+using testsupport::whenModalOpens;
+
 // What Qt draws itself (a field's context menu, a working window's system
 // menu, the file and print dialogs) reads in Indonesian.
 using QtTextsTest = testsupport::MainWindowTest;
@@ -48,20 +50,6 @@ QStringList mnemonics(const QList<QAction *> &actions)
         if (const qsizetype at = a->text().indexOf(QLatin1Char('&')); at >= 0)
             letters << a->text().mid(at + 1, 1).toLower();
     return letters;
-}
-
-// Runs `check` on the modal dialog that the next step opens, then closes it.
-void whenModalOpens(const std::function<void(QWidget *)> &check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        EXPECT_NE(dialog, nullptr) << "no dialog opened";
-        if (!dialog)
-            return;
-        check(dialog);
-        if (auto *d = qobject_cast<QDialog *>(dialog))
-            d->reject();
-    });
 }
 
 // The texts of a dialog's buttons, in alphabetical order.

@@ -32,6 +32,8 @@ using platform::report::Preview;
 
 namespace {
 
+using testsupport::whenModalOpens;
+
 using WindowsFitTest = testsupport::MainWindowTest;
 
 // True when the button can be seen and pressed without scrolling or moving a
@@ -98,20 +100,6 @@ void expectFittingTheWorkingArea(WorkWindow *w, const QRect &working)
         << w->objectName().toStdString() << " needs " << shown.width() << "x" << shown.height() << " where "
         << area->viewport()->width() << "x" << area->viewport()->height() << " are shown";
     expectButtonsInView(w, working);
-}
-
-// Runs `check` on the modal dialog that the next step opens, then closes it.
-void whenModalOpens(const std::function<void(QWidget *)> &check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        EXPECT_NE(dialog, nullptr) << "no dialog opened";
-        if (!dialog)
-            return;
-        check(dialog);
-        if (auto *d = qobject_cast<QDialog *>(dialog))
-            d->reject();
-    });
 }
 
 TEST_F(WindowsFitTest, EveryWindowShowsItsButtonsOnAnOfficeScreen)

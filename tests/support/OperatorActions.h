@@ -10,11 +10,16 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 // What an operator does: choose a menu entry of the main window, type into a
 // field, press a button, choose from a list. Entries and controls are found by
@@ -147,6 +152,21 @@ inline void press(QWidget *window, const char *name) { press(window, QString::fr
 inline void choose(QWidget *window, const char *name, const QString &text)
 {
     choose(window, QString::fromLatin1(name), text);
+}
+
+inline // Runs `check` on the modal dialog that the next step opens, then closes it.
+    void
+    whenModalOpens(const std::function<void(QWidget *)> &check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        EXPECT_NE(dialog, nullptr) << "no dialog opened";
+        if (!dialog)
+            return;
+        check(dialog);
+        if (auto *d = qobject_cast<QDialog *>(dialog))
+            d->reject();
+    });
 }
 
 } // namespace testsupport
