@@ -93,18 +93,48 @@ struct CommandLine {
     std::string refusal;
 };
 
+// Qt's own options of the window system, which a desktop or a shortcut may
+// give the program with its windows (a restored session passes -session):
+// taken by the application object, never by an action.
+bool isWindowSystemOption(const std::string &argument, bool *takesValue)
+{
+    static const char *const withValue[] = {"-platform", "-platformpluginpath", "-platformtheme", "-plugin",
+                                            "-style",    "-stylesheet",         "-session",       "-display",
+                                            "-geometry", "-qwindowgeometry",    "-qwindowtitle",  "-qwindowicon"};
+    static const char *const alone[] = {"-reverse", "-nograb", "-dograb", "-sync"};
+    for (const char *option : withValue)
+        if (argument == option)
+            return *takesValue = true;
+    *takesValue = false;
+    for (const char *option : alone)
+        if (argument == option)
+            return true;
+    return false;
+}
+
 CommandLine readCommandLine(int argc, char *argv[])
 {
     CommandLine line;
+    bool windowSystem = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (line.action) {
             line.refusal = "Argumen berlebih untuk " + std::string(line.action->option) + ": " + argument;
             break;
         }
+        bool takesValue = false;
+        if (isWindowSystemOption(argument, &takesValue)) {
+            windowSystem = true;
+            i += takesValue ? 1 : 0;
+            continue;
+        }
         for (const CommandLineAction &action : Actions)
             if (argument == action.option)
                 line.action = &action;
+        if (line.action && windowSystem) {
+            line.refusal = "Perintah " + argument + " berjalan tanpa layar, tanpa pilihan layar";
+            break;
+        }
         if (!line.action) {
             line.refusal = "Perintah tidak dikenal: " + argument;
             break;
