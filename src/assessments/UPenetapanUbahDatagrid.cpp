@@ -4,6 +4,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Messages.h"
 #include "returns/ReturnControls.h"
 #include "rules/Dates.h"
@@ -189,7 +190,14 @@ void TFPenetapanUbahDatagrid::storeEdit()
     e.key = keyOfRow(row);
     if (!DateTimePicker1->read(&e.letterDate) || !DateTimePicker2->read(&e.dueDate))
         return;
-    e.number = noskpd->text().trimmed().toLongLong();
+    const QString number = noskpd->text().trimmed();
+    e.number = number.toLongLong();
+    if (!number.isEmpty() && e.number <= 0) {
+        // Filled, but with no letter number: not "harus diisi".
+        Messages::warning(QStringLiteral("%1 harus angka 1 atau lebih...!!!").arg(platform::ui::fieldCaption(noskpd)));
+        platform::ui::focusField(noskpd);
+        return;
+    }
     if (e.key.table == QLatin1String("sptre") && cxCheckBox1->isChecked()) {
         if (!Dateawal->read(&e.displayFrom) || !Dateakhir->read(&e.displayTo))
             return;

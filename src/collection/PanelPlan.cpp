@@ -42,7 +42,7 @@ bool PanelPlan::requireKind()
 
 bool PanelPlan::readPeriod(MonthNaming naming)
 {
-    m_period = ReadPeriod(m_inputs.period, naming);
+    m_period = ReadPeriod(m_inputs.period, naming, m_inputs.periodCaptions);
     if (!m_period.refusal.isEmpty())
         return refuse(m_period.refusal);
     header.tahun = m_period.tahun;
@@ -52,7 +52,7 @@ bool PanelPlan::readPeriod(MonthNaming naming)
 
 bool PanelPlan::readDates(const QStringList &columns, const QString &label)
 {
-    m_dates = ReadDateFilter(m_inputs.dates, columns, label);
+    m_dates = ReadDateFilter(m_inputs.dates, columns, label.isEmpty() ? m_inputs.dateCaptions : CaptionsOfParts(label));
     return m_dates.refusal.isEmpty() || refuse(m_dates.refusal);
 }
 

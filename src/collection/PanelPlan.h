@@ -25,8 +25,11 @@ struct ChosenKind {
 // What the panel's controls hold when a print is asked for. A hidden control
 // reads empty, so it never filters.
 struct PanelInputs {
-    TypedDate period;                    // Edit13, Edit14, Edit15
-    TypedDate dates;                     // thetahun, bletahun, hretahun
+    TypedDate period; // Edit13, Edit14, Edit15
+    TypedDate dates;  // thetahun, bletahun, hretahun
+    // The names of those edits in messages (fieldCaption of each).
+    PartCaptions periodCaptions = CaptionsOfParts(QStringLiteral("Masa Pajak"));
+    PartCaptions dateCaptions = CaptionsOfParts(QStringLiteral("Tgl.Entry SPT"));
     std::optional<ChosenKind> kind;      // DBLookupComboBox1; none when nothing is chosen
     std::optional<AccountParts> subKind; // the current row of the sub-kind list; none when it is empty
     bool subKindChosen = false;          // DBLookupComboBox2 shows a text
@@ -57,11 +60,12 @@ public:
     // The tax kind is chosen ("Jenis Pajak Harus di Tentukan   !!!"); the header's JUDUL is its name.
     bool requireKind();
     // The typed period (tahun and bulan of the header) and the typed date
-    // filter on the three columns given.
+    // filter on the three columns given, a refusal naming the edits by the
+    // inputs' captions (or, for the dates, by the parts of `label` when given).
     bool readPeriod(MonthNaming naming = MonthNaming::ShortAsTyped);
     bool readDates(const QStringList &columns = {QStringLiteral("THESPT"), QStringLiteral("BLESPT"),
                                                  QStringLiteral("HRESPT")},
-                   const QString &label = QStringLiteral("Tgl.Entry SPT"));
+                   const QString &label = QString());
     // The return table of the kind and the sub-kind row whose account parts
     // restrict the list; `notFound` when either is missing.
     bool requireTable(const QString &notFound = QStringLiteral("Data Tidak Ditemukan...!!!"));

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Messages.h"
 #include "services/PrintDotMatrix.h"
 #include "services/SearchFilters.h"
@@ -103,10 +104,12 @@ ReportFilterPanel::ReportFilterPanel(const PanelShape &shape, QWidget *parent)
     auto *column = new QVBoxLayout(panel);
     column->addLayout(own);
     column->addLayout(m_grid);
+    m_periodRow = inRow({Edit13, Edit14, Edit15});
+    m_entryRow = inRow({thetahun, bletahun, hretahun});
     m_grid->addWidget(periodLabel, 0, 0);
-    m_grid->addWidget(inRow({Edit13, Edit14, Edit15}), 0, 1);
+    m_grid->addWidget(m_periodRow, 0, 1);
     m_grid->addWidget(entryLabel, 1, 0);
-    m_grid->addWidget(inRow({thetahun, bletahun, hretahun}), 1, 1);
+    m_grid->addWidget(m_entryRow, 1, 1);
     m_grid->addWidget(DBLookupComboBox1, 2, 0, 1, 2);
     m_grid->addWidget(DBLookupComboBox2, 3, 0, 1, 2);
     m_grid->addWidget(new QLabel(QStringLiteral("Cara  Penetapan")), 4, 0);
@@ -176,8 +179,19 @@ bool ReportFilterPanel::eventFilter(QObject *watched, QEvent *event)
         auto *edit = qobject_cast<QLineEdit *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
         QLineEdit *next = edit == Edit13 ? Edit14 : edit == Edit14 ? Edit15 : edit == thetahun ? bletahun : hretahun;
-        const bool typed = !key->text().isEmpty() && key->text().at(0).isPrint();
-        if (edit && typed && edit->text().size() >= 2 && !edit->hasSelectedText() && next->isVisibleTo(this)) {
+        const QChar c = key->text().isEmpty() ? QChar() : key->text().at(0);
+        const bool full = edit && c.isPrint() && edit->text().size() >= 2 && !edit->hasSelectedText();
+        // A year edit holds two digits. "20" and another digit is a year of
+        // four digits being typed, or the year 2020 and a month typed on
+        // without Enter: which one cannot be told, so it is asked instead of
+        // read as year 20 and a month ("2025") or as the year 2012 ("2012").
+        const bool yearEdit = edit == Edit13 || edit == thetahun;
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (full && yearEdit && digit && (edit->text() == QLatin1String("20") || !next->isVisibleTo(this))) {
+            platform::ui::Messages::warning(TwoDigitYearRefusal(platform::ui::fieldCaption(edit)));
+            return true;
+        }
+        if (full && next->isVisibleTo(this)) {
             next->setFocus();
             next->selectAll();
             QKeyEvent again(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
@@ -194,9 +208,25 @@ void ReportFilterPanel::showEvent(QShowEvent *event)
     if (m_started)
         return;
     m_started = true;
+    nameDateEdits();
     for (Query *q : {ZQjenispajak, ZQrefkecamatanbu, zqrefkdjalanbu})
         q->open();
     dateentryspt->setDate(ServerNow().date());
+}
+
+void ReportFilterPanel::nameDateEdits()
+{
+    // After the member's constructor, which may have given the rows labels of its own.
+    const auto name = [](QWidget *row, const QLabel *label, QLineEdit *year, QLineEdit *month, QLineEdit *day) {
+        const PartCaptions captions = CaptionsOfParts(label->text().simplified());
+        const std::pair<QLineEdit *, QString> parts[] = {
+            {year, captions.year}, {month, captions.month}, {day, captions.day}};
+        for (const auto &[edit, caption] : parts)
+            if (edit->parentWidget() == row) // not moved into a row of the member's own
+                platform::ui::setFieldCaption(edit, caption);
+    };
+    name(m_periodRow, periodLabel, Edit13, Edit14, Edit15);
+    name(m_entryRow, entryLabel, thetahun, bletahun, hretahun);
 }
 
 void ReportFilterPanel::reopenSubKinds()
@@ -221,6 +251,9 @@ PanelInputs ReportFilterPanel::inputs() const
     PanelInputs in;
     in.period = {text(Edit13), text(Edit14), text(Edit15)};
     in.dates = {text(thetahun), text(bletahun), text(hretahun)};
+    using platform::ui::fieldCaption;
+    in.periodCaptions = {fieldCaption(Edit13), fieldCaption(Edit14), fieldCaption(Edit15)};
+    in.dateCaptions = {fieldCaption(thetahun), fieldCaption(bletahun), fieldCaption(hretahun)};
     if (DBLookupComboBox1->hasChoice() && ZQjenispajak->isOpen() && !ZQjenispajak->isEmpty())
         in.kind = ChosenKind{ZQjenispajak->asString(QStringLiteral("NMREK")),
                              int(ZQjenispajak->asInteger(QStringLiteral("AYT")))};

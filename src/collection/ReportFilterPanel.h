@@ -88,7 +88,11 @@ protected:
 private:
     void run(PanelPlan &plan, platform::db::Query *rows, platform::db::Query *header);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Names the period's and the entry date's edits in messages after the
+    // label of their row: "Tahun MASA PAJAK", "Bulan MASA PAJAK", ...
+    void nameDateEdits();
 
+    QWidget *m_periodRow, *m_entryRow;
     QGridLayout *m_grid;
     QHBoxLayout *m_buttons;
     int m_ownRows = 0;

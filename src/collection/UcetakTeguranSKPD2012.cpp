@@ -18,7 +18,8 @@ collection::PanelPlan TFormcetakTunggakanSKPD2012::plan(collection::PrintTarget 
         refused.refuse(QStringLiteral("Tahun Pajak Harus di Isi   !!!"));
         return refused;
     }
-    const collection::PeriodSelection year = collection::ReadPeriod(in.period);
+    const collection::PeriodSelection year =
+        collection::ReadPeriod(in.period, collection::MonthNaming::ShortAsTyped, in.periodCaptions);
     if (!year.refusal.isEmpty()) {
         refused.refuse(year.refusal);
         return refused;

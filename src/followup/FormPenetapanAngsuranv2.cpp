@@ -5,6 +5,7 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Messages.h"
 #include "returns/ReturnWindow.h"
 #include "rules/Dates.h"
@@ -36,6 +37,7 @@ namespace {
 const QStringList Tables{QStringLiteral("sptht"), QStringLiteral("sptrm"), QStringLiteral("spthi"),
                          QStringLiteral("sptpk")};
 
+// An empty count box; a filled one that holds no count is refused naming the box.
 const QString CountMissing = QStringLiteral("harus Diisi...");
 const QString FirstDueMissing = QStringLiteral("Tanggal Batas Belum Ditetapkan...");
 const QString RequestMissing = QStringLiteral("Tanggal Surat Pengajuan Permohonan Belum Ditetapkan...");
@@ -78,6 +80,7 @@ TFormPenetapanAngsuranv2::TFormPenetapanAngsuranv2(QWidget *parent) : LetterWind
     cxDatetglbtsskpd = dateBox("cxDatetglbtsskpd");
     cxDatetglbtsskpd->setCaption(QStringLiteral("Tanggal Batas "));
     cxCurrencyEdit1 = namedEdit(nullptr, "cxCurrencyEdit1");
+    platform::ui::setFieldCaption(cxCurrencyEdit1, followup::InstalmentCountCaption);
     bthitungangsuran = namedButton(nullptr, "bthitungangsuran", QStringLiteral("<<  &Hitung Angsuran"));
 
     auto *assessed = new QHBoxLayout;
@@ -236,10 +239,12 @@ void TFormPenetapanAngsuranv2::hitungAngsuran()
         Messages::show(m_blocked);
         return;
     }
-    bool whole = false;
-    const int count = cxCurrencyEdit1->text().trimmed().toInt(&whole);
-    if (!whole || count < 1) {
-        Messages::show(CountMissing);
+    const QString typedCount = cxCurrencyEdit1->text();
+    const std::optional<int> count = followup::InstalmentCount(typedCount);
+    if (!count) {
+        Messages::show(typedCount.trimmed().isEmpty()
+                           ? CountMissing
+                           : followup::InstalmentCountRefusal(platform::ui::fieldCaption(cxCurrencyEdit1)));
         platform::ui::focusField(cxCurrencyEdit1);
         return;
     }
@@ -266,8 +271,8 @@ void TFormPenetapanAngsuranv2::hitungAngsuran()
     QDate assessedDue;
     if (!datebatasskpdkb->readDate(&assessedDue))
         assessedDue = QDate();
-    m_pending = followup::InstalmentSchedule({total.value_or(Money()), count, firstDue, requested, assessedDue});
-    m_count = count;
+    m_pending = followup::InstalmentSchedule({total.value_or(Money()), *count, firstDue, requested, assessedDue});
+    m_count = *count;
     m_requested = requested;
     m_decided = decided;
     showSchedule(m_pending, m_assessed);

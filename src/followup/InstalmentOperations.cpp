@@ -23,6 +23,8 @@ const QString InstalmentPaid = QStringLiteral("Data SSPD Angsuran sudah pernah d
 const QString SlipNumberMissing = QStringLiteral("No SSPD Harap Disi Dulu...!!!");
 const QString ScheduleOfAnotherTax =
     QStringLiteral("Angsuran masa pajak ini sudah ditetapkan pada pajak lain, tidak dapat diubah...!!!");
+const QString InstalmentCountCaption = QStringLiteral("Diangsur");
+const QString ScheduleNotComputed = QStringLiteral("Angsuran belum dihitung, tekan Hitung Angsuran dahulu...!!!");
 
 QString SchedulePaidRefusal(const Money &paid)
 {
@@ -78,8 +80,10 @@ ScheduleState ReadScheduleState(qint64 nopok, int thp, int blp, bool lock)
 
 QString SaveInstalmentDecision(const InstalmentDecision &d, qint64 *stored)
 {
-    if (d.schedule.isEmpty() || d.schedule.size() != d.count)
-        return QStringLiteral("harus Diisi...");
+    if (d.count < 1 || d.count > MaxInstalments)
+        return InstalmentCountRefusal(InstalmentCountCaption);
+    if (d.schedule.size() != d.count)
+        return ScheduleNotComputed;
     qint64 number = 0;
     const QString refusal = RunNumbered(&d.number, [&](qint64 *taken) {
         Query row;

@@ -29,6 +29,10 @@ extern const QString InstalmentPaid;
 extern const QString SlipNumberMissing;
 // The period's schedule belongs to another tax's decision.
 extern const QString ScheduleOfAnotherTax;
+// "Diangsur": the caption of the decision's count box.
+extern const QString InstalmentCountCaption;
+// A decision whose schedule was not computed for its count.
+extern const QString ScheduleNotComputed;
 // The schedule has payments: the message that names their sum.
 QString SchedulePaidRefusal(const Money &paid);
 

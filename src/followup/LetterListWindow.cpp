@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/LookupCombo.h"
 #include "platform/ui/Messages.h"
 #include "returns/ReturnControls.h"
@@ -43,8 +44,12 @@ LetterListWindow::LetterListWindow(const LetterListSetup &setup, QWidget *parent
     Edit2 = platform::ui::namedEdit(nullptr, "Edit2");
     Edit3 = platform::ui::namedEdit(nullptr, "Edit3");
     auto *boxes = new QHBoxLayout;
-    for (QLineEdit *box : {Edit1, Edit2, Edit3}) {
+    // Named in messages as the hint under them reads (THN, BLN, TGL).
+    const std::pair<QLineEdit *, const char *> parts[] = {
+        {Edit1, "THN Cetak"}, {Edit2, "BLN Cetak"}, {Edit3, "TGL Cetak"}};
+    for (const auto &[box, caption] : parts) {
         digitsOnly(box, 2);
+        platform::ui::setFieldCaption(box, QString::fromLatin1(caption));
         box->setMaximumWidth(48);
         boxes->addWidget(box);
     }

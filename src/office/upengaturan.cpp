@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/FolderPicker.h"
 #include "platform/ui/Messages.h"
 #include "services/Settings.h"
@@ -37,6 +38,7 @@ Tformpengaturan::Tformpengaturan(QWidget *parent)
     editserver = namedEdit(group1, "editserver");
     editserver->setCompleter(new QCompleter(QStringList{QStringLiteral("localhost")}, editserver));
     editdb = namedEdit(group1, "editdb");
+    platform::ui::setFieldCaption(editdb, QStringLiteral("Nama Database")); // its row has no label
     edituser = namedEdit(group1, "edituser");
     edituser->setEchoMode(QLineEdit::Password);
     editpass = namedEdit(group1, "editpass");

@@ -137,8 +137,11 @@ TEST_F(MaintenanceTest, EditRefusesEmptyAndUsedNumbersAndIsAudited)
     EXPECT_EQ(grid->DateTimePicker1->text(), QStringLiteral("02/05/2024"));
     EXPECT_FALSE(grid->cxGroupBox1->isVisibleTo(grid));
 
-    for (const auto &[number, refusal] : {std::pair{"", "NO SKPD harus diisi...!!!"},
-                                          std::pair{"2", "NO SKPD 2 sudah dipakai SKPD lain tahun ini...!!!"}}) {
+    // Only an empty box is "harus diisi"; a number 0 is filled, and no letter number.
+    for (const auto &[number, refusal] :
+         {std::pair{"", "NO SKPD harus diisi...!!!"}, std::pair{"0", "NO SKPD harus angka 1 atau lebih...!!!"},
+          std::pair{"000", "NO SKPD harus angka 1 atau lebih...!!!"},
+          std::pair{"2", "NO SKPD 2 sudah dipakai SKPD lain tahun ini...!!!"}}) {
         grid->noskpd->setText(QString::fromLatin1(number));
         messages.answer({true});
         press(grid, "prosesubahdata");

@@ -226,7 +226,7 @@ TEST_F(ArrearsTest, TheListBeforeTwentyTwelveNeedsAYearUpToTwelveAndAKindWithARe
     choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Hiburan"));
     edit(w, "Edit13")->setText(QStringLiteral("1'"));
     press(w, "cxButton1");
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Tahun Masa Pajak harus angka   !!!")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Tahun MASA PAJAK harus angka   !!!")});
     messages.clear();
     type(w, "Edit13", QStringLiteral("12"));
     press(w, "cxButton1");

@@ -57,16 +57,6 @@ protected:
             out << cell(r, field);
         return out;
     }
-    QWidget *openDueList()
-    {
-        QWidget *w = testsupport::openFromMenu("pdp2_CetakReklameJatuhTempo", "FormcetakJatuhtempo");
-        if (w) {
-            choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Reklame"));
-            child<QDateEdit>(w, QStringLiteral("DateTimePicker4"))->setDate(QDate(2024, 3, 10));
-            child<QDateEdit>(w, QStringLiteral("DateTimePicker5"))->setDate(QDate(2024, 3, 20));
-        }
-        return w;
-    }
 };
 
 TEST_F(BillboardListsTest, TheBillboardArrearsListTheUnpaidAssessmentsOfTheMonthOfIssue)
@@ -217,7 +207,7 @@ TEST_F(BillboardListsTest, WithoutABillboardAccountTheDueListRunsNothing)
     type(w, "Edit13", QStringLiteral("24"));
     type(w, "Edit14", QStringLiteral("13"));
     press(w, "cxButton1");
-    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Bulan Masa Pajak harus angka 1 sampai 12   !!!")});
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("Bulan MASA PAJAK harus angka 1 sampai 12   !!!")});
     EXPECT_EQ(platform::ui::Frame::find(QStringLiteral("FormcetakJatuhtempo")), w);
 }
 

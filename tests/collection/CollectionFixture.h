@@ -12,6 +12,7 @@
 #include "services/ShellState.h"
 #include "services/reportprintgrid.h"
 
+#include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
 
@@ -72,6 +73,18 @@ protected:
     }
 
     static QLineEdit *edit(QWidget *w, const char *name) { return child<QLineEdit>(w, QString::fromLatin1(name)); }
+
+    // The billboard due list on billboards whose display ends from 10 to 20 March 2024.
+    static QWidget *openDueList()
+    {
+        QWidget *w = openFromMenu("pdp2_CetakReklameJatuhTempo", "FormcetakJatuhtempo");
+        if (w) {
+            choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Reklame"));
+            child<QDateEdit>(w, QStringLiteral("DateTimePicker4"))->setDate(QDate(2024, 3, 10));
+            child<QDateEdit>(w, QStringLiteral("DateTimePicker5"))->setDate(QDate(2024, 3, 20));
+        }
+        return w;
+    }
 
     // A field of ZQreport's row as the clerk reads it.
     QString cell(int row, const char *field) const

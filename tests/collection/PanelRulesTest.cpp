@@ -26,6 +26,7 @@ TEST(PanelRulesTest, ThePeriodSelectsWhatIsTypedAndNamesItsMonth)
         {"13", "05", "", MonthNaming::ShortAsTyped, "THP=13 BLP=5", "2013", "Mei"},
         {"13", "12", "", MonthNaming::ShortAsTyped, "THP=13 BLP=12", "2013", "Desember"},
         {"13", "5", "7", MonthNaming::ShortAsTyped, "THP=13 BLP=5 HRP=7", "2013", "Mei"},
+        {"99", "1", "31", MonthNaming::ShortAsTyped, "THP=99 BLP=1 HRP=31", "2099", "Januari"},
         {"05", "1", "", MonthNaming::ShortAsTyped, "THP=5 BLP=1", "2005", "01"},
         // A day without a month, a month or a day without a year: ignored.
         {"13", "", "7", MonthNaming::ShortAsTyped, "THP=13", "2013", ""},
@@ -54,10 +55,15 @@ TEST(PanelRulesTest, APeriodOrDateThatIsNoNumberOrNoMonthIsRefusedBeforeAnyState
         {"1a", "", "", "Tahun Masa Pajak harus angka   !!!"},
         {" 3", "", "", "Tahun Masa Pajak harus angka   !!!"},
         {"-1", "", "", "Tahun Masa Pajak harus angka   !!!"},
+        // A four-digit year is no year 2025 read as 4025, nor as year 20 and a month.
+        {"2025", "", "", "Tahun Masa Pajak diisi dua angka saja, misalnya 25 untuk tahun 2025...!!!"},
+        {"202", "5", "", "Tahun Masa Pajak diisi dua angka saja, misalnya 25 untuk tahun 2025...!!!"},
         {"13", "13", "", "Bulan Masa Pajak harus angka 1 sampai 12   !!!"},
         {"13", "0", "", "Bulan Masa Pajak harus angka 1 sampai 12   !!!"},
         {"13", "x", "", "Bulan Masa Pajak harus angka 1 sampai 12   !!!"},
-        {"13", "5", "3'", "Tanggal Masa Pajak harus angka   !!!"},
+        {"13", "5", "3'", "Tanggal Masa Pajak harus angka 1 sampai 31   !!!"},
+        {"13", "5", "32", "Tanggal Masa Pajak harus angka 1 sampai 31   !!!"},
+        {"13", "5", "0", "Tanggal Masa Pajak harus angka 1 sampai 31   !!!"},
     };
     for (const auto &c : cases) {
         const PeriodSelection s =
@@ -65,14 +71,15 @@ TEST(PanelRulesTest, APeriodOrDateThatIsNoNumberOrNoMonthIsRefusedBeforeAnyState
         EXPECT_EQ(s.refusal, QString::fromLatin1(c.refusal)) << c.year << "/" << c.month << "/" << c.day;
         EXPECT_TRUE(s.conditions.isEmpty());
     }
-    const PeriodSelection entry = ReadDateFilter(
-        {QStringLiteral("24"), QStringLiteral("2"), QStringLiteral("9")},
-        {QStringLiteral("THSKP"), QStringLiteral("BLSKP"), QStringLiteral("HRSKP")}, QStringLiteral("TANGGAL TETAP"));
+    const PeriodSelection entry =
+        ReadDateFilter({QStringLiteral("24"), QStringLiteral("2"), QStringLiteral("9")},
+                       {QStringLiteral("THSKP"), QStringLiteral("BLSKP"), QStringLiteral("HRSKP")},
+                       CaptionsOfParts(QStringLiteral("TANGGAL TETAP")));
     EXPECT_EQ(conditionsText(entry.conditions), QStringLiteral("THSKP=24 BLSKP=2 HRSKP=9"));
     EXPECT_TRUE(entry.tahun.isEmpty());
     EXPECT_EQ(ReadDateFilter({QStringLiteral("24"), QStringLiteral("14"), QString()},
                              {QStringLiteral("THESPT"), QStringLiteral("BLESPT"), QStringLiteral("HRESPT")},
-                             QStringLiteral("Tgl.Entry SPT"))
+                             CaptionsOfParts(QStringLiteral("Tgl.Entry SPT")))
                   .refusal,
               QStringLiteral("Bulan Tgl.Entry SPT harus angka 1 sampai 12   !!!"));
 }

@@ -91,13 +91,21 @@ TEST_F(InstalmentDecisionTest, DecisionSavedWithItsScheduleAndBothLettersRendere
     EXPECT_EQ(text(w, "cxCurrencyEdit3"), QStringLiteral("20.000"));
     EXPECT_EQ(text(w, "cxCurrencyEdit2"), QStringLiteral("1.020.000"));
 
-    // A count that is no whole number of at least 1, a missing date: a message, nothing pending.
+    // An empty count, a count that is no whole number of 1 to 24, a missing
+    // date: a message, nothing pending. Only the empty box is "not filled".
+    const char *const notACount = "Diangsur harus berisi jumlah angsuran, bilangan bulat 1 sampai 24...!!!";
     const struct {
         const char *count, *requested, *firstDue, *message;
     } refusals[] = {
         {"", "05/04/2024", "15/06/2024", "harus Diisi..."},
-        {"0", "05/04/2024", "15/06/2024", "harus Diisi..."},
-        {"1,5", "05/04/2024", "15/06/2024", "harus Diisi..."},
+        {"  ", "05/04/2024", "15/06/2024", "harus Diisi..."},
+        {"0", "05/04/2024", "15/06/2024", notACount},
+        {"-3", "05/04/2024", "15/06/2024", notACount},
+        {"abc", "05/04/2024", "15/06/2024", notACount},
+        {"1,5", "05/04/2024", "15/06/2024", notACount},
+        {"+3", "05/04/2024", "15/06/2024", notACount},
+        {"25", "05/04/2024", "15/06/2024", notACount},
+        {"99999999999", "05/04/2024", "15/06/2024", notACount},
         {"3", "05/04/2024", "", "Tanggal Batas Belum Ditetapkan..."},
         {"3", "", "15/06/2024", "Tanggal Surat Pengajuan Permohonan Belum Ditetapkan..."},
     };
@@ -106,12 +114,15 @@ TEST_F(InstalmentDecisionTest, DecisionSavedWithItsScheduleAndBothLettersRendere
         decide(w, QString::fromLatin1(r.count), QString::fromLatin1(r.requested), QString::fromLatin1(r.firstDue));
         EXPECT_EQ(messages.texts(), QStringList{QString::fromLatin1(r.message)}) << r.count << r.firstDue;
         EXPECT_FALSE(saveEnabled(w)) << r.count;
+        EXPECT_EQ(child<QTableWidget>(w, QStringLiteral("cxGrid1"))->rowCount(), 0) << r.count;
     }
+    EXPECT_EQ(count(QStringLiteral("angsur")), 0);
 
     messages.clear();
-    decide(w, QStringLiteral("2"));
+    decide(w, QStringLiteral("24"));
+    EXPECT_EQ(child<QTableWidget>(w, QStringLiteral("cxGrid1"))->rowCount(), 24);
     // A second calculation replaces the pending schedule instead of adding to it.
-    decide(w, QStringLiteral("3"));
+    decide(w, QStringLiteral(" 3 "));
     EXPECT_EQ(child<QTableWidget>(w, QStringLiteral("cxGrid1"))->rowCount(), 3);
     EXPECT_EQ(child<QPushButton>(w, QStringLiteral("btsimpan"))->text(), QStringLiteral("&Simpan"));
     EXPECT_EQ(count(QStringLiteral("angsur")), 0);
@@ -216,6 +227,28 @@ TEST_F(InstalmentDecisionTest, ASaveWhoseDecisionColumnsFailLeavesTheOldSchedule
     EXPECT_THROW(followup::SaveInstalmentDecision(d), platform::db::DbError);
     EXPECT_EQ(schedule(), stored);
     EXPECT_EQ(decision("SPT_JMLANGSUR").toInt(), 2);
+}
+
+TEST_F(InstalmentDecisionTest, ADecisionWhoseCountOrScheduleIsNoneStoresNothing)
+{
+    addAssessed();
+    const struct {
+        int count, scheduled;
+        QString refusal;
+    } cases[] = {
+        {0, 0, QStringLiteral("Diangsur harus berisi jumlah angsuran, bilangan bulat 1 sampai 24...!!!")},
+        {25, 25, QStringLiteral("Diangsur harus berisi jumlah angsuran, bilangan bulat 1 sampai 24...!!!")},
+        {3, 2, followup::ScheduleNotComputed},
+        {3, 0, followup::ScheduleNotComputed},
+    };
+    for (const auto &c : cases) {
+        followup::InstalmentDecision d = hotelDecision(Nopok, c.scheduled);
+        d.count = c.count;
+        EXPECT_EQ(followup::SaveInstalmentDecision(d), c.refusal) << c.count << " " << c.scheduled;
+    }
+    EXPECT_EQ(count(QStringLiteral("angsur")), 0);
+    EXPECT_TRUE(decision("SPT_JMLANGSUR").isNull());
+    EXPECT_TRUE(decision("NOANG").isNull());
 }
 
 TEST_F(InstalmentDecisionTest, PaidScheduleIsNeitherRedoneNorLetItsAssessmentBeCancelled)

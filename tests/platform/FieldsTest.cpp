@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,11 +47,27 @@ public:
         jumlah = named<AmountEdit>(nullptr, "ejumlah");
         grid->addWidget(new QLabel(QStringLiteral("Jumlah Setor")), 0, 0);
         grid->addWidget(jumlah, 0, 1);
+        // Small boxes side by side in a widget of their own, as a filter panel holds them.
+        auto *boxes = new QWidget;
+        auto *boxRow = new QHBoxLayout(boxes);
+        tahun = named<QLineEdit>(nullptr, "Edit13");
+        digitsOnly(tahun, 2);
+        bulan = named<QLineEdit>(nullptr, "Edit14");
+        boxRow->addWidget(tahun);
+        boxRow->addWidget(bulan);
+        grid->addWidget(new QLabel(QStringLiteral("MASA PAJAK")), 1, 0);
+        grid->addWidget(boxes, 1, 1);
+        // A group of its own beside a label: its unlabelled field is not named by that label.
+        auto *group = new QGroupBox(QStringLiteral("Lain-lain"));
+        lain = named<QLineEdit>(nullptr, "Edit20");
+        (new QVBoxLayout(group))->addWidget(lain);
+        grid->addWidget(new QLabel(QStringLiteral("Catatan")), 2, 0);
+        grid->addWidget(group, 2, 1);
         auto *outer = new QVBoxLayout(this);
         outer->addLayout(form);
         outer->addLayout(grid);
     }
-    QLineEdit *nopok, *nama;
+    QLineEdit *nopok, *nama, *tahun, *bulan, *lain;
     QPlainTextEdit *alamat;
     DateBox *setor;
     QDateEdit *period;
@@ -86,9 +103,19 @@ TEST_F(FieldsTest, FieldsAreNamedByTheirCaptionOrTheLabelBeforeThem)
     EXPECT_EQ(fieldCaption(w->jumlah), QStringLiteral("Jumlah Setor")) << "the label before it in a grid";
     w->jumlah->setField(QStringLiteral("Jumlah Disetor"), 0);
     EXPECT_EQ(fieldCaption(w->jumlah), QStringLiteral("Jumlah Disetor")) << "its own caption first";
+    EXPECT_EQ(fieldCaption(w->tahun), QStringLiteral("MASA PAJAK")) << "the label of the row its widget stands in";
+    EXPECT_EQ(fieldCaption(w->bulan), QStringLiteral("MASA PAJAK"));
+    setFieldCaption(w->bulan, QStringLiteral("Bulan MASA PAJAK"));
+    EXPECT_EQ(fieldCaption(w->bulan), QStringLiteral("Bulan MASA PAJAK"));
+    // Never the component's name, which no clerk knows.
+    EXPECT_EQ(fieldCaption(w->lain), UnnamedFieldCaption) << "a titled group's field without a label";
     QLineEdit loose;
     loose.setObjectName(QStringLiteral("cxMaskEdit9"));
-    EXPECT_EQ(fieldCaption(&loose), QStringLiteral("cxMaskEdit9"));
+    EXPECT_EQ(fieldCaption(&loose), UnnamedFieldCaption);
+
+    // A refusal as it is typed names the box so.
+    QTest::keyClicks(w->tahun, QStringLiteral("-"));
+    EXPECT_EQ(messages.texts(), QStringList{QStringLiteral("MASA PAJAK hanya boleh berisi angka...!!!")});
 }
 
 TEST_F(FieldsTest, NumberFieldRefusesASignOrALetterAndKeepsWhatItHeld)

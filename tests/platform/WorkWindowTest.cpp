@@ -57,8 +57,8 @@ TEST(WorkWindowTest, NumberFieldsTakeDigitsOnlyAndSayWhatTheyRefuse)
     auto *second = w->findChild<QLineEdit *>(QStringLiteral("second"));
     QTest::keyClicks(second, QStringLiteral("12a3-4"));
     EXPECT_EQ(second->text(), QStringLiteral("1234"));
-    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("second hanya boleh berisi angka...!!!")))
-        << "a field without a label is named by its name";
+    EXPECT_EQ(messages.texts(), QStringList(2, QStringLiteral("Isian ini hanya boleh berisi angka...!!!")))
+        << "a field without a label is never named by its component's name";
     w->close();
     testsupport::processEvents();
 }

@@ -6,15 +6,14 @@ namespace collection {
 
 namespace {
 
-// A typed part as a whole number; false for anything else (signs, blanks, letters).
-bool wholeNumber(const QString &text, int *value)
+// Digits alone, at least one.
+bool digits(const QString &text)
 {
-    if (text.isEmpty() || text.size() > 4)
+    if (text.isEmpty())
         return false;
     for (const QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
-    *value = text.toInt();
     return true;
 }
 
@@ -29,31 +28,53 @@ int partsUsed(const TypedDate &typed)
     return typed.day.isEmpty() ? 2 : 3;
 }
 
-PeriodSelection select(const TypedDate &typed, const QStringList &columns, const QString &label)
+// The refusal of a used part, empty when it holds a value the column can hold.
+QString partRefusal(int part, const QString &text, const QString &caption)
+{
+    if (part == 0) {
+        if (!digits(text))
+            return QStringLiteral("%1 harus angka   !!!").arg(caption);
+        // "2025" is no year of two digits, and never the year 4025.
+        return text.size() > 2 ? TwoDigitYearRefusal(caption) : QString();
+    }
+    const int last = part == 1 ? 12 : 31;
+    const int value = digits(text) && text.size() <= 2 ? text.toInt() : 0;
+    return value >= 1 && value <= last ? QString()
+                                       : QStringLiteral("%1 harus angka 1 sampai %2   !!!").arg(caption).arg(last);
+}
+
+PeriodSelection select(const TypedDate &typed, const QStringList &columns, const PartCaptions &captions)
 {
     PeriodSelection s;
     const int used = partsUsed(typed);
     const QString texts[] = {typed.year, typed.month, typed.day};
-    const char *names[] = {"Tahun", "Bulan", "Tanggal"};
+    const QString names[] = {captions.year, captions.month, captions.day};
     for (int i = 0; i < used; ++i) {
-        int value = 0;
-        const bool ok = wholeNumber(texts[i], &value);
-        if (!ok || (i == 1 && (value < 1 || value > 12))) {
-            s.refusal = i == 1 ? QStringLiteral("Bulan %1 harus angka 1 sampai 12   !!!").arg(label)
-                               : QStringLiteral("%1 %2 harus angka   !!!").arg(QString::fromLatin1(names[i]), label);
+        s.refusal = partRefusal(i, texts[i], names[i]);
+        if (!s.refusal.isEmpty()) {
             s.conditions.clear();
             return s;
         }
-        s.conditions.append({columns.at(i), value});
+        s.conditions.append({columns.at(i), texts[i].toInt()});
     }
     return s;
 }
 
 } // namespace
 
-PeriodSelection ReadPeriod(const TypedDate &typed, MonthNaming naming, const QString &label)
+PartCaptions CaptionsOfParts(const QString &label)
 {
-    PeriodSelection s = select(typed, {QStringLiteral("THP"), QStringLiteral("BLP"), QStringLiteral("HRP")}, label);
+    return {QStringLiteral("Tahun ") + label, QStringLiteral("Bulan ") + label, QStringLiteral("Tanggal ") + label};
+}
+
+QString TwoDigitYearRefusal(const QString &caption)
+{
+    return QStringLiteral("%1 diisi dua angka saja, misalnya 25 untuk tahun 2025...!!!").arg(caption);
+}
+
+PeriodSelection ReadPeriod(const TypedDate &typed, MonthNaming naming, const PartCaptions &captions)
+{
+    PeriodSelection s = select(typed, {QStringLiteral("THP"), QStringLiteral("BLP"), QStringLiteral("HRP")}, captions);
     if (!s.refusal.isEmpty() || s.conditions.isEmpty())
         return s;
     s.tahun = QString::number(2000 + s.conditions.at(0).second);
@@ -65,9 +86,9 @@ PeriodSelection ReadPeriod(const TypedDate &typed, MonthNaming naming, const QSt
     return s;
 }
 
-PeriodSelection ReadDateFilter(const TypedDate &typed, const QStringList &columns, const QString &label)
+PeriodSelection ReadDateFilter(const TypedDate &typed, const QStringList &columns, const PartCaptions &captions)
 {
-    return select(typed, columns, label);
+    return select(typed, columns, captions);
 }
 
 QString AssessmentWayLabel(const QString &cara)

@@ -29,6 +29,18 @@ struct TypedDate {
     QString year, month, day;
 };
 
+// The names messages give the three small edits of a typed date: "Tahun
+// <label>", "Bulan <label>" and "Tanggal <label>", the label being the caption
+// beside them ("Tahun MASA PAJAK").
+struct PartCaptions {
+    QString year, month, day;
+};
+PartCaptions CaptionsOfParts(const QString &label);
+
+// A year edit holds the year's last two digits (25 for 2025), as the columns
+// store it: the refusal of anything longer, a four-digit year above all.
+QString TwoDigitYearRefusal(const QString &caption);
+
 // What a typed period selects: a refusal (nothing may run), or the
 // conditions on the three columns given and the header's tahun and bulan.
 struct PeriodSelection {
@@ -43,16 +55,16 @@ struct PeriodSelection {
 // ignored). tahun is 2000 + the year ("2013"); bulan is empty for a year
 // alone, else the month's Indonesian name, except that a period of year and
 // month typed with a one-character month reads "0" and the month under
-// ShortAsTyped. A used part that is not a whole number, or a month outside 1
-// to 12, is refused with a message naming it.
-// `label` names the input in a refusal ("Masa Pajak").
+// ShortAsTyped. A used part that is not a whole number, a year of more than
+// two digits, a month outside 1 to 12 or a day outside 1 to 31 is refused
+// with a message naming its edit by `captions`.
 PeriodSelection ReadPeriod(const TypedDate &typed, MonthNaming naming = MonthNaming::ShortAsTyped,
-                           const QString &label = QStringLiteral("Masa Pajak"));
+                           const PartCaptions &captions = CaptionsOfParts(QStringLiteral("Masa Pajak")));
 
 // The entry date (THESPT, BLESPT, HRESPT) or the assessment date of the
 // data-card lists: year, month and day, year and month, or the year alone;
 // without a year nothing. Refusals as for the period.
-PeriodSelection ReadDateFilter(const TypedDate &typed, const QStringList &columns, const QString &label);
+PeriodSelection ReadDateFilter(const TypedDate &typed, const QStringList &columns, const PartCaptions &captions);
 
 // Header CARA1 of a typed assessment way: "SELF ASSESMENT" for exactly "S",
 // "OFFICIAL ASSESMENT" for any other text, empty for none.

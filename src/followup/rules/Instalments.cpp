@@ -30,6 +30,25 @@ Money ExtraInterest(const Money &assessed, int months)
     return assessed.percent(Rate::percent(1) * counted, Rounding::HalfUp, 2);
 }
 
+std::optional<int> InstalmentCount(const QString &typed)
+{
+    const QString t = typed.trimmed();
+    if (t.isEmpty() || t.size() > 9) // more digits than any count, and than an int holds
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const int count = t.toInt();
+    return count >= 1 && count <= MaxInstalments ? std::optional<int>(count) : std::nullopt;
+}
+
+QString InstalmentCountRefusal(const QString &caption)
+{
+    return QStringLiteral("%1 harus berisi jumlah angsuran, bilangan bulat 1 sampai %2...!!!")
+        .arg(caption)
+        .arg(MaxInstalments);
+}
+
 Money StoredDecisionAmount(const Money &amount) { return amount.rounded(Rounding::HalfUp); }
 
 QVector<Instalment> InstalmentSchedule(const ScheduleInput &in)

@@ -3,7 +3,10 @@
 #include "rules/Money.h"
 
 #include <QDate>
+#include <QString>
 #include <QVector>
+
+#include <optional>
 
 // The computations of an instalment decision on an underpayment assessment
 // (SKPDKB) and of the payment of its instalments.
@@ -14,6 +17,16 @@ namespace followup {
 // rounded half up to the cent.
 inline constexpr int MaxExtraInterestMonths = 24;
 Money ExtraInterest(const Money &assessed, int months);
+
+// The most instalments a decision lays down: two years of monthly
+// instalments, the span over which the office counts late months at all.
+inline constexpr int MaxInstalments = 24;
+// The number of instalments typed into the decision's count box: digits
+// alone (blanks around them ignored) making 1 to MaxInstalments; nothing for
+// any other text, a sign, a fraction or 0 among them.
+std::optional<int> InstalmentCount(const QString &typed);
+// The refusal of a count that is no such number, naming its box by `caption`.
+QString InstalmentCountRefusal(const QString &caption);
 
 // An amount of the decision as the return row stores it: whole rupiah, half up.
 Money StoredDecisionAmount(const Money &amount);

@@ -7,12 +7,15 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QTabWidget>
 #include <QTextDocument>
 
 namespace platform::ui {
@@ -76,22 +79,36 @@ QLayout *holder(QLayout *layout, QLayoutItem *item, const QWidget *field, int *i
     return nullptr;
 }
 
+// A widget that only holds a row of controls (a field with its button, three
+// small boxes side by side): no window, no group with a title of its own, no
+// frame or scroll area.
+bool plainHolder(const QWidget *widget)
+{
+    return widget && !widget->isWindow() && !qobject_cast<const QGroupBox *>(widget) &&
+           !qobject_cast<const QFrame *>(widget) && !qobject_cast<const QTabWidget *>(widget);
+}
+
 QString labelInLayouts(const QWidget *field)
 {
-    const QWidget *parent = field->parentWidget();
-    if (!parent || !parent->layout())
-        return {};
-    int index = -1;
-    QLayout *layout = holder(parent->layout(), nullptr, field, &index);
-    // Out through the rows of controls around the field to the first that has a label.
-    while (layout) {
-        if (const QString label = labelOfItem(layout, index); !label.isEmpty())
-            return label;
-        auto *outer = qobject_cast<QLayout *>(layout->parent());
-        if (!outer)
-            break;
-        QLayoutItem *item = layout;
-        layout = holder(outer, item, nullptr, &index);
+    // Out through the rows of controls around the field to the first that has
+    // a label; a row held by a widget of its own goes on in the layout around it.
+    for (const QWidget *w = field; w; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        if (!parent || !parent->layout())
+            return {};
+        int index = -1;
+        QLayout *layout = holder(parent->layout(), nullptr, w, &index);
+        while (layout) {
+            if (const QString label = labelOfItem(layout, index); !label.isEmpty())
+                return label;
+            auto *outer = qobject_cast<QLayout *>(layout->parent());
+            if (!outer)
+                break;
+            QLayoutItem *item = layout;
+            layout = holder(outer, item, nullptr, &index);
+        }
+        if (!plainHolder(parent))
+            return {};
     }
     return {};
 }
@@ -124,7 +141,8 @@ QString fieldCaption(const QWidget *field)
                 return labelText(label);
     if (!field->accessibleName().isEmpty())
         return field->accessibleName();
-    return field->objectName();
+    // Never the component's name: a clerk does not know "Edit14".
+    return UnnamedFieldCaption;
 }
 
 void setFieldCaption(QWidget *field, const QString &caption) { field->setProperty(CaptionProperty, caption); }

@@ -13,12 +13,16 @@ class QWidget;
 // that refuse a character no field takes as it is typed or pasted.
 namespace platform::ui {
 
-// The name a message gives a field: the caption that its form binding (or
-// AmountEdit::setField, DateBox::setCaption) gave it; else the label of its
-// row in a form, or the label just before it in a grid or a row of controls;
-// else its objectName.
+// The name a message gives a field, the one every refusal of every window
+// reads: the caption that its form binding (or AmountEdit::setField,
+// QuantityEdit::setField, DateBox::setCaption, setFieldCaption) gave it; else
+// the label of its row in a form, or the label just before it in a grid or a
+// row of controls, also when the field sits in a widget of its own that holds
+// that row (a field with its button, small boxes side by side); else
+// UnnamedFieldCaption, never its objectName.
 QString fieldCaption(const QWidget *field);
 void setFieldCaption(QWidget *field, const QString &caption);
+inline const QString UnnamedFieldCaption = QStringLiteral("Isian ini");
 
 // The refusals, each naming the field by its caption.
 QString notDigitsRefusal(const QString &caption);                 // a sign, a letter, a point ...

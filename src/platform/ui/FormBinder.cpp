@@ -35,8 +35,7 @@ FormBinder::Binding &FormBinder::add(Kind kind, QWidget *control, const QStringL
     b.kind = kind;
     b.control = control;
     b.columns = columns;
-    b.caption = caption.toString();
-    setFieldCaption(control, b.caption);
+    setFieldCaption(control, caption.toString());
     m_bindings.append(b);
     return m_bindings.last();
 }
@@ -141,8 +140,9 @@ QVariant FormBinder::read(const Binding &b, QString *refusal) const
         if (b.letters == Letters::Upper)
             t = t.toUpper();
         if (b.maxLength > 0 && t.size() > b.maxLength)
-            *refusal =
-                QStringLiteral("%1 terlalu panjang, paling banyak %2 karakter...!!!").arg(b.caption).arg(b.maxLength);
+            *refusal = QStringLiteral("%1 terlalu panjang, paling banyak %2 karakter...!!!")
+                           .arg(fieldCaption(b.control))
+                           .arg(b.maxLength);
         return textOrNull(t);
     }
     case Kind::Number: {
@@ -153,13 +153,13 @@ QVariant FormBinder::read(const Binding &b, QString *refusal) const
         bool ok = false;
         const qint64 n = OnlyDigits(t) ? t.toLongLong(&ok, 10) : 0; // not empty here
         if (!ok)
-            *refusal = notDigitsRefusal(b.caption);
+            *refusal = notDigitsRefusal(fieldCaption(b.control));
         return ok ? QVariant(n) : QVariant();
     }
     case Kind::Date:
     case Kind::DateParts: {
         QDate d;
-        *refusal = typedDateRefusal(b.caption, static_cast<DateBox *>(b.control)->typed(&d));
+        *refusal = typedDateRefusal(fieldCaption(b.control), static_cast<DateBox *>(b.control)->typed(&d));
         return refusal->isEmpty() && d.isValid() ? QVariant(d) : QVariant();
     }
     case Kind::Code:
@@ -206,7 +206,7 @@ bool FormBinder::save(QVariantMap *record) const
         // text that holds one stays as it is until it is edited).
         if (b.kind == Kind::Text || b.kind == Kind::Memo)
             if (const auto c = ForbiddenCharacter(v.toString(), b.kind == Kind::Memo)) {
-                Messages::warning(forbiddenCharacterRefusal(b.caption, *c));
+                Messages::warning(forbiddenCharacterRefusal(fieldCaption(b.control), *c));
                 focusField(b.control);
                 return false;
             }

@@ -94,7 +94,6 @@ private:
         Kind kind = Kind::Text;
         QWidget *control = nullptr;
         QStringList columns; // three for DateParts
-        QString caption;
         int maxLength = 0;
         Letters letters = Letters::AsTyped;
         QString on, off;

@@ -1,6 +1,7 @@
 #include "platform/ui/QuantityEdit.h"
 
 #include "platform/ui/Controls.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Messages.h"
 
 namespace platform::ui {
@@ -10,7 +11,7 @@ QuantityEdit::QuantityEdit(QWidget *parent) : QLineEdit(parent) {}
 void QuantityEdit::setField(const QString &caption, int decimals)
 {
     Q_ASSERT(decimals >= 0 && decimals <= Quantity::Decimals);
-    m_caption = caption;
+    setFieldCaption(this, caption);
     m_decimals = qBound(0, decimals, Quantity::Decimals);
 }
 
@@ -33,7 +34,7 @@ bool QuantityEdit::typed(std::optional<Quantity> &quantity, QString *refusal) co
         break;
     }
     if (refusal)
-        *refusal = QStringLiteral("%1 tidak valid: %2.").arg(m_caption, typed.problem);
+        *refusal = QStringLiteral("%1 tidak valid: %2.").arg(fieldCaption(this), typed.problem);
     return false;
 }
 

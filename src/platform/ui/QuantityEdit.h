@@ -27,7 +27,6 @@ public:
 
     // The caption that messages name the field by, and the decimals it keeps (0 to six).
     void setField(const QString &caption, int decimals);
-    const QString &caption() const { return m_caption; }
     int decimals() const { return m_decimals; }
 
     // Shows a quantity as the clerk would type it ("12,5"), rounded half up
@@ -41,7 +40,6 @@ public:
     bool read(std::optional<Quantity> &quantity);
 
 private:
-    QString m_caption;
     int m_decimals = 0;
 };
 
