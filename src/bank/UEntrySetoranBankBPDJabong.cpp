@@ -19,7 +19,7 @@ TFormEntrySetoranBankBPDJabong::TFormEntrySetoranBankBPDJabong(QWidget *)
 {
     auto *search = platform::ui::namedGroup(nullptr, "cxGroupBox1", QStringLiteral("Referensi Setoran"));
     enosspd = named<QLineEdit>(nullptr, "enosspd");
-    digitsOnly(enosspd);
+    digitsOnly(enosspd, 10); // a taxpayer number
     edtlokasi = named<QLineEdit>(nullptr, "edtlokasi");
     digitsOnly(edtlokasi);
     auto *form = new QFormLayout(search);

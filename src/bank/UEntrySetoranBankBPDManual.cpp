@@ -67,7 +67,7 @@ TFormEntrySetoranBankBPDmanual::TFormEntrySetoranBankBPDmanual(const QString &na
     digitsOnly(edtlokasi);
     edtlokasi->setMaximumWidth(80);
     enosspd = named<QLineEdit>(nullptr, "enosspd");
-    digitsOnly(enosspd);
+    digitsOnly(enosspd, 10); // a taxpayer number
     cxMaskEdit2 = named<QLineEdit>(nullptr, "cxMaskEdit2");
     cxMaskEdit2->setInputMask(accountMask);
     auto *fs = m_searchForm = new QFormLayout(search);

@@ -621,7 +621,9 @@ bool ReturnWindow::readInputs(Inputs &in, bool tell)
     if (in.daily && in.daily->sign() > 0) {
         if (!in.days || *in.days <= 0) {
             if (tell) {
-                Messages::warning(QStringLiteral("Jumlah hari masih kosong...!!!"));
+                // An empty count is missing; a count of 0 is no count of days.
+                Messages::warning(!in.days ? QStringLiteral("Jumlah hari masih kosong...!!!")
+                                           : QStringLiteral("Jumlah hari harus 1 atau lebih...!!!"));
                 ejumlahhari->setFocus();
             }
             return false;

@@ -367,8 +367,22 @@ TEST_F(HotelReturnTest, BadInputIsRefusedWithAMessageAndStoresNothing)
     EXPECT_EQ(messages.texts(),
               QStringList{QStringLiteral("Tgl. Terima SPT tidak valid, isikan seperti 17/08/2024...!!!")});
 
-    // A number or period changed after Proses is not saved under the return started.
+    // A daily turnover wants its days: an empty count is missing, 0 is no count.
     type(w, "cxDateterimaspt", QStringLiteral("20/06/2024"));
+    type(w, "edbomsetbulanan", QString());
+    type(w, "edbomsetharian", QStringLiteral("100.000"));
+    for (const char *days : {"", "0"}) {
+        SCOPED_TRACE(days);
+        type(w, "ejumlahhari", QString::fromLatin1(days));
+        messages.clear();
+        press(w, "btsimpan");
+        EXPECT_EQ(messages.texts(), QStringList{*days ? QStringLiteral("Jumlah hari harus 1 atau lebih...!!!")
+                                                      : QStringLiteral("Jumlah hari masih kosong...!!!")});
+    }
+    type(w, "edbomsetharian", QString());
+    type(w, "edbomsetbulanan", QStringLiteral("1.000.000"));
+
+    // A number or period changed after Proses is not saved under the return started.
     type(w, "enopok", QStringLiteral("1003"));
     messages.clear();
     press(w, "btsimpan");
