@@ -411,8 +411,15 @@ QString BookOrder(const OrderSearch &search, const BookingFormat &format, const 
         const QString stamp = format.operatorName.isEmpty() ? TellerBankStamp(now.time())
                                                             : OperatorBankStamp(format.operatorName, now.time());
         const int flagged = flag(search.book, found.identity, stamp, now.date());
-        if (flagged == 0)
+        if (flagged == 0) {
+            // Changed by another workstation after it was read (on the server
+            // the flag waited for that workstation's lock): booked by another
+            // teller, or taken back by a correction, as the order stored now says.
+            Query stored;
+            if (locate(stored, search, shown) == refusal::NoOrder)
+                return refusal::NoOrder;
             return search.book == OrderBook::Guarantee ? refusal::GuaranteeStamped : refusal::AlreadyBooked;
+        }
         if (flagged > 1)
             return refusal::TwinOrders;
 

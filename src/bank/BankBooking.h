@@ -132,9 +132,11 @@ SearchResult SearchOrder(const OrderSearch &search, const BookingFormat &format)
 // SearchOrder does, flags it (BPD "Y", KETBPD the stamp, TGBPD the server's
 // date as yyMMdd) by a conditional update that must change exactly this one
 // order not yet validated, and books its rows (BankReceiptLines) into "seto",
-// or a guarantee's one receipt (NMSU "JABONG", the total) into "jator". No
-// audit row. Returns the refusal shown to the teller (nothing stored), empty
-// when booked; `booked` receives what was booked. Throws DbError.
+// or a guarantee's one receipt (NMSU "JABONG", the total) into "jator"; an
+// order that another workstation booked meanwhile is refused as booked, one it
+// took back (a correction) as not found. No audit row. Returns the refusal
+// shown to the teller (nothing stored), empty when booked; `booked` receives
+// what was booked. Throws DbError.
 QString BookOrder(const OrderSearch &search, const BookingFormat &format, const OrderIdentity *shown = nullptr,
                   BookedOrder *booked = nullptr);
 

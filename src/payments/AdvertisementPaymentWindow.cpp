@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QLocale>
 
+#include <limits>
+
 using platform::db::Query;
 using platform::ui::named;
 
@@ -19,7 +21,6 @@ namespace payments {
 
 namespace {
 const QString NoLocation = QStringLiteral("  Kode Lokasi Reklame Harus Diisi.....");
-const QString BadKey = QStringLiteral("Tahun, Bulan dan Nomor Pokok Harap Diisi Dengan Benar...!!!");
 } // namespace
 
 PaymentWindowSetup AdvertisementSetup(Channel channel)
@@ -65,24 +66,29 @@ std::optional<ReturnKey> AdvertisementPaymentWindow::typedKey()
     ReturnKey key;
     key.table = lblnmtabel->text().trimmed();
     key.location = location;
-    bool yearOk = false, numberOk = false;
-    key.thp = datetahun->text().toInt(&yearOk);
-    key.nopok = enopok->text().trimmed().toLongLong(&numberOk);
-    bool periodOk = true;
+    const std::optional<qint64> year = readKeyPart(datetahun, 0, 99);
+    if (!year)
+        return std::nullopt;
+    key.thp = int(*year);
     if (datebulan->isVisibleTo(this)) {
         // An incidental billboard: the row of one day (an empty day is 0).
-        key.blp = datebulan->text().toInt(&periodOk);
-        const QString day = datehari->text().trimmed();
-        bool dayOk = true;
-        key.hrp = day.isEmpty() ? 0 : day.toInt(&dayOk);
-        periodOk = periodOk && dayOk && key.blp >= 1 && key.blp <= 12 && key.hrp >= 0 && key.hrp <= 31;
+        const std::optional<qint64> month = readKeyPart(datebulan, 1, 12);
+        if (!month)
+            return std::nullopt;
+        key.blp = int(*month);
+        if (!datehari->text().trimmed().isEmpty()) {
+            const std::optional<qint64> day = readKeyPart(datehari, 0, 31);
+            if (!day)
+                return std::nullopt;
+            key.hrp = int(*day);
+        }
     } else {
         key.anyDay = true;
     }
-    if (!yearOk || !numberOk || !periodOk) {
-        refuse(BadKey);
+    const std::optional<qint64> nopok = readKeyPart(enopok, 0, std::numeric_limits<qint64>::max());
+    if (!nopok)
         return std::nullopt;
-    }
+    key.nopok = *nopok;
     if (key.table != QLatin1String("sptre")) {
         refuse(refusal::UnknownTable);
         return std::nullopt;

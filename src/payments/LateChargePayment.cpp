@@ -126,8 +126,7 @@ std::optional<Charges> EarlierLateCharges(const ReturnKey &key, Basis basis, con
     const QStringList documents = sameCharges(basis);
     Query order;
     BoundStatement(QStringLiteral("SELECT RPSET, BUSKP FROM \"setbpd\"") + PeriodAndAccount +
-                       QStringLiteral(" AND NMSU IN (:p10, :p11) AND COALESCE(RPSKP, 0) = 0 "
-                                      "AND COALESCE(RPSET, 0) <> COALESCE(PAJAK, 0)"),
+                       QStringLiteral(" AND NMSU IN (:p10, :p11) AND ") + LateChargesAloneOrder,
                    periodAndAccountOf(key, row) + QVariantList(documents.cbegin(), documents.cend()))
         .applyTo(order);
     order.open();

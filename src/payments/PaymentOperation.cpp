@@ -257,13 +257,19 @@ DocumentAmounts DocumentAmountsOf(const Query &row)
     return a;
 }
 
+const QString LateChargesAloneOrder =
+    QStringLiteral("COALESCE(RPSKP, 0) = 0 AND COALESCE(RPSET, 0) <> COALESCE(PAJAK, 0)");
+
 bool UnderpaymentPaid(const ReturnKey &key, const Query &row)
 {
     if (row.asMoney(QStringLiteral("RPSKB")).sign() > 0)
         return true;
     const QVariantList values = periodAndAccount(key, row);
     const QString kind = QStringLiteral(" AND AYSU IN ('K', 'k')");
-    return BoundStatement(QStringLiteral("SELECT 1 FROM \"setbpd\"") + PeriodAndAccount + kind, values).exists() ||
+    return BoundStatement(QStringLiteral("SELECT 1 FROM \"setbpd\"") + PeriodAndAccount + kind +
+                              QStringLiteral(" AND NOT (%1)").arg(LateChargesAloneOrder),
+                          values)
+               .exists() ||
            BoundStatement(QStringLiteral("SELECT 1 FROM \"seto\"") + PeriodAndAccount + kind +
                               QStringLiteral(" AND NMSU NOT LIKE '%BNG%' AND NMSU NOT LIKE '%DND%'"),
                           values)
@@ -276,7 +282,8 @@ std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const Qu
     QVariantList values = periodAndAccount(key, row);
     values << BasisText(basis);
     Query order;
-    BoundStatement(QStringLiteral("SELECT * FROM \"setbpd\"") + PeriodAndAccount + QStringLiteral(" AND NMSU = :p10"),
+    BoundStatement(QStringLiteral("SELECT * FROM \"setbpd\"") + PeriodAndAccount +
+                       QStringLiteral(" AND NMSU = :p10 AND NOT (%1)").arg(LateChargesAloneOrder),
                    values)
         .applyTo(order);
     order.open();
@@ -295,8 +302,10 @@ std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const Qu
     ReturnKey period = key;
     period.location.reset();
     period.kind.reset();
+    // Interest and penalty booked without a principal (JENSET "B") are late charges paid alone.
     receipts.setSql(QStringLiteral("SELECT PJK, AYT, JEN, NMSU, RPSET FROM \"seto\"") + RowCondition(period) +
-                    QStringLiteral(" AND COALESCE(KEP, 0) = :ke AND PEND = :pend AND PAD = :pad"));
+                    QStringLiteral(" AND COALESCE(KEP, 0) = :ke AND PEND = :pend AND PAD = :pad AND "
+                                   "COALESCE(JENSET, '') <> 'B'"));
     BindKey(receipts, period);
     receipts.bind(QStringLiteral("ke"), row.asInteger(QStringLiteral("KE")));
     receipts.bind(QStringLiteral("pend"), row.asInteger(QStringLiteral("PEND")));

@@ -158,14 +158,21 @@ inline const QString BadPaidAmount = QStringLiteral("Pajak Terbayar Harus Rupiah
 // What the return row holds of the documents a payment can pay (the row is
 // the current row of a dataset opened on the return table).
 DocumentAmounts DocumentAmountsOf(const platform::db::Query &row);
+// The condition on a payment order ("setbpd") of the late charges alone
+// (LateChargePayment.h): it carries no principal (RPSKP 0), and what it takes
+// (RPSET) is not the tax it carries (PAJAK). The order of a document's
+// payment takes its principal in RPSET and PAJAK alike.
+extern const QString LateChargesAloneOrder;
 // True when the row's underpayment assessment is paid: its own payment column
 // RPSKB is set, or an underpayment order ("setbpd") or principal receipt
-// ("seto") of the same period, location and tax account exists.
+// ("seto") of the same period, location and tax account exists. An order of
+// its late charges alone, and their interest and penalty receipts, are no
+// payment of the assessment.
 bool UnderpaymentPaid(const ReturnKey &key, const platform::db::Query &row);
 // What was booked for the document of a paid row: its payment order of the
-// same account, else its receipt rows; nothing when neither is found. An
-// order carries the interest of a return or an assessment in
-// `orderAssessmentInterest`.
+// same account, else its receipt rows; nothing when neither is found. The late
+// charges paid alone are not part of it. An order carries the interest of a
+// return or an assessment in `orderAssessmentInterest`.
 std::optional<Charges> BookedCharges(const ReturnKey &key, Basis basis, const platform::db::Query &row,
                                      const QString &orderAssessmentInterest = QStringLiteral("BUSKP"));
 // The payment columns of the key's row set by one conditional update: only

@@ -6,6 +6,7 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateBox.h"
+#include "platform/ui/Fields.h"
 #include "platform/ui/Messages.h"
 #include "rules/Dates.h"
 #include "services/AmountInWordsReport.h"
@@ -28,6 +29,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <limits>
+
 using platform::db::Query;
 using platform::ui::AmountEdit;
 using platform::ui::buttonRow;
@@ -43,7 +46,6 @@ namespace payments {
 
 namespace {
 
-const QString BadKey = QStringLiteral("Tahun, Bulan dan Nomor Pokok Harap Diisi Dengan Benar...!!!");
 const QString NoBasis = QStringLiteral("Jenis Setoran Harap Dipilih Dulu...!!!");
 
 // The refusals of a save that leave the row open: the clerk mends the field and saves again.
@@ -323,20 +325,45 @@ std::optional<Charges> PaymentWindow::bookedCharges(const Query &row) const
 
 QString PaymentWindow::slipMonth() const { return QString::number(m_key.blp); }
 
+std::optional<qint64> PaymentWindow::readKeyPart(QLineEdit *field, qint64 low, qint64 high)
+{
+    bool ok = false;
+    const qint64 value = field->text().trimmed().toLongLong(&ok);
+    if (ok && value >= low && value <= high)
+        return value;
+    // A small range is said; a taxpayer number is any number.
+    const QString range =
+        high < 100
+            ? QStringLiteral(" (%1 sampai %2)").arg(low, 2, 10, QLatin1Char('0')).arg(high, 2, 10, QLatin1Char('0'))
+            : QString();
+    refuse(QStringLiteral("%1 Harap Diisi Dengan Benar%2...!!!").arg(platform::ui::fieldCaption(field), range));
+    focusField(field);
+    return std::nullopt;
+}
+
 std::optional<ReturnKey> PaymentWindow::typedKey()
 {
     ReturnKey key;
     key.table = lblnmtabel->text().trimmed();
-    bool yearOk = false, monthOk = false, numberOk = false, dayOk = true;
-    key.thp = datetahun->text().toInt(&yearOk);
-    key.blp = datebulan->text().toInt(&monthOk);
-    key.nopok = enopok->text().trimmed().toLongLong(&numberOk);
-    if (cxhari->isVisibleTo(this) && cxhari->isChecked())
-        key.hrp = datehari->text().toInt(&dayOk);
-    if (!yearOk || !monthOk || !numberOk || !dayOk || key.blp < 1 || key.blp > 12 || key.hrp < 0 || key.hrp > 31) {
-        refuse(BadKey);
+    const std::optional<qint64> year = readKeyPart(datetahun, 0, 99);
+    if (!year)
         return std::nullopt;
+    const std::optional<qint64> month = readKeyPart(datebulan, 1, 12);
+    if (!month)
+        return std::nullopt;
+    std::optional<qint64> day = 0;
+    if (cxhari->isVisibleTo(this) && cxhari->isChecked()) {
+        day = readKeyPart(datehari, 1, 31);
+        if (!day)
+            return std::nullopt;
     }
+    const std::optional<qint64> nopok = readKeyPart(enopok, 0, std::numeric_limits<qint64>::max());
+    if (!nopok)
+        return std::nullopt;
+    key.thp = int(*year);
+    key.blp = int(*month);
+    key.hrp = int(*day);
+    key.nopok = *nopok;
     if (!IsReturnTableName(key.table)) {
         refuse(refusal::UnknownTable);
         return std::nullopt;

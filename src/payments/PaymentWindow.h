@@ -103,6 +103,10 @@ protected:
     virtual QString store(const Payment &payment, BookedPayment *booked);
     // The key typed in the search group; nothing (after refuse) when it is incomplete.
     virtual std::optional<ReturnKey> typedKey();
+    // A part of the typed key (the year, month, day or taxpayer number): a
+    // whole number from `low` to `high`; else nothing, after refuse with one
+    // message naming the field by its caption, the field focused.
+    std::optional<qint64> readKeyPart(QLineEdit *field, qint64 low, qint64 high);
     // The refusal of a row already paid for the basis; empty when it can be paid.
     virtual QString paidRefusal(const platform::db::Query &row) const;
     // What was booked for the document of a paid row; nothing when nothing is found.

@@ -1,6 +1,7 @@
 #include "returns/EntertainmentRelief.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/Savepoint.h"
 #include "returns/ReturnStatements.h"
 #include "returns/SaveReturn.h"
 #include "returns/rules/ReturnTax.h"
@@ -10,6 +11,9 @@
 using platform::db::Query;
 
 namespace returns {
+
+const QString ReliefSavedElsewhere =
+    QStringLiteral("Keringanan SPT ini baru saja disimpan dari komputer lain, tampilkan data sekali lagi...!!!");
 
 namespace {
 
@@ -83,7 +87,8 @@ QString RelieveEntertainmentReturn(const EntertainmentRelief &relief)
 
         Query history;
         OpenReliefHistory(history, relief.key);
-        if (history.isEmpty()) {
+        const bool first = history.isEmpty();
+        if (first) {
             history.append();
             history.setValue(column("RPLAMA"), amounts.taxBefore);
             history.setValue(column("BULAMA"), interest);
@@ -106,8 +111,21 @@ QString RelieveEntertainmentReturn(const EntertainmentRelief &relief)
         history.setValue(column("RPRING"), amounts.relief);
         history.setValue(column("BUBARU"), interest);
         history.setValue(column("RPBARU"), amounts.tax);
-        history.post();
-        return QString();
+        if (!first) {
+            history.post();
+            return QString();
+        }
+        // The return's lock queues a second relief of it behind this one; a
+        // history row stored meanwhile by any other writer makes the
+        // history's key refuse this one, undone on its own.
+        const bool written = platform::db::WriteUnlessStoredMeanwhile(
+            history.connection(), [&history] { history.post(); },
+            [&relief] {
+                Query stored;
+                OpenReliefHistory(stored, relief.key);
+                return !stored.isEmpty();
+            });
+        return written ? QString() : ReliefSavedElsewhere;
     });
 }
 

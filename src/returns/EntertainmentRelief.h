@@ -13,6 +13,9 @@ class Query;
 
 namespace returns {
 
+// The refusal of a relief whose history row another workstation stored first.
+extern const QString ReliefSavedElsewhere;
+
 // A relief decision on an entertainment return, as the clerk gave it.
 struct EntertainmentRelief {
     ReturnKey key;        // the return in "spthi"
@@ -38,8 +41,11 @@ void OpenReliefHistory(platform::db::Query &history, const ReturnKey &key);
 // interest before relief; a later one changes it. The refusal shown to the
 // clerk, empty when stored: a return that is gone (ReturnNotFound) or paid
 // (ReturnLocked; an assessed return that is unpaid may be relieved), or one
-// whose tax cannot be computed. No audit row is written. Throws DbError on a
-// database fault.
+// whose tax cannot be computed. A second relief of the same return waits for
+// the first one's transaction (the return's row lock), then changes the row
+// the first one created; a history row stored by another workstation after
+// the look-up is refused with ReliefSavedElsewhere, nothing stored. No audit
+// row is written. Throws DbError on a database fault.
 QString RelieveEntertainmentReturn(const EntertainmentRelief &relief);
 
 } // namespace returns

@@ -13,29 +13,22 @@ QString SaveReminder(const ReturnSave &save)
     return RunOperation([&] {
         Query row;
         OpenReturnRow(row, save.key, true);
-        const bool stored = !row.isEmpty();
-        const bool placeholder = stored && IsMissingReturnPlaceholder(SignsOfRow(row));
         if (save.isNew) {
-            if (stored) {
-                if (!save.replacesPlaceholder || !placeholder)
-                    return ReturnExists;
-                row.deleteRow(); // the old placeholder gives way, in this transaction
-            }
-            row.append();
-            row.setValue(QStringLiteral("NOPOK"), save.key.nopok);
-            row.setValue(QStringLiteral("THP"), save.key.thp);
-            row.setValue(QStringLiteral("BLP"), save.key.blp);
+            if (const QString refusal = AppendNewReturn(row, save); !refusal.isEmpty())
+                return refusal;
         } else {
-            if (!stored)
+            if (row.isEmpty())
                 return ReturnNotFound;
             if (IsProcessedReturn(SignsOfRow(row)))
                 return ReturnLocked;
-            if (!placeholder)
+            if (!IsMissingReturnPlaceholder(SignsOfRow(row)))
                 return ReturnExists;
             row.edit();
         }
         for (auto it = save.values.cbegin(); it != save.values.cend(); ++it)
             row.setValue(it.key(), it.value());
+        if (save.isNew)
+            return PostNewReturn(row, save.key);
         row.post();
         return QString();
     });

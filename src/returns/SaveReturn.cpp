@@ -1,7 +1,6 @@
 #include "returns/SaveReturn.h"
 
 #include "platform/db/BoundStatement.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
 #include "platform/db/Savepoint.h"
@@ -55,34 +54,6 @@ void writeKey(Query &row, const ReturnTable &table, const ReturnKey &key)
     }
 }
 
-// The period holds a return that is not the placeholder this one was to replace.
-bool anotherReturnStored(const ReturnSave &save)
-{
-    Query row;
-    OpenReturnRow(row, save.key);
-    return !row.isEmpty() && !(save.replacesPlaceholder && IsMissingReturnPlaceholder(SignsOfRow(row)));
-}
-
-// Posts the new row. Another workstation that stored the same key after the
-// look-up (on the server the look-up's lock holds no row that is not there
-// yet) makes the table's key refuse the insert: that statement is undone on
-// its own, so the transaction, and a larger save around it, stays usable, and
-// the clerk reads ReturnExists. Any other failure is thrown.
-QString postNew(Query &row, const ReturnSave &save)
-{
-    platform::db::Savepoint insert(row.connection());
-    try {
-        row.post();
-    } catch (const platform::db::DbError &) {
-        insert.rollback();
-        if (anotherReturnStored(save))
-            return ReturnExists;
-        throw;
-    }
-    insert.release();
-    return QString();
-}
-
 } // namespace
 
 void OpenReturnRow(Query &row, const ReturnKey &key, bool lock)
@@ -100,6 +71,30 @@ void OpenReturnRow(Query &row, const ReturnKey &key, bool lock)
     row.open();
 }
 
+QString AppendNewReturn(Query &row, const ReturnSave &save)
+{
+    if (!row.isEmpty()) {
+        if (!save.replacesPlaceholder || !IsMissingReturnPlaceholder(SignsOfRow(row)))
+            return ReturnExists;
+        row.deleteRow(); // the placeholder gives way, in this transaction
+    }
+    row.append();
+    writeKey(row, TableOfKey(save.key), save.key);
+    return QString();
+}
+
+QString PostNewReturn(Query &row, const ReturnKey &key)
+{
+    const bool written = platform::db::WriteUnlessStoredMeanwhile(
+        row.connection(), [&row] { row.post(); },
+        [&key] {
+            Query stored;
+            OpenReturnRow(stored, key);
+            return !stored.isEmpty();
+        });
+    return written ? QString() : ReturnExists;
+}
+
 ReturnRowSigns SignsOfRow(const Query &row)
 {
     auto v = [&row](const char *field) { return row.value(QString::fromLatin1(field)); };
@@ -109,18 +104,12 @@ ReturnRowSigns SignsOfRow(const Query &row)
 
 QString SaveReturn(const ReturnSave &save)
 {
-    const ReturnTable &table = TableOfKey(save.key);
     return RunOperation([&] {
         Query row;
         OpenReturnRow(row, save.key, true);
         if (save.isNew) {
-            if (!row.isEmpty()) {
-                if (!save.replacesPlaceholder || !IsMissingReturnPlaceholder(SignsOfRow(row)))
-                    return ReturnExists;
-                row.deleteRow(); // the placeholder gives way to the return, in this transaction
-            }
-            row.append();
-            writeKey(row, table, save.key);
+            if (const QString refusal = AppendNewReturn(row, save); !refusal.isEmpty())
+                return refusal;
         } else {
             if (row.isEmpty())
                 return ReturnNotFound;
@@ -134,7 +123,7 @@ QString SaveReturn(const ReturnSave &save)
             stored(row.value(QStringLiteral("GOL"))), QString::number(save.key.nopok),
             stored(row.value(QStringLiteral("KEC"))), stored(row.value(QStringLiteral("KEL"))));
         if (save.isNew) {
-            if (const QString refusal = postNew(row, save); !refusal.isEmpty())
+            if (const QString refusal = PostNewReturn(row, save.key); !refusal.isEmpty())
                 return refusal;
         } else {
             row.post();

@@ -58,6 +58,19 @@ QString SaveReturn(const ReturnSave &save);
 // update table and key fields set, empty when there is none). `lock` holds
 // the row until the transaction ends, where the engine can.
 void OpenReturnRow(platform::db::Query &row, const ReturnKey &key, bool lock = false);
+// Begins a new row of the save's key in `row` (opened on the key by
+// OpenReturnRow with its lock): refused with ReturnExists when the key is
+// taken, except by the missing-return placeholder that the save replaces,
+// which gives way in this transaction; then appended with the key's columns
+// (the taxpayer, year and month; the day, location and kind where the table
+// has them and the key gives one). Empty when appended.
+QString AppendNewReturn(platform::db::Query &row, const ReturnSave &save);
+// Posts the new row appended in `row` with the key's columns. A row of the key
+// that another workstation stored after the look-up makes the table's key
+// refuse the insert: that statement is undone on its own (the transaction,
+// and a larger save around it, stays usable) and the answer is ReturnExists.
+// Empty when posted; any other failure is thrown.
+QString PostNewReturn(platform::db::Query &row, const ReturnKey &key);
 // The columns of the current row that tell its state.
 ReturnRowSigns SignsOfRow(const platform::db::Query &row);
 

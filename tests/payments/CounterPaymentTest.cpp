@@ -291,8 +291,29 @@ TEST_F(CounterPaymentTest, ARefusedSearchLeavesNothingOpen)
              search(w, QStringLiteral("24"), QStringLiteral("03"));
          },
          QStringLiteral("Jenis Setoran Harap Dipilih Dulu...!!!")},
+        // A part of the period or the number that is no value of its field, named by its caption.
         {"month 13", [this](QWidget *w) { search(w, QStringLiteral("24"), QStringLiteral("13")); },
-         QStringLiteral("Tahun, Bulan dan Nomor Pokok Harap Diisi Dengan Benar...!!!")},
+         QStringLiteral("Bulan Harap Diisi Dengan Benar (01 sampai 12)...!!!")},
+        {"month 0", [this](QWidget *w) { search(w, QStringLiteral("24"), QStringLiteral("00")); },
+         QStringLiteral("Bulan Harap Diisi Dengan Benar (01 sampai 12)...!!!")},
+        {"no year", [this](QWidget *w) { search(w, QString(), QStringLiteral("03")); },
+         QStringLiteral("Tahun Harap Diisi Dengan Benar (00 sampai 99)...!!!")},
+        {"day 32",
+         [this](QWidget *w) {
+             child<QCheckBox>(w, QStringLiteral("cxhari"))->setChecked(true);
+             type(w, "datehari", QStringLiteral("32"));
+             search(w, QStringLiteral("24"), QStringLiteral("03"));
+             child<QCheckBox>(w, QStringLiteral("cxhari"))->setChecked(false);
+         },
+         QStringLiteral("Tanggal Harap Diisi Dengan Benar (01 sampai 31)...!!!")},
+        {"no taxpayer number",
+         [this](QWidget *w) {
+             type(w, "datetahun", QStringLiteral("24"));
+             type(w, "datebulan", QStringLiteral("03"));
+             type(w, "enopok", QString());
+             press(w, "cxButton1");
+         },
+         QStringLiteral("Nomor Pokok Harap Diisi Dengan Benar...!!!")},
     };
     auto *w = openCounter();
     for (const auto &c : cases) {

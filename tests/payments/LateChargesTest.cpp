@@ -511,6 +511,57 @@ TEST_F(LateChargesTest, AnUnderpaymentOrderedBeforeBlocksItsChargesAtTheCounter)
     EXPECT_EQ(count(QStringLiteral("setbpd")), 1);
 }
 
+TEST_F(LateChargesTest, AnUnderpaymentsChargesPaidAloneLeaveItsPrincipalToBePaidOnce)
+{
+    addDocuments(taxPaid());
+    const struct {
+        bool lateByTransfer, principalByTransfer;
+        const char *lateTotal, *principalTotal;
+    } cases[] = {
+        // The charges at the counter: interest 20,000 and 4 months of 2 % of 1,000,005 plus 1.
+        {false, false, "100.001", "1.100.001"},
+        {false, true, "100.001", "1.020.000"},
+        // By transfer the interest alone; the principal by transfer bears no penalty.
+        {true, false, "20.000", "1.100.001"},
+        {true, true, "20.000", "1.020.000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.lateByTransfer ? "charges by transfer" : "charges at the counter") + ", " +
+                     (c.principalByTransfer ? "principal by transfer" : "principal at the counter"));
+        clearPayments();
+        exec(QStringLiteral("UPDATE \"sptibt\" SET RPSKB = NULL, NOSKB = NULL"));
+        payments::PaymentWindow *late = c.lateByTransfer ? openLateTransfer() : openLateCounter();
+        search(late, QStringLiteral("24"), QStringLiteral("03"), QStringLiteral("SKPDKB"));
+        pay(late, QStringLiteral("DND-KB"), QString::fromLatin1(c.lateTotal));
+        ASSERT_EQ(shownMessages(), QString());
+
+        // The assessment itself is not paid by its charges: its principal is taken once.
+        payments::PaymentWindow *w = c.principalByTransfer ? openTransfer() : openCounter();
+        search(w, QStringLiteral("24"), QStringLiteral("03"), QStringLiteral("SKPDKB"));
+        EXPECT_EQ(shownMessages(), QString());
+        pay(w, QStringLiteral("KB-1"), QString::fromLatin1(c.principalTotal), "cxDBMaskEdit3");
+        EXPECT_EQ(shownMessages(), QString());
+        EXPECT_EQ(money(column("RPSKB")), rp(1000000));
+        EXPECT_EQ(column("NOSKB").toString(), QStringLiteral("KB-1"));
+        const QString principal = QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE NOSSP = 'KB-1' AND NMSU = 'SKPDKB'")
+                                      .arg(c.principalByTransfer ? QStringLiteral("seto") : QStringLiteral("setbpd"));
+        EXPECT_EQ(scalar(principal).toInt(), 1);
+        const QStringList stored = rowsOf(QStringLiteral("setbpd")) + rowsOf(QStringLiteral("seto"));
+
+        // A second principal is refused in either window, which shows what the principal's payment booked.
+        for (const bool transfer : {false, true}) {
+            messages.clear();
+            payments::PaymentWindow *again = transfer ? openTransfer() : openCounter();
+            search(again, QStringLiteral("24"), QStringLiteral("03"), QStringLiteral("SKPDKB"));
+            EXPECT_EQ(shownMessages(), QStringLiteral("Data SKPD KB sudah pernah di inputkan...!!!")) << transfer;
+            EXPECT_FALSE(saveEnabled(again)) << transfer;
+            EXPECT_EQ(text(again, "cxrptotalsetoran"), QString::fromLatin1(c.principalTotal)) << transfer;
+        }
+        EXPECT_EQ(rowsOf(QStringLiteral("setbpd")) + rowsOf(QStringLiteral("seto")), stored);
+        EXPECT_EQ(audit().size(), 2);
+    }
+}
+
 TEST_F(LateChargesTest, ASaveWhoseLastWriteFailsLeavesNothingBehind)
 {
     addDocuments(taxPaid());

@@ -1,7 +1,9 @@
 #include "ReturnFixture.h"
 
+#include "returns/EntertainmentRelief.h"
 #include "returns/Upendataankeringananhiburan.h"
 #include "returns/rules/Relief.h"
+#include "support/SecondWorkstation.h"
 
 using testsupport::child;
 using testsupport::press;
@@ -49,6 +51,22 @@ TEST(ReliefRulesTest, TheTaxIsComputedAgainFromTheTurnoverFiledWith)
         EXPECT_EQ(result, QString::fromUtf8(c.expected)) << c.what;
     }
 }
+
+// The second workstation relieves taxpayer `nopok`'s entertainment return of
+// March 2024 by half with the letter `letter`, its transaction held open
+// before it commits.
+[[maybe_unused]] const bool reliefJob = secondworkstation::registerJob(
+    QStringLiteral("entertainment-relief"),
+    [](qint64 nopok, const QString &letter, const std::function<void()> &beforeCommit) {
+        returns::EntertainmentRelief relief;
+        relief.key = {QStringLiteral("spthi"), nopok, 24, 3, 0, {}, {}};
+        relief.percent = 50;
+        relief.decided = QDate(2024, 6, 1);
+        relief.registration = QStringLiteral("900");
+        relief.letter = letter;
+        return secondworkstation::RunHeld([&relief] { return returns::RelieveEntertainmentReturn(relief); },
+                                          beforeCommit);
+    });
 
 class EntertainmentReliefTest : public testsupport::ReturnTest {
 protected:
@@ -249,6 +267,29 @@ TEST_F(EntertainmentReliefTest, AFailedHistoryRowLeavesTheReturnUnrelieved)
     EXPECT_EQ(storedColumns("spthi", 40, "PCRING,RPRING,PAJAK"), QStringLiteral("||1000000"));
     EXPECT_EQ(histories(), 0);
     EXPECT_EQ(shown(w, "btsimpan"), QStringLiteral("&Simpan")) << "the relief typed stays";
+}
+
+TEST_F(EntertainmentReliefTest, TwoWorkstationsRelievingOneReturnAtOnceKeepOneHistoryAndNoFault)
+{
+    addEntertainment(
+        3,
+        {{QStringLiteral("RPOMZ"), 10000000}, {QStringLiteral("PAJAK"), 1000000}, {QStringLiteral("BUSPT"), 400000}});
+    TFormPendataankeringananhiburan *w = openRelief();
+    ASSERT_NE(w, nullptr);
+    lookUp(w, 40, 3);
+    // The other workstation has relieved the same return by half and not yet committed.
+    secondworkstation::Peer peer(appPath(), 40, QStringLiteral("KEP/LAIN"), 1000,
+                                 QStringLiteral("entertainment-relief"));
+    ASSERT_TRUE(peer.waitUntilHolding());
+    messages.clear();
+    relieve(w, "25", "03/06/2024", "123", "KEP/7/2024");
+    EXPECT_EQ(peer.result(), QStringLiteral("stored"));
+    // This relief waited for the other one, then changed the history row it made.
+    EXPECT_EQ(messages.texts(), QStringList{SaveIt});
+    EXPECT_EQ(storedColumns("spthi", 40, "PCRING,RPRING,PAJAK,BUSPT"), QStringLiteral("25|250000|750000|400000"));
+    EXPECT_EQ(histories(), 1);
+    EXPECT_EQ(history("RPLAMA,BULAMA,PCRING,RPBARU,NORING,NOSURAT"),
+              QStringLiteral("1000000|400000|25|750000|123|KEP/7/2024"));
 }
 
 } // namespace

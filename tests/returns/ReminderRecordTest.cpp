@@ -1,7 +1,9 @@
 #include "ReturnFixture.h"
 
+#include "returns/SaveReminder.h"
 #include "returns/Upendataanhotel.h"
 #include "returns/Upendataanteguransptpd.h"
+#include "support/SecondWorkstation.h"
 
 using testsupport::child;
 using testsupport::press;
@@ -10,6 +12,32 @@ using testsupport::type;
 namespace {
 
 using namespace testsupport::returntexts;
+
+// The second workstation records the hotel reminder of taxpayer `nopok` for
+// a month of 2014 with the number `nospt`, in the place of the month's
+// placeholder when it `replaces` one, its transaction held open before it
+// commits.
+QString heldReminder(qint64 nopok, int month, bool replaces, const QString &nospt,
+                     const std::function<void()> &beforeCommit)
+{
+    returns::ReturnSave save;
+    save.key = {QStringLiteral("sptht"), nopok, 14, month, 0, {}, {}};
+    save.replacesPlaceholder = replaces;
+    save.values = {{QStringLiteral("NOSPT"), nospt},  {QStringLiteral("PR"), QStringLiteral("P")},
+                   {QStringLiteral("HRSPT"), 1},      {QStringLiteral("HRESPT"), 0},
+                   {QStringLiteral("BLESPT"), month}, {QStringLiteral("RPOMZ"), 0},
+                   {QStringLiteral("PAJAK"), 0}};
+    return secondworkstation::RunHeld([&save] { return returns::SaveReminder(save); }, beforeCommit);
+}
+[[maybe_unused]] const bool marchJob = secondworkstation::registerJob(
+    QStringLiteral("reminder-march"), [](qint64 nopok, const QString &nospt, const std::function<void()> &before) {
+        return heldReminder(nopok, 3, false, nospt, before);
+    });
+[[maybe_unused]] const bool aprilJob =
+    secondworkstation::registerJob(QStringLiteral("reminder-april-replaced"),
+                                   [](qint64 nopok, const QString &nospt, const std::function<void()> &before) {
+                                       return heldReminder(nopok, 4, true, nospt, before);
+                                   });
 
 class ReminderRecordTest : public testsupport::ReturnTest {
 protected:
@@ -182,6 +210,47 @@ TEST_F(ReminderRecordTest, AFailedRecordKeepsThePlaceholderItWasToReplace)
     EXPECT_EQ(messages.shown()[1].kind, platform::ui::MessageKind::Error);
     EXPECT_EQ(count("sptht"), 1);
     EXPECT_EQ(storedColumns("sptht", 12, "NOSPT,HRSPT,HRESPT", 4), QStringLiteral("LAMA|1|0")) << "the old placeholder";
+}
+
+TEST_F(ReminderRecordTest, TwoWorkstationsRecordingOnePeriodAtOnceLeaveOneRecordAndNoFault)
+{
+    addPlaceholder("sptht", 12, 14, 4);
+    exec(QStringLiteral("update \"sptht\" set NOSPT = 'LAMA' where NOPOK = 12"));
+    const bool server = platform::db::Connection::record().engine() == platform::db::Engine::Postgres;
+    const struct {
+        const char *what;
+        int month;
+        const char *job;
+        bool replace; // this clerk answers Yes to replacing the placeholder
+        QStringList shown;
+        const char *kept; // the number of the record that stays
+    } cases[] = {
+        // The other record is stored first; this one is refused as every return is.
+        {"a new period", 3, "reminder-march", false, {SaveIt, Exists}, "LAIN"},
+        // Both replace the old placeholder. On the server this insert meets the
+        // other one's key; on the embedded file this save waits at its begin,
+        // then finds a placeholder and replaces it as the clerk chose.
+        {"the same placeholder replaced", 4, "reminder-april-replaced", true,
+         server ? QStringList{Replace, SaveIt, Exists} : QStringList{Replace, SaveIt}, server ? "LAIN" : ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TFormPendataanTeguranSPTPD *w = openReminder("PajakHotel");
+        ASSERT_NE(w, nullptr);
+        messages.clear();
+        if (c.replace)
+            messages.answer({true});
+        proses(w, 12, 2014, c.month);
+        ASSERT_TRUE(visible(w, "cxGroupBox1"));
+        secondworkstation::Peer peer(appPath(), 12, QStringLiteral("LAIN"), 1000, QString::fromLatin1(c.job));
+        ASSERT_TRUE(peer.waitUntilHolding());
+        save(w);
+        EXPECT_EQ(peer.result(), QStringLiteral("stored"));
+        EXPECT_EQ(messages.texts(), c.shown);
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from \"sptht\" where BLP = :p0"), {c.month}).toInt(), 1);
+        EXPECT_EQ(storedColumns("sptht", 12, "NOSPT,HRSPT,HRESPT,BLESPT,RPOMZ", c.month),
+                  QString::fromLatin1(c.kept) + QStringLiteral("|1|0|%1|0").arg(c.month));
+    }
 }
 
 } // namespace

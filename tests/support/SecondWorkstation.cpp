@@ -134,6 +134,16 @@ bool registerJob(const QString &jobName, Job job)
     return true;
 }
 
+QString RunHeld(const std::function<QString()> &operation, const std::function<void()> &beforeCommit)
+{
+    return RunOperation([&] {
+        if (const QString refusal = operation(); !refusal.isEmpty())
+            return refusal;
+        beforeCommit();
+        return QString();
+    });
+}
+
 void createKeyTable()
 {
     BoundStatement(QStringLiteral("CREATE TABLE \"tmpkunci\" (KUNCI INTEGER PRIMARY KEY, NAMA VARCHAR(20))")).exec();

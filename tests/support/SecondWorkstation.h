@@ -16,6 +16,11 @@ using Job = std::function<QString(qint64 key, const QString &name, const std::fu
 // Registers a job by name (at static initialisation of a test file); returns true.
 bool registerJob(const QString &jobName, Job job);
 
+// Runs an operation as a job runs it: in a transaction of its own on
+// conn_record, `beforeCommit` run while it is still open, then committed. The
+// operation's refusal (nothing committed), else "".
+QString RunHeld(const std::function<QString()> &operation, const std::function<void()> &beforeCommit);
+
 // The small table the two workstations save into: a key and a name.
 void createKeyTable();
 

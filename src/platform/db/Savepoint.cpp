@@ -46,6 +46,22 @@ void Savepoint::rollback()
     run(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
 }
 
+bool WriteUnlessStoredMeanwhile(Connection &connection, const std::function<void()> &write,
+                                const std::function<bool()> &storedMeanwhile)
+{
+    Savepoint step(connection);
+    try {
+        write();
+    } catch (const DbError &) {
+        step.rollback();
+        if (storedMeanwhile())
+            return false;
+        throw;
+    }
+    step.release();
+    return true;
+}
+
 void Savepoint::run(const QString &statement)
 {
     QSqlQuery q(m_conn.database());

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform::db {
 
 // A step of an open transaction that can be undone on its own: begun on
@@ -41,5 +43,15 @@ private:
     QString m_name;
     bool m_done = false;
 };
+
+// A write that another workstation may have made first: the insert of a key
+// it stored after this transaction looked (on the server no lock holds a row
+// that is not there yet, so the insert waits for the other one and is refused
+// by the table's key). The write runs inside a Savepoint; when it fails and
+// `storedMeanwhile()` then finds the key stored, the write is undone on its
+// own, the transaction goes on, and the answer is false. True when written;
+// any other failure is thrown.
+bool WriteUnlessStoredMeanwhile(Connection &connection, const std::function<void()> &write,
+                                const std::function<bool()> &storedMeanwhile);
 
 } // namespace platform::db
