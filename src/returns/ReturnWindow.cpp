@@ -664,7 +664,7 @@ void ReturnWindow::turnoverLeft(AmountEdit *edit)
         recompute();
 }
 
-bool ReturnWindow::readPeriodDays()
+bool ReturnWindow::checkPeriod(bool countDays)
 {
     QDate first, last;
     if (!ParseTypedDate(cxDatetglomzawal->text(), &first) || !ParseTypedDate(cxDatetglomzberakhir->text(), &last) ||
@@ -680,13 +680,14 @@ bool ReturnWindow::readPeriodDays()
         platform::ui::focusField(cxDatetglomzberakhir);
         return false;
     }
-    ejumlahhari->setText(QString::number(days));
+    if (countDays)
+        ejumlahhari->setText(QString::number(days));
     return true;
 }
 
 void ReturnWindow::lastDayLeft()
 {
-    readPeriodDays();
+    checkPeriod(true);
     recompute();
 }
 
@@ -736,7 +737,7 @@ bool ReturnWindow::collect(ReturnSave &save)
     QVariantMap &values = save.values;
     // The period is checked again: a start changed after the end was left,
     // or a warning passed over, never stores a reversed period.
-    if (m_calculationForm->isRowVisible(cxDatetglomzberakhir) && !readPeriodDays())
+    if (m_calculationForm->isRowVisible(cxDatetglomzberakhir) && !checkPeriod(false))
         return false;
     if (!m_binder.save(&values))
         return false;

@@ -197,9 +197,10 @@ private:
     bool readInputs(Inputs &in, bool tell);
     void turnoverLeft(platform::ui::AmountEdit *edit);
     void lastDayLeft();
-    // The turnover period's day count into "Jumlah hari"; false (told) when
-    // the period ends before it starts or lasts longer than the count keeps.
-    bool readPeriodDays();
+    // False (told) when the turnover period ends before it starts or lasts
+    // longer than the day count keeps; else with `countDays` its day count
+    // goes into "Jumlah hari" (the clerk may type another count afterwards).
+    bool checkPeriod(bool countDays);
     void simpan();
     bool collect(ReturnSave &save);
 

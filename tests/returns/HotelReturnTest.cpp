@@ -289,7 +289,7 @@ TEST_F(HotelReturnTest, AReversedPeriodIsRefusedAtTheSaveAndTheButtonsStayInView
     refusedAtSave();
 
     type(w, "cxDatetglomzawal", QStringLiteral("01/05/2024"));
-    type(w, "cxDatetglomzberakhir", QStringLiteral("31/05/2024"));
+    enter(w, "cxDatetglomzberakhir", QStringLiteral("31/05/2024"));
     messages.clear();
     save(w);
     EXPECT_EQ(messages.texts(), QStringList{SaveIt});
