@@ -22,19 +22,12 @@ bool isPaid(const Query &row) { return !row.asString(QStringLiteral("NOSSP")).is
 // Posts a new row; another workstation that stored the same key meanwhile makes
 // the unique index refuse it, which is undone on its own and answered by
 // `refusal` when `taken()` then finds the key stored.
-template <class Taken> QString postNew(Query &q, const QString &refusal, Taken taken)
+QString postNew(Query &q, const QString &refusal, const std::function<bool()> &taken)
 {
-    platform::db::Savepoint insert(q.connection());
-    try {
-        q.post();
-    } catch (const platform::db::DbError &) {
-        insert.rollback();
-        if (taken())
-            return refusal;
-        throw;
-    }
-    insert.release();
-    return QString();
+    return platform::db::WriteUnlessStoredMeanwhile(
+               q.connection(), [&q] { q.post(); }, taken)
+               ? QString()
+               : refusal;
 }
 
 } // namespace

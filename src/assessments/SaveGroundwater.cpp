@@ -55,16 +55,11 @@ void writeSettings(qint64 nopok, const GroundwaterSettings &settings)
             row.setValue(it.key(), it.value());
         // Another workstation may store the taxpayer's first settings at the
         // same moment: its row stands.
-        platform::db::Savepoint insert(row.connection());
-        try {
-            row.post();
-        } catch (const platform::db::DbError &) {
-            insert.rollback();
-            if (!BoundStatement(QStringLiteral("SELECT 1 FROM \"tbair\" WHERE NOPOK = :p0"), {nopok}).exists())
-                throw;
-            return;
-        }
-        insert.release();
+        platform::db::WriteUnlessStoredMeanwhile(
+            row.connection(), [&row] { row.post(); },
+            [nopok] {
+                return BoundStatement(QStringLiteral("SELECT 1 FROM \"tbair\" WHERE NOPOK = :p0"), {nopok}).exists();
+            });
         return;
     }
     if (settings.isNew)

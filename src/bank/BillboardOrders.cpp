@@ -46,17 +46,9 @@ NewRow orderOfRow(const Query &row, const OrderValidation &v)
 QString insertOrder(const NewRow &order, const QString &table, const QString &taken,
                     bool (*stored)(const BillboardKey &), const BillboardKey &key)
 {
-    platform::db::Savepoint insert(platform::db::Connection::record());
-    try {
-        order.insertInto(table);
-    } catch (const platform::db::DbError &) {
-        insert.rollback();
-        if (stored(key))
-            return taken;
-        throw;
-    }
-    insert.release();
-    return QString();
+    const bool written = platform::db::WriteUnlessStoredMeanwhile(
+        platform::db::Connection::record(), [&] { order.insertInto(table); }, [&] { return stored(key); });
+    return written ? QString() : taken;
 }
 
 bool positive(const Query &row, const char *column)
