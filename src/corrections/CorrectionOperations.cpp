@@ -4,6 +4,7 @@
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Query.h"
+#include "payments/PaymentOperation.h"
 #include "returns/DeleteReturn.h"
 #include "returns/ReturnStatements.h"
 #include "returns/SaveReturn.h"
@@ -173,7 +174,7 @@ int restorePaymentColumns(const ReturnKey &key, const Account &a)
     BoundStatement order;
     order.sql = QStringLiteral("SELECT THSET, BLSET, HRSET, NOSSP, RPSET FROM \"setbpd\" WHERE ");
     order.sql += paymentCondition(key, a, Kind::Own, order, true) +
-                 QStringLiteral(" AND NOT (COALESCE(RPSKP, 0) = 0 AND COALESCE(RPSET, 0) <> COALESCE(PAJAK, 0))") +
+                 QStringLiteral(" AND NOT (") + payments::LateChargesAloneOrder + QStringLiteral(")") +
                  latest;
     BoundStatement receipt;
     receipt.sql = QStringLiteral("SELECT THSET, BLSET, HRSET, NOSSP, RPSET FROM \"seto\" WHERE ");
