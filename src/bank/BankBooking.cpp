@@ -1,6 +1,7 @@
 #include "bank/BankBooking.h"
 
 #include "bank/BillboardRows.h"
+#include "payments/PaymentOperation.h"
 #include "platform/db/BoundStatement.h"
 #include "platform/db/Query.h"
 #include "rules/Dates.h"
@@ -22,6 +23,9 @@ QStringList columns(const char *list) { return QString::fromLatin1(list).split(Q
 // The columns that identify an order (OrderIdentity).
 const QStringList IdentityColumns =
     columns("NOPOK THP BLP HRP KEP PEND PAD PJK AYT JEN NMSU AYSU NOSSP THSET BLSET HRSET NMUK");
+
+// The column of the search that flags an order of the late charges alone.
+const QString ChargesAlone = QStringLiteral("LATECHARGESALONE");
 
 const QString NotValidated = QStringLiteral("(KETBPD IS NULL OR TRIM(KETBPD) = '')");
 
@@ -84,7 +88,12 @@ BoundStatement searchStatement(const OrderSearch &s)
             st.bind(c.toLower(), value);
         }
     }
-    st.sql = QStringLiteral("SELECT * FROM \"%1\" WHERE ").arg(orderTable(s.book)) +
+    // A counter's order tells whether it is one of the late charges alone, by
+    // the condition the counter itself uses.
+    const QString chargesAlone = s.book == OrderBook::Counter ? QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END AS %2")
+                                                                    .arg(payments::LateChargesAloneOrder, ChargesAlone)
+                                                              : QString();
+    st.sql = QStringLiteral("SELECT *%1 FROM \"%2\" WHERE ").arg(chargesAlone, orderTable(s.book)) +
              where.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY COALESCE(NOSSP, ''), COALESCE(NMUK, '')");
     return st;
 }
@@ -122,7 +131,7 @@ OrderColumns columnsOf(const Query &o)
 {
     auto m = [&o](const char *field) { return o.asMoney(QString::fromLatin1(field)); };
     return {m("RPSET"), m("RPSKP"), m("RPSTP"), m("RPKB"), m("BUSKP"), m("BUSTP"),
-            m("BUKB"),  m("DDSKP"), m("DDSTP"), m("DDKB"), m("DDRET")};
+            m("BUKB"),  m("DDSKP"), m("DDSTP"), m("DDKB"), m("DDRET"), o.asInteger(ChargesAlone) == 1};
 }
 
 // Whether three date columns are all filled (a month and a day above 0) but

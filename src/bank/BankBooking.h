@@ -140,8 +140,10 @@ SearchResult SearchOrder(const OrderSearch &search, const BookingFormat &format)
 QString BookOrder(const OrderSearch &search, const BookingFormat &format, const OrderIdentity *shown = nullptr,
                   BookedOrder *booked = nullptr);
 
-// The select of the orders of a search, every column, on the order table's
-// indexed keys (the taxpayer and the year lead).
+// The select of the orders of a search, every column (and, for the
+// counter's orders, LATECHARGESALONE: 1 for an order of the late charges
+// alone, as the counter recognises it), on the order table's indexed keys
+// (the taxpayer and the year lead).
 platform::db::BoundStatement OrderSearchStatement(const OrderSearch &search);
 
 // The select of the one order named by its identity, every column.

@@ -125,6 +125,62 @@ TEST(BankRulesTest, TheOtherWindowsReadAnUnderpaymentsPenaltyAsDdkbAloneAndTheir
     }
 }
 
+TEST(BankRulesTest, AnOrderOfTheLateChargesAloneShowsItsChargesOnceAndNoPrincipal)
+{
+    // The columns as the counter writes such an order: the charges' total in
+    // RPSET, the interest in BUSKP, no RPSKP; the document's own amounts as
+    // the row holds them.
+    const Money half = Money::fromDecimal(u"0.5").value();
+    OrderColumns o;
+    o.lateChargesAlone = true;
+    o.rpset = rp(100);
+    o.buskp = rp(20);
+    o.rpstp = rp(800);
+    o.rpkb = rp(700);
+    o.bukb = rp(20);
+    o.ddkb = rp(80);
+    o.ddskp = rp(80);
+    const struct {
+        DocumentType type;
+        AmountReading reading;
+        Money ddret, interest, penalty, principal, total;
+    } cases[] = {
+        {DocumentType::Skpdkb, AmountReading::Counter, Money(), rp(20), rp(80), Money(), rp(100)},
+        {DocumentType::Skpdkb, AmountReading::PenaltyOnly, Money(), rp(20), rp(80), Money(), rp(100)},
+        {DocumentType::Skpdkb, AmountReading::AnyDay, Money(), rp(20), rp(80), Money(), rp(100)},
+        // A penalty the counter's window reads with DDRET counts once in the total too.
+        {DocumentType::Skpdkb, AmountReading::Counter, half, rp(20), rp(80) + half, Money(), rp(100) + half},
+        // A tax bill's interest is taken into BUSKP; its own BUSTP stays 0.
+        {DocumentType::Stpd, AmountReading::Counter, Money(), rp(20), Money(), Money(), rp(20)},
+        {DocumentType::Stpd, AmountReading::AnyDay, Money(), rp(20), Money(), Money(), rp(20)},
+        // A return's and an assessment's are read as any of their orders: RPSKP is the principal.
+        {DocumentType::Sptpd, AmountReading::Counter, Money(), rp(20), rp(80), Money(), rp(100)},
+        {DocumentType::Skpd, AmountReading::PenaltyOnly, Money(), rp(20), rp(80), Money(), rp(100)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(DocumentTypeText(c.type).toStdString() + " " + std::to_string(int(c.reading)));
+        OrderColumns order = o;
+        order.ddret = c.ddret;
+        const OrderAmounts a = AmountsOfOrder(c.type, order, c.reading);
+        EXPECT_EQ(a.interest, c.interest);
+        EXPECT_EQ(a.penalty, c.penalty);
+        EXPECT_EQ(a.principal, c.principal);
+        EXPECT_EQ(a.total, c.total);
+        const QVector<BankReceiptLine> lines = BankReceiptLines(c.type, DocumentTypeText(c.type), a, {1, 8, 1});
+        Money booked;
+        for (const BankReceiptLine &l : lines) {
+            EXPECT_NE(l.part, BankReceiptLine::Part::Principal) << l.label.toStdString();
+            EXPECT_EQ(l.bookedWithoutPrincipal, QStringLiteral("B")) << l.label.toStdString();
+            booked += l.amount;
+        }
+        EXPECT_EQ(booked, c.total) << "the rows book the charges once";
+    }
+    // The same columns of an ordinary order keep RPSET as the principal.
+    o.lateChargesAlone = false;
+    EXPECT_EQ(AmountsOfOrder(DocumentType::Skpdkb, o).principal, rp(100));
+    EXPECT_EQ(AmountsOfOrder(DocumentType::Stpd, o).principal, rp(100));
+}
+
 TEST(BankRulesTest, AChosenOrTypedDocumentIsReadTrimmedAndExactly)
 {
     const std::pair<const char *, std::optional<DocumentType>> cases[] = {

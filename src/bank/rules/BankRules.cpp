@@ -69,6 +69,13 @@ OrderAmounts AmountsOfOrder(DocumentType type, const OrderColumns &o, AmountRead
         a.total = reading == AmountReading::AnyDay ? o.rpkb : o.rpkb + o.ddkb;
         break;
     }
+    if (o.lateChargesAlone && (type == DocumentType::Stpd || type == DocumentType::Skpdkb)) {
+        // The counter takes the interest into BUSKP and the charges' total
+        // into RPSET; the document's own columns stay as the row holds them.
+        a.interest = o.buskp;
+        a.principal = Money();
+        a.total = a.interest + a.penalty;
+    }
     a.carriedInterest = a.interest;
     a.carriedPenalty = a.penalty;
     switch (type) {

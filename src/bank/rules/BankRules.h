@@ -37,6 +37,9 @@ struct OrderColumns {
     Money rpset, rpskp, rpstp, rpkb;
     Money buskp, bustp, bukb;
     Money ddskp, ddstp, ddkb, ddret;
+    // An order of the late charges alone, as the counter writes it: no
+    // principal; RPSET holds the charges' total, BUSKP their interest.
+    bool lateChargesAlone = false;
 };
 
 // What the teller is shown of an order and what its validation books.
@@ -70,8 +73,11 @@ enum class AmountReading {
 //   SPTPD, SKPD, SKPD-A  interest BUSKP, penalty DDSKP, principal RPSKP, total RPSKP + BUSKP + DDSKP
 //   STPD                 interest BUSTP, penalty DDSTP, principal RPSET, total RPSTP + BUSTP
 //   SKPDKB               interest BUKB, penalty DDKB + DDRET, principal RPSET, total RPKB + DDKB
-// with the differences of the reading (above). The carried principal is
-// always RPSET; the carried interest and penalty are the shown ones.
+// with the differences of the reading (above). A tax bill's or an
+// underpayment assessment's order of the late charges alone has no principal:
+// its interest is BUSKP, its penalty as above, its total the two together
+// (RPSET is their total, not a principal). The carried principal is always
+// RPSET; the carried interest and penalty are the shown ones.
 OrderAmounts AmountsOfOrder(DocumentType type, const OrderColumns &order,
                             AmountReading reading = AmountReading::Counter);
 
