@@ -12,6 +12,7 @@ libsodium-dev libxlsxwriter-dev libzint-dev libminizip-dev zlib1g-dev
 libgtest-dev googletest
 postgresql postgresql-client
 fonts-dejavu-core
+poppler-utils
 
 "
 

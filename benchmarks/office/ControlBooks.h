@@ -12,4 +12,11 @@ class Boxes;
 // year), from "&Cetak" to the first page of its print.
 Operation controlBook(BareSql &bare, Boxes &boxes);
 
+// The yearly turnover list of the restaurants (the kind most taxpayers have)
+// for the tax year `thp` (two digits): one line per taxpayer, several hundred
+// pages at an office's size. From "&Cetak" to the first page of its print,
+// and its whole document written as PDF.
+Operation turnoverListFirstPage(int thp, BareSql &bare, Boxes &boxes);
+Operation turnoverListDocument(int thp, Boxes &boxes);
+
 } // namespace bench

@@ -875,6 +875,10 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
         measure(returnSearch(restaurants, QStringLiteral("2"), QDate(2000 + thp, blp, 1), bare, boxes));
         measure(receivablesList(bare, boxes));
         measure(controlBook(bare, boxes));
+        // The last tax year whose twelve months are all past.
+        const int fullYear = blp == 12 ? thp : thp - 1;
+        measure(turnoverListFirstPage(fullYear, bare, boxes));
+        measure(turnoverListDocument(fullYear, boxes));
         measure(reminderSearch(thp, bare, boxes));
         CloseIfOpen("freportprintgrid");
 

@@ -43,12 +43,21 @@ std::optional<double> Result::ratio() const
     return median / *bareMedian;
 }
 
+std::optional<double> Result::perPage() const
+{
+    if (pages <= 0)
+        return std::nullopt;
+    return median / pages;
+}
+
 bool Result::overTarget() const
 {
     if (!failure.isEmpty())
         return true;
     const std::optional<double> r = ratio();
-    return median > targetMs || (ratioCounts && r && *r > TargetRatio);
+    const std::optional<double> page = perPage();
+    const bool slow = targetMsPerPage > 0 && page ? *page > targetMsPerPage : median > targetMs;
+    return slow || (ratioCounts && r && *r > TargetRatio);
 }
 
 Result Measure(const Operation &op, const QString &engine, int runs, int warmups)
@@ -59,6 +68,7 @@ Result Measure(const Operation &op, const QString &engine, int runs, int warmups
     result.note = op.note;
     result.targetMs = op.targetMs;
     result.ratioCounts = op.ratioCounts;
+    result.targetMsPerPage = op.targetMsPerPage;
     result.runs = op.runs > 0 ? op.runs : runs;
     try {
         for (int i = 0; i < warmups; ++i) {
@@ -78,6 +88,8 @@ Result Measure(const Operation &op, const QString &engine, int runs, int warmups
         result.worst = *std::max_element(times.begin(), times.end());
         if (op.bare)
             result.bareMedian = median(bareTimes);
+        if (op.pages)
+            result.pages = op.pages();
     } catch (const platform::db::DbError &e) {
         result.failure = e.message();
     } catch (const std::exception &e) {
@@ -114,6 +126,8 @@ void PrintTable(const QVector<Result> &results)
                     missed ? "  over target" : "");
         if (!r.note.isEmpty())
             std::printf("    %s\n", qPrintable(r.note));
+        if (const std::optional<double> page = r.perPage())
+            std::printf("    %d pages, %s ms a page\n", r.pages, qPrintable(QString::number(*page, 'f', 2)));
     }
     std::printf("bench: %lld operations, %lld over target\n", static_cast<long long>(operations.size()),
                 static_cast<long long>(missedOperations.size()));

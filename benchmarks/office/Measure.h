@@ -12,9 +12,12 @@ namespace bench {
 // The targets of every operation: a median a clerk does not feel, and little
 // more than the bare SQL of the same work. A report that reads an office's
 // whole history has a second to its first page (ReportTargetMs) and no ratio:
-// its grid and its first page are work of their own, not overhead.
+// its grid and its first page are work of their own, not overhead. A whole
+// document of hundreds of pages is held to a time per page (PageTargetMs),
+// the rate of the daily receipts book.
 constexpr double TargetMs = 100.0;
 constexpr double ReportTargetMs = 1000.0;
+constexpr double PageTargetMs = 3.0;
 constexpr double TargetRatio = 1.3;
 
 // An operation that did not do what the clerk does (a box the clerk would
@@ -48,6 +51,10 @@ struct Operation {
     // its bare SQL counts.
     double targetMs = TargetMs;
     bool ratioCounts = true;
+    // Set for a whole document: its pages, read after the timed runs; the
+    // median divided by them must stay under targetMsPerPage instead of targetMs.
+    std::function<int()> pages;
+    double targetMsPerPage = 0;
 };
 
 struct Result {
@@ -57,8 +64,12 @@ struct Result {
     double targetMs = TargetMs;
     bool ratioCounts = true;
     std::optional<double> bareMedian;
+    int pages = 0; // of a whole document, else 0
+    double targetMsPerPage = 0;
 
     std::optional<double> ratio() const;
+    // The median per page of a whole document.
+    std::optional<double> perPage() const;
     bool overTarget() const;
 };
 

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace platform::report;
 
 namespace {
@@ -23,6 +25,10 @@ TEST(ReportFormat, DisplayFormats)
         {1234567.5, "#,##0", "1.234.568"},
         {1234567.5, "#,##0.00", "1.234.567,50"},
         {QStringLiteral("250000"), "#.##0", "250.000"},
+        {QStringLiteral("459346000.00"), "#,##0", "459.346.000"},
+        {QStringLiteral("-0045000"), "#,##0.00", "-45.000,00"},
+        {QStringLiteral("-0.00"), "#,##0", "0"},
+        {QStringLiteral("12345678901234567890"), "#,##0", "12.345.678.901.234.567.890"},
         {-1500, "#,##0", "-1.500"},
         {0, "#,##0", "0"},
         {123, "0000000", "0000123"},
@@ -215,6 +221,123 @@ TEST(ReportEngine, TheTextOfABorderedCellStandsClearOfItsLines)
         } catch (const ReportError &e) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("padding"))) << e.message().toStdString();
         }
+    }
+}
+
+// The box around what is inked in a part of the page, millimetres; nothing when it is blank.
+std::optional<QRectF> inkBox(const QImage &page, double k, double left, double right, double top, double bottom)
+{
+    std::optional<QRectF> box;
+    for (int x = qRound(left * k); x <= qRound(right * k); ++x)
+        for (int y = qRound(top * k); y <= qRound(bottom * k); ++y)
+            if (qGray(page.pixel(x, y)) < 160) {
+                const QRectF dot(x / k, y / k, 1 / k, 1 / k);
+                box = box ? box->united(dot) : dot;
+            }
+    return box;
+}
+
+TEST(ReportEngine, AWordWiderThanItsCellIsWrittenSmallerNotCut)
+{
+    // Right-aligned amounts as the yearly turnover list prints them, in
+    // bordered columns 15 mm wide and 45 mm wide: nine digits do not fit
+    // 15 mm at 7 points; text with spaces wraps as before.
+    const auto layout = parseTemplate(R"(<Report size="7">
+      <Page paper="A5" left="0" top="0" right="0" bottom="0"/>
+      <ReportTitle height="40">
+        <Text x="10" y="10" w="15" h="6" border="true" align="right">459.346.000</Text>
+        <Text x="30" y="10" w="45" h="6" border="true" align="right">459.346.000</Text>
+        <Text x="10" y="20" w="15" h="6" border="true" align="right">3.312.000</Text>
+        <Text x="30" y="20" w="45" h="6" border="true" align="right">3.312.000</Text>
+        <Text x="10" y="30" w="15" h="9" border="true">RM SARI MURNI</Text>
+      </ReportTitle>
+    </Report>)",
+                                      QStringLiteral("omset.fr3"), QString());
+    const double dpi = 300, k = dpi / 25.4;
+    const QImage page = pageImage(render(layout, DataContext()), 0, dpi);
+    const auto narrow = inkBox(page, k, 10.3, 24.7, 10.6, 15.4), wide = inkBox(page, k, 30.3, 74.7, 10.6, 15.4);
+    ASSERT_TRUE(narrow && wide);
+    // Every digit is there, the whole amount smaller in proportion and inside its cell's margin.
+    EXPECT_LT(narrow->height(), 0.9 * wide->height());
+    EXPECT_NEAR(narrow->width() / wide->width(), narrow->height() / wide->height(), 0.05);
+    EXPECT_GE(narrow->left(), 10.8);
+    EXPECT_LE(narrow->right(), 24.3);
+    // An amount that fits keeps its size.
+    const auto small = inkBox(page, k, 10.3, 24.7, 20.6, 25.4), roomy = inkBox(page, k, 30.3, 74.7, 20.6, 25.4);
+    ASSERT_TRUE(small && roomy);
+    EXPECT_NEAR(small->width(), roomy->width(), 0.1);
+    EXPECT_NEAR(small->height(), roomy->height(), 0.1);
+    // A name breaks into lines at its spaces, in the size of its template.
+    const auto name = inkBox(page, k, 10.8, 24.2, 30.6, 38.5);
+    ASSERT_TRUE(name);
+    EXPECT_GT(name->height(), 1.5 * roomy->height()) << "two lines";
+
+    // In a list of one column, the amount under one written smaller keeps its size.
+    const auto column = parseTemplate(R"(<Report size="7"><Page paper="A5" left="0" top="0" right="0" bottom="0"/>
+      <MasterData height="6"><Text x="10" y="0" w="15" h="6" align="right">[frxDBDataset1."JAN"]</Text></MasterData>
+    </Report>)",
+                                      QStringLiteral("kolom.fr3"), QString());
+    TableDataset amounts({QStringLiteral("JAN")}, {{QStringLiteral("459.346.000")}, {QStringLiteral("3.312.000")}});
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &amounts);
+    const QImage list = pageImage(render(column, data), 0, dpi);
+    const auto first = inkBox(list, k, 10.3, 24.7, 0.1, 5.9), second = inkBox(list, k, 10.3, 24.7, 6.1, 11.9);
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(first->height(), narrow->height(), 0.1);
+    EXPECT_NEAR(second->height(), roomy->height(), 0.1);
+}
+
+} // namespace
+
+namespace {
+
+// A list printed from the program's own dataset that a grid shows.
+class ReportRowsTest : public testsupport::DbTest {};
+
+TEST_F(ReportRowsTest, TheProgramsDatasetFollowsTheRowsOnlyWhereWhatPrintsBesideThemReadsItsCurrentRow)
+{
+    connectBoth();
+    platform::db::Query rows, words;
+    rows.setSql(QStringLiteral("SELECT 1 AS N, 'A' AS BNAMA UNION ALL SELECT 2, 'B' UNION ALL SELECT 3, 'C'"));
+    rows.open();
+    rows.moveTo(1);
+    words.setSql(QStringLiteral("SELECT 'dua' AS TERBILANG"));
+    words.open();
+    int moves = 0;
+    QObject::connect(&rows, &platform::db::Query::currentRowChanged, [&moves] { ++moves; });
+    QueryDataset master(&rows), other(&words);
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &master);
+    data.add(QStringLiteral("frxDBvDataset2"), &other);
+    const QString master5 = QStringLiteral(R"(<Text x="0" y="0" w="50" h="5">[frxDBDataset1."BNAMA"]</Text>)");
+    const QString words5 = QStringLiteral(R"(<Text x="50" y="0" w="50" h="5">[frxDBvDataset2."TERBILANG"]</Text>)");
+    const struct {
+        QString bands;
+        bool follows; // each row becomes the dataset's current row before it prints
+    } cases[] = {
+        {QStringLiteral("<MasterData height=\"5\">%1</MasterData><Summary height=\"5\">%2</Summary>")
+             .arg(master5, words5),
+         false},
+        {QStringLiteral("<MasterData height=\"5\">%1%2</MasterData>").arg(master5, words5), true},
+        {QStringLiteral("<MasterData height=\"5\">%1</MasterData><PageFooter height=\"5\">%2</PageFooter>")
+             .arg(master5, words5),
+         true},
+        {QStringLiteral("<MasterData height=\"5\">%1</MasterData><Summary height=\"5\"><Text x=\"0\" y=\"0\" w=\"50\" "
+                        "h=\"5\">[SUM(frxDBvDataset2.\"TERBILANG\")]</Text></Summary>")
+             .arg(master5),
+         true},
+    };
+    for (const auto &c : cases) {
+        moves = 0;
+        const Document doc = render(
+            parseTemplate(QStringLiteral("<Report>%1</Report>").arg(c.bands).toUtf8(), QStringLiteral("a.fr3"), {}),
+            data);
+        const QStringList texts = doc.texts(0);
+        EXPECT_EQ(texts.mid(0, 1), QStringList{QStringLiteral("A")}) << c.bands.toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("C"))) << c.bands.toStdString();
+        EXPECT_EQ(moves > 0, c.follows) << c.bands.toStdString();
+        // The operator's row is where it was.
+        EXPECT_EQ(rows.recNo(), 1) << c.bands.toStdString();
     }
 }
 

@@ -14,16 +14,24 @@ int QueryDataset::fieldIndex(const QString &field) const
 }
 QVariant QueryDataset::value(int field) const
 {
-    if (!isOpen() || m_query->recNo() < 0 || m_query->isEmpty())
+    const int row = currentRow();
+    if (row < 0 || row >= rowCount())
         return {};
-    return m_query->valueAt(m_query->recNo(), field);
+    return m_query->valueAt(row, field);
 }
-int QueryDataset::currentRow() const { return isOpen() ? m_query->recNo() : -1; }
+int QueryDataset::currentRow() const
+{
+    if (!isOpen())
+        return -1;
+    return m_read >= 0 ? m_read : m_query->recNo();
+}
 void QueryDataset::moveTo(int row)
 {
+    m_read = -1;
     if (isOpen() && row >= 0 && row < m_query->recordCount())
         m_query->moveTo(row);
 }
+void QueryDataset::readRow(int row) { m_read = isOpen() && row >= 0 && row < m_query->recordCount() ? row : -1; }
 
 TableDataset::TableDataset(const QStringList &fields, const QVector<QVector<QVariant>> &rows) : m_rows(rows)
 {

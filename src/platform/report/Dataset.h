@@ -26,11 +26,22 @@ public:
     virtual QVariant value(int field) const = 0;            // at the current row
     virtual int currentRow() const = 0;
     virtual void moveTo(int row) = 0;
+    // Reads `row` from now on without making it current where others follow
+    // the current row; -1 reads the current row again. A dataset that nothing
+    // follows moves to the row.
+    virtual void readRow(int row)
+    {
+        if (row >= 0)
+            moveTo(row);
+    }
 };
 
 // A dataset of the program (the report queries of the main window). Moving
 // makes the row the query's current row, so that whatever follows it (the
-// amount in words of the current document) is refreshed before the row prints.
+// amount in words of the current document) is refreshed before the row
+// prints. Reading a row (readRow) leaves the query where it is: a grid that
+// shows the query does not follow every row of a print that needs no such
+// refresh.
 class QueryDataset : public Dataset {
 public:
     explicit QueryDataset(platform::db::Query *query);
@@ -40,9 +51,11 @@ public:
     QVariant value(int field) const override;
     int currentRow() const override;
     void moveTo(int row) override;
+    void readRow(int row) override;
 
 private:
     QPointer<platform::db::Query> m_query;
+    int m_read = -1; // the row read instead of the query's current one
 };
 
 // Rows held in memory.

@@ -118,8 +118,42 @@ private:
                      QStringLiteral("field \"%1\" tidak ada pada dataset \"%2\"").arg(f.field, f.dataset));
             m_bound.append(b);
         }
-        if (const Band *master = m_t.band(BandKind::MasterData))
+        if (const Band *master = m_t.band(BandKind::MasterData)) {
             m_master = dataset(master->dataset, QStringLiteral("MasterData"), master->line);
+            m_rowsFollowed = rowsReadOtherDatasets();
+        }
+    }
+
+    // Whether what prints while the rows are walked (the bands beside the
+    // title and the summary, and every sum, which adds up row by row) reads
+    // a dataset other than the master's: only then must each row be made the
+    // master's current row for whatever follows it.
+    bool rowsReadOtherDatasets() const
+    {
+        const auto other = [this](const Expr &e) {
+            return (e.kind == Expr::Kind::Field || e.kind == Expr::Kind::Sum) && e.ref >= 0 &&
+                   m_data.find(m_t.fields[e.ref].dataset) != m_master;
+        };
+        for (const Band &band : m_t.bands) {
+            const bool walked = band.kind != BandKind::ReportTitle && band.kind != BandKind::Summary;
+            for (const Expr &e : band.condition.parts)
+                if (other(e))
+                    return true;
+            for (const Item &item : band.items)
+                for (const Expr &e : item.text.parts)
+                    if (other(e) && (walked || e.kind == Expr::Kind::Sum))
+                        return true;
+        }
+        return false;
+    }
+
+    // Makes the row the one the master's fields read.
+    void goTo(int row)
+    {
+        if (m_rowsFollowed)
+            m_master->moveTo(row);
+        else
+            m_master->readRow(row);
     }
 
     QString eval(const TextExpr &text, const QString &itemFormat, int scope)
@@ -200,7 +234,10 @@ private:
 
     void newPage()
     {
+        // A page takes about as many items as the page before it.
+        const qsizetype before = m_doc.pages.isEmpty() ? 0 : m_doc.pages.last().items.size();
         m_doc.pages.append(Page());
+        m_doc.pages.last().items.reserve(before + before / 8);
         m_y = m_t.page.margins.top();
         m_bodyStarted = false;
         m_page.fill(Money());
@@ -288,7 +325,7 @@ private:
         const int rows = m_master->rowCount();
         QVector<QString> previous(levels);
         for (m_row = 0; m_row < rows; ++m_row) {
-            m_master->moveTo(m_row);
+            goTo(m_row);
             QVector<QString> keys(levels);
             for (int k = 0; k < levels; ++k)
                 keys[k] = groupKey(k);
@@ -303,10 +340,10 @@ private:
                 if (breakLevel < levels) {
                     // The footers of the groups that end show the last row of those groups.
                     --m_row;
-                    m_master->moveTo(m_row);
+                    goTo(m_row);
                     groupFooters(breakLevel);
                     ++m_row;
-                    m_master->moveTo(m_row);
+                    goTo(m_row);
                 }
             }
             if (master.startNewPage && m_row > 0 && m_bodyStarted)
@@ -324,6 +361,7 @@ private:
             m_row = rows - 1;
             groupFooters(0);
         }
+        m_master->readRow(-1);
         if (original >= 0)
             m_master->moveTo(original);
     }
@@ -340,6 +378,7 @@ private:
     Document m_doc;
     QVector<Bound> m_bound;
     Dataset *m_master = nullptr;
+    bool m_rowsFollowed = true;
     QVector<const Band *> m_groups, m_footers;
     QVector<Money> m_total, m_page;
     QVector<QVector<Money>> m_group;

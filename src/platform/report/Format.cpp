@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace platform::report {
 
 namespace {
@@ -66,6 +68,74 @@ QString plain(const QVariant &v)
     }
 }
 
+// A whole number (an integer, or a NUMERIC's decimal text with no fraction
+// but zeros) in thousands, 1.234.567, with `decimals` zeros after a comma;
+// nothing for any other value.
+std::optional<QString> groupedWhole(const QVariant &v, int decimals)
+{
+    if (decimals < 0)
+        return std::nullopt;
+    char digits[48];
+    int at = int(sizeof digits);
+    bool negative = false;
+    const auto group = [&](auto &&digitFromRight, qsizetype count) {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (i && i % 3 == 0)
+                digits[--at] = '.';
+            digits[--at] = digitFromRight(i);
+        }
+    };
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong: {
+        const bool unsignedValue = v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong;
+        const qint64 n = v.toLongLong();
+        negative = !unsignedValue && n < 0;
+        quint64 magnitude = unsignedValue ? v.toULongLong() : negative ? 0 - quint64(n) : quint64(n);
+        char plain[24];
+        int count = 0;
+        do {
+            plain[count++] = char('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude);
+        group([&](qsizetype i) { return plain[i]; }, count);
+        break;
+    }
+    case QMetaType::QString: {
+        // "-1234567" or "1234567.00" as the server sends a NUMERIC.
+        const QString text = v.toString();
+        qsizetype end = text.indexOf(QLatin1Char('.'));
+        if (end < 0)
+            end = text.size();
+        for (qsizetype i = end + 1; i < text.size(); ++i)
+            if (text[i] != QLatin1Char('0'))
+                return std::nullopt;
+        const qsizetype start = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (end == start || end - start > 30)
+            return std::nullopt;
+        for (qsizetype i = start; i < end; ++i)
+            if (text[i] < QLatin1Char('0') || text[i] > QLatin1Char('9'))
+                return std::nullopt;
+        qsizetype first = start; // leading zeros are not written
+        while (first + 1 < end && text[first] == QLatin1Char('0'))
+            ++first;
+        negative = start && !(end - first == 1 && text[first] == QLatin1Char('0'));
+        group([&](qsizetype i) { return char(text[end - 1 - i].unicode()); }, end - first);
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (negative)
+        digits[--at] = '-';
+    QString out = QString::fromLatin1(digits + at, qsizetype(sizeof digits) - at);
+    if (decimals > 0)
+        out += QLatin1Char(',') + QString(decimals, QLatin1Char('0'));
+    return out;
+}
+
 bool toNumber(const QVariant &v, double &out)
 {
     bool ok = false;
@@ -116,8 +186,11 @@ QString formatValue(const QVariant &v, const QString &f)
         return d.isValid() ? indonesian().toString(d, f.mid(5)) : plain(v);
     }
     if (isNumberFormat(f)) {
-        // An amount (an integer, a NUMERIC's decimal text, a REAL) is shown
-        // from its exact decimal digits; other numbers below.
+        // A whole number is grouped as it is (a long list shows thousands of
+        // them); an amount (a NUMERIC's decimal text, a REAL) is shown from its
+        // exact decimal digits; other numbers below.
+        if (const std::optional<QString> whole = groupedWhole(v, decimalsOf(f)))
+            return *whole;
         if (const auto amount = Money::fromVariant(v))
             return amount->toDisplay(qMax(decimalsOf(f), 0));
     }

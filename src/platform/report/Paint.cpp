@@ -1,10 +1,18 @@
 #include "Paint.h"
 
+#include "PdfEngine.h"
+
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
+
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace platform::report {
 
@@ -22,6 +30,60 @@ QFont fontOf(const Item &item, double k)
     return f;
 }
 
+// A font of a page's texts, with the advances of the characters met.
+class TextFont {
+public:
+    explicit TextFont(const QFont &f) : font(f), m_metrics(f) {}
+    const QFont font;
+
+    // The width of a word on one line; nothing for a text with a space, where it may break.
+    std::optional<qreal> wordWidth(const QString &text)
+    {
+        qreal width = 0;
+        for (QChar c : text) {
+            if (c.isSpace() || c.isSurrogate())
+                return std::nullopt;
+            auto advance = m_advances.constFind(c.unicode());
+            if (advance == m_advances.constEnd())
+                advance = m_advances.insert(c.unicode(), m_metrics.horizontalAdvance(c));
+            width += *advance;
+        }
+        return width;
+    }
+
+    // A word (a text without a space, such as an amount) wider than `room`
+    // would lose its first or last characters to the edge of its box: it is
+    // written smaller, to the width of the box. The font of this size that
+    // does it; nothing for a text that fits or that breaks into lines.
+    const QFont *fitted(const QString &text, qreal room)
+    {
+        const std::optional<qreal> width = text.isEmpty() || room <= 0 ? std::nullopt : wordWidth(text);
+        if (!width || *width <= room)
+            return nullptr;
+        for (int pixels = qMax(1, int(font.pixelSize() * room / *width));; --pixels) {
+            TextFont &smaller = this->smaller(pixels);
+            if (pixels == 1 || smaller.wordWidth(text).value_or(0) <= room)
+                return &smaller.font;
+        }
+    }
+
+private:
+    TextFont &smaller(int pixels)
+    {
+        auto known = m_smaller.find(pixels);
+        if (known == m_smaller.end()) {
+            QFont f = font;
+            f.setPixelSize(pixels);
+            known = m_smaller.emplace(pixels, std::make_unique<TextFont>(f)).first;
+        }
+        return *known->second;
+    }
+
+    QFontMetricsF m_metrics;
+    QHash<char16_t, qreal> m_advances;
+    std::map<int, std::unique_ptr<TextFont>> m_smaller;
+};
+
 QPen penOf(const Item &item, double k)
 {
     QPen pen(Qt::black);
@@ -35,23 +97,52 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
     if (pageIndex < 0 || pageIndex >= doc.pages.size())
         return;
     painter.save();
-    // A band's text item stands on a page once per row: its font is made
-    // once, and set only when the item painted before had another one.
-    QHash<const Item *, QFont> fonts;
-    const Item *fontSet = nullptr;
+    // A band's item stands on a page once per row: its pen is made once, and
+    // its font once for all items that write alike, for the painter's device
+    // (so that the painter keeps the font and its metrics as they are, rather
+    // than making them again for every text). The painter's font and pen are
+    // set only when they change. A text is drawn with its item's pen (only the
+    // pen's colour reaches the text), so a bordered cell's text and border
+    // share one pen and a row of cells changes no painter state between them;
+    // nothing is filled but bar codes.
+    struct Look {
+        TextFont *font;
+        QPen pen;
+    };
+    QHash<const Item *, Look> looks;
+    std::list<TextFont> fonts;
+    const QFont *fontSet = nullptr;
+    const Item *lookSet = nullptr;
+    auto use = [&](const Item &item, bool text) {
+        if (lookSet == &item)
+            return;
+        auto look = looks.constFind(&item);
+        if (look == looks.constEnd()) {
+            TextFont *font = nullptr;
+            if (text) {
+                const QFont wanted(fontOf(item, k), painter.device());
+                for (TextFont &f : fonts)
+                    if (f.font == wanted)
+                        font = &f;
+                if (!font)
+                    font = &fonts.emplace_back(wanted);
+            }
+            look = looks.insert(&item, Look{font, penOf(item, k)});
+        }
+        if (text && &look->font->font != fontSet) {
+            painter.setFont(look->font->font);
+            fontSet = &look->font->font;
+        }
+        painter.setPen(look->pen);
+        lookSet = text ? &item : nullptr;
+    };
+    painter.setBrush(Qt::NoBrush);
     for (const PageItem &pi : doc.pages[pageIndex].items) {
         const Item &item = *pi.source;
         const QRectF r = toDevice(pi.rect, k);
         switch (item.kind) {
         case Item::Kind::Text: {
-            if (fontSet != &item) {
-                auto font = fonts.constFind(&item);
-                if (font == fonts.constEnd())
-                    font = fonts.insert(&item, fontOf(item, k));
-                painter.setFont(*font);
-                fontSet = &item;
-            }
-            painter.setPen(Qt::black);
+            use(item, true);
             int flags = item.alignment;
             if (item.wrap)
                 flags |= Qt::TextWordWrap;
@@ -61,21 +152,23 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
                 r.marginsRemoved(QMarginsF(pad.left() * k, pad.top() * k, pad.right() * k, pad.bottom() * k));
             if (inner.width() <= 0 || inner.height() <= 0)
                 inner = r;
-            painter.drawText(inner, flags, pi.text);
-            if (item.border) {
-                painter.setPen(penOf(item, k));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawRect(r);
+            if (const QFont *smaller = looks.value(&item).font->fitted(pi.text, inner.width());
+                smaller && smaller != fontSet) {
+                painter.setFont(*smaller);
+                fontSet = smaller;
+                lookSet = nullptr; // the item's own font again for its next text
             }
+            painter.drawText(inner, flags, pi.text);
+            if (item.border)
+                painter.drawRect(r);
             break;
         }
         case Item::Kind::Line:
-            painter.setPen(penOf(item, k));
+            use(item, false);
             painter.drawLine(r.topLeft(), r.bottomRight());
             break;
         case Item::Kind::Frame:
-            painter.setPen(penOf(item, k));
-            painter.setBrush(Qt::NoBrush);
+            use(item, false);
             painter.drawRect(r);
             break;
         case Item::Kind::Picture: {
@@ -84,8 +177,7 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
             break;
         }
         case Item::Kind::CheckBox: {
-            painter.setPen(penOf(item, k));
-            painter.setBrush(Qt::NoBrush);
+            use(item, false);
             const double side = qMin(r.width(), r.height());
             const QRectF box(r.topLeft(), QSizeF(side, side));
             painter.drawRect(box);
@@ -103,6 +195,8 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
                 for (const QRectF &bar : pi.barcode->bars)
                     painter.drawRect(QRectF(r.x() + bar.x() * r.width(), r.y() + bar.y() * r.height(),
                                             bar.width() * r.width(), bar.height() * r.height()));
+                painter.setBrush(Qt::NoBrush);
+                lookSet = nullptr;
             }
             break;
         }
@@ -123,11 +217,16 @@ QImage pageImage(const Document &doc, int page, double dpi)
     return image;
 }
 
+QPageLayout pageLayout(const Document &doc)
+{
+    return QPageLayout(QPageSize(doc.page.paper, QPageSize::Millimeter),
+                       doc.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
 void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage, int toPage)
 {
-    device.setPageLayout(QPageLayout(QPageSize(doc.page.paper, QPageSize::Millimeter),
-                                     doc.page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
-                                     QPageLayout::Millimeter));
+    device.setPageLayout(pageLayout(doc));
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? qMin(toPage, doc.pageCount()) - 1 : doc.pageCount() - 1;
     QPainter painter(&device);
@@ -141,15 +240,11 @@ void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage,
 
 void writePdf(const Document &doc, const QString &path)
 {
-    {
-        QFile probe(path);
-        if (!probe.open(QIODevice::WriteOnly))
-            throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, probe.errorString()));
-    }
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setTitle(doc.title);
-    paintDocument(writer, doc);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, file.errorString()));
+    if (!writePdfDocument(file, doc) || !file.flush())
+        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, file.errorString()));
 }
 
 } // namespace platform::report

@@ -3,6 +3,7 @@
 #include "Document.h"
 
 #include <QImage>
+#include <QPageLayout>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -13,6 +14,8 @@ namespace platform::report {
 void paintPage(QPainter &painter, const Document &doc, int page, double pxPerMm);
 // One page as an image at the given resolution (the preview's page).
 QImage pageImage(const Document &doc, int page, double dpi);
+// The document's paper, portrait or landscape, without margins of the device's own.
+QPageLayout pageLayout(const Document &doc);
 // Paints every page (or the pages from..to, 1-based) onto a printer or PDF writer.
 void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage = 0, int toPage = 0);
 // Writes the document as a PDF file. Throws ReportError when the file cannot be written.
