@@ -480,4 +480,37 @@ TEST_F(ReportHostTest, LeavingTheGridReturnsToTheDataCardWindowWhenItIsOpen)
     EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), cards);
 }
 
+// The header reaches the print as the caller gave it: a long text whole (on
+// the server too), numbers and dates as the template formats them.
+TEST_F(ReportHostTest, HeaderValuesPrintWholeWhateverTheirLength)
+{
+    // 300 characters over three lines, its end unlike its start.
+    QString place = QStringLiteral("Ruang Rapat Seksi Penagihan\nGedung Badan Pendapatan Daerah Lantai 2\n");
+    while (place.size() < 292)
+        place += QStringLiteral("Jalan Merdeka ");
+    place = place.left(292) + QStringLiteral(" (AKHIR)");
+    ASSERT_EQ(place.size(), 300);
+    writeTemplate(QStringLiteral("kop.fr3"), R"(<Report><ReportTitle height="60">
+        <Text x="0" y="0" w="190" h="30">[frxDBvDataset."tempat"]</Text>
+        <Text x="0" y="30" w="90" h="6">Rp [frxDBvDataset."pokok"|#,##0]</Text>
+        <Text x="0" y="36" w="90" h="6">Rp [frxDBvDataset."denda"|#,##0.00]</Text>
+        <Text x="0" y="42" w="90" h="6">Tanggal [frxDBvDataset."tanggal"|date:d MMMM yyyy]</Text>
+        <Text x="0" y="48" w="90" h="6">Nomor [frxDBvDataset."nomor"|0000000]</Text>
+        <Text x="0" y="54" w="90" h="6">[frxDBvDataset."kosong"]</Text>
+        </ReportTitle></Report>)");
+    HeaderRow({QStringLiteral("tempat"), QStringLiteral("pokok"), QStringLiteral("denda"), QStringLiteral("tanggal"),
+               QStringLiteral("nomor"), QStringLiteral("kosong")},
+              {place, 2500000, QStringLiteral("1500000.75"), QDate(2024, 3, 5), 42, QString()})
+        .applyTo(*main->ZQvreport);
+    main->ZQvreport->open();
+    EXPECT_EQ(main->ZQvreport->asString(QStringLiteral("tempat")), place);
+
+    PrintTemplate(QStringLiteral("kop.fr3"));
+
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(previews.last().page(0),
+              QStringList({place, QStringLiteral("Rp 2.500.000"), QStringLiteral("Rp 1.500.000,75"),
+                           QStringLiteral("Tanggal 5 Maret 2024"), QStringLiteral("Nomor 0000042")}));
+}
+
 } // namespace
