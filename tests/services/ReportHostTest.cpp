@@ -461,6 +461,46 @@ TEST_F(ReportHostTest, ResultGridPrintsTheRowsOfAClosedCallerAndExportsWhatIsSho
     EXPECT_TRUE(platform::ui::Frame::isOpen(QStringLiteral("freportprintgrid")));
 }
 
+TEST_F(ReportHostTest, ALongListShowsItsFirstRowsAtOnceAndPrintsAndExportsEveryRow)
+{
+    addList(120);
+    writeTemplate(QStringLiteral("daftar.fr3"), ListTemplate);
+    const auto openLongList = [this] {
+        main->ZQreport->setSql(QStringLiteral("select NOPOK, BNAMA, RPSET from \"t_cetak\" order by NOPOK"));
+        main->ZQreport->openStreamed(50);
+        main->ZQvreport->setSql(QStringLiteral("select '2024-03-05' as TGLset from dual"));
+        main->ZQvreport->open();
+        ShowReportGrid(QStringLiteral("daftar.fr3"));
+    };
+    openLongList();
+    auto *grid = qobject_cast<Tfreportprintgrid *>(platform::ui::Frame::find(QStringLiteral("freportprintgrid")));
+    ASSERT_NE(grid, nullptr);
+    auto *count = child<QLabel>(grid, QStringLiteral("lbljumlahdata"));
+    auto *view = child<platform::ui::DataGrid>(grid, QStringLiteral("cxGrid1DBTableView1"));
+    // The first rows, and the clerk told that more are coming.
+    EXPECT_EQ(view->rowCountShown(), 50);
+    EXPECT_EQ(count->text(), QStringLiteral("Jumlah data: 50 (masih dibaca...)"));
+
+    // The export takes every row, also those not read yet.
+    QTest::mouseClick(child<QPushButton>(grid, QStringLiteral("cxButton5")), Qt::LeftButton);
+    const auto cells = readXlsxCells(QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")));
+    EXPECT_EQ(cells.value(QStringLiteral("B121")), QStringLiteral("WP 120"));
+    EXPECT_FALSE(cells.contains(QStringLiteral("B122")));
+    EXPECT_EQ(view->rowCountShown(), 120);
+    EXPECT_EQ(count->text(), QStringLiteral("Jumlah data: 120"));
+
+    // So does the print.
+    openLongList();
+    ASSERT_TRUE(main->ZQreport->isLoading());
+    QTest::mouseClick(child<QPushButton>(grid, QStringLiteral("btcetak")), Qt::LeftButton);
+    ASSERT_EQ(previews.count(), 1);
+    const auto &doc = previews.last();
+    const QStringList last = doc.page(doc.pageCount() - 1);
+    EXPECT_TRUE(last.contains(QStringLiteral("WP 120"))) << last.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("7.260.000")));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST_F(ReportHostTest, LeavingTheGridReturnsToTheDataCardWindowWhenItIsOpen)
 {
     openRows();
