@@ -1,5 +1,6 @@
 #include "office/Clerk.h"
 
+#include "app/MenuTable.h"
 #include "app/UformUtama.h"
 #include "platform/report/Paint.h"
 #include "platform/report/Preview.h"
@@ -30,6 +31,14 @@ void Type(QWidget *window, const char *name, const QString &text)
     auto *edit = Control<QLineEdit>(window, name);
     edit->setText(text);
     emit edit->editingFinished();
+}
+
+QByteArray MenuEntryOf(const QString &windowClass)
+{
+    for (const MenuTable::Row &row : MenuTable::rows())
+        if (row.windowClass == windowClass)
+            return row.name.toLatin1();
+    throw Failed(QStringLiteral("no menu entry opens %1").arg(windowClass));
 }
 
 void Press(QWidget *window, const char *name) { Control<QAbstractButton>(window, name)->click(); }

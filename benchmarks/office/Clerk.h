@@ -4,6 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/WorkWindow.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,8 @@ platform::ui::WorkWindow *Window(const char *name);
 // throws Failed when the entry cannot be chosen or opens no such window.
 platform::ui::WorkWindow *Choose(const char *entry, const char *windowName);
 void CloseIfOpen(const char *name);
+// The name of the main menu's first entry that opens a window of the class.
+QByteArray MenuEntryOf(const QString &windowClass);
 
 // The boxes the windows show while it lives: questions are answered "Ya";
 // anything else a clerk would have to read means the operation did not go

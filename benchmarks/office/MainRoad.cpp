@@ -1,6 +1,5 @@
 #include "office/MainRoad.h"
 
-#include "app/MenuTable.h"
 #include "app/ReferenceCommand.h"
 #include "app/UformUtama.h"
 #include "books/DailyBooks.h"
@@ -12,6 +11,7 @@
 #include "office/Clerk.h"
 #include "office/CollectionLists.h"
 #include "office/ControlBooks.h"
+#include "office/ReceiptsList.h"
 #include "office/ReminderLetters.h"
 #include "office/pendaftarancari.h"
 #include "payments/PaymentOperation.h"
@@ -677,13 +677,10 @@ Operation monthlyAttachment(const QDate &month, const QString &note, BareSql &ba
     op.targetMs = ReportTargetMs;
     op.ratioCounts = false;
     op.note = note;
-    QString entry;
-    for (const MenuTable::Row &row : MenuTable::rows())
-        if (entry.isEmpty() && row.windowClass == QStringLiteral("TFcetakLampiranLaporanBulanan"))
-            entry = row.name;
+    const QByteArray entry = MenuEntryOf(QStringLiteral("TFcetakLampiranLaporanBulanan"));
     op.prepare = [=, &boxes] {
         CloseIfOpen(ResultGrid);
-        WorkWindow *w = Choose(entry.toLatin1().constData(), MonthlyAttachmentWindow);
+        WorkWindow *w = Choose(entry.constData(), MonthlyAttachmentWindow);
         Control<QDateEdit>(w, "DateTimePicker1")->setDate(month);
         Previews::setWait(Previews::Wait::FirstPage);
         Previews::clear();
@@ -880,6 +877,7 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
         measure(turnoverListFirstPage(fullYear, bare, boxes));
         measure(turnoverListDocument(fullYear, boxes));
         measure(reminderSearch(thp, bare, boxes));
+        measure(receiptsList(bare, boxes));
         CloseIfOpen("freportprintgrid");
 
         // The audit rows the operations wrote go too: those since the start

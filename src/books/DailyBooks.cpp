@@ -193,7 +193,11 @@ BoundStatement ReceiptsListRows(const BookingPeriod &period)
                             "TRIM(s.NMSU) LIKE '%SKPD-A%' THEN COALESCE(s.RPSET, 0) + COALESCE(s.BUSKP, 0) ELSE "
                             "s.RPSET END AS RPSet, r.NMREK AS NMREK FROM \"seto\" s ") +
              sql::TaxpayerJoin + QLatin1Char(' ') + sql::AccountNameJoin + QStringLiteral(" WHERE ") + where +
-             QStringLiteral(" ORDER BY ") + sql::AccountOrder +
+             QStringLiteral(" ORDER BY ") +
+             // Every receipt: in the order of seto_list_idx, which the engine walks. A
+             // period: its days through the booking-date number, then sorted.
+             (period.kind == BookingPeriod::Kind::Everything ? QStringLiteral("s.PEND, s.PAD, s.PJK, s.AYT, s.JEN")
+                                                             : sql::AccountOrder) +
              QStringLiteral(", s.NOPOK, s.THSET, s.BLSET, s.HRSET, s.NOSSP");
     return st;
 }

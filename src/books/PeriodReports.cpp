@@ -212,14 +212,18 @@ void TFormcetakRealisasipajakD::cetak()
 TFormcetakpersentaserealisasi::TFormcetakpersentaserealisasi(QWidget *parent)
     : MonthReportWindow(QStringLiteral("Formcetakpersentaserealisasi"),
                         QStringLiteral("Form Cetak Buku pembantu Per Rinci Obyek Pajak"),
-                        QStringLiteral("Buku kas Umum"), {.account = true, .monthFromToday = true}, parent)
+                        QStringLiteral("Buku kas Umum"), {.account = true, .monthFromToday = true}, parent),
+      zrealisasi(platform::ui::named<platform::db::Query>(this, "zrealisasi"))
 {}
 
 void TFormcetakpersentaserealisasi::cetak()
 {
-    if (const auto kind = account())
-        showReport(books::PercentageRows(picked(), *kind), books::PercentageHeader(), true,
-                   QStringLiteral("persentase_realisasi_penerimaan_pajak_hotel(OK).fr3"));
+    const auto kind = account();
+    if (!kind)
+        return;
+    reopen(*zrealisasi, books::PercentageRows(picked(), *kind));
+    showReport(books::WithPercentages(*zrealisasi), books::PercentageHeader(), true,
+               QStringLiteral("persentase_realisasi_penerimaan_pajak_hotel(OK).fr3"));
 }
 
 TFormcetakBukupembantu::TFormcetakBukupembantu(QWidget *parent)

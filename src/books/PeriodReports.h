@@ -134,12 +134,17 @@ public:
     void cetak() override;
 };
 
-// The percentage realisation of one tax kind against its targets.
+// The percentage realisation of one tax kind against its targets: the
+// sub-accounts' receipts are read into `zrealisasi` and handed on with their
+// percentages of the target (books::WithPercentages).
 class TFormcetakpersentaserealisasi : public books::MonthReportWindow {
     Q_OBJECT
 public:
     explicit TFormcetakpersentaserealisasi(QWidget *parent = nullptr);
     void cetak() override;
+
+private:
+    platform::db::Query *zrealisasi;
 };
 
 // The subsidiary ledger of one account and month: the treasurer's deposits

@@ -66,15 +66,21 @@ void ReceiptsBookWindow::reopen(platform::db::Query &query, const platform::db::
 }
 
 bool ReceiptsBookWindow::fillReport(const platform::db::BoundStatement &rows,
-                                    const platform::db::BoundStatement *header, bool emptyIsNotFound)
+                                    const platform::db::BoundStatement *header, bool emptyIsNotFound, Reading reading)
 {
     ShellHost *main = ShellHost::instance();
     if (!main)
         return false;
-    // The whole book is read by one statement: the clerk sees it is working.
+    // The book is read by one statement: the clerk sees it is working.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    reopen(*main->ZQreport, rows);
+    if (reading == Reading::Streamed) {
+        main->ZQreport->close();
+        rows.applyTo(*main->ZQreport);
+        main->ZQreport->openStreamed();
+    } else {
+        reopen(*main->ZQreport, rows);
+    }
     if (emptyIsNotFound && main->ZQreport->isEmpty()) {
         platform::ui::Messages::information(NotFound);
         return false;

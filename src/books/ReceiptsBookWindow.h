@@ -42,10 +42,13 @@ protected:
 
     // Gives the dataset the statement and opens it.
     static void reopen(platform::db::Query &query, const platform::db::BoundStatement &statement);
+    // How a book's rows are read: whole, or its first rows at once and the
+    // rest while the clerk looks at them (Query::openStreamed).
+    enum class Reading { Whole, Streamed };
     // Opens the rows in ZQreport and, when given, the header in ZQvreport.
     // False, after NotFound, when there are no rows and `emptyIsNotFound`.
     static bool fillReport(const platform::db::BoundStatement &rows, const platform::db::BoundStatement *header,
-                           bool emptyIsNotFound);
+                           bool emptyIsNotFound, Reading reading = Reading::Whole);
 
 private:
     bool m_started = false;

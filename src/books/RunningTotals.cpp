@@ -217,6 +217,35 @@ BoundStatement PercentageRows(const QDate &month, const AccountParts &kind)
     return st;
 }
 
+BoundStatement WithPercentages(const platform::db::Query &rows)
+{
+    const QString integer = QStringLiteral("INTEGER"), number = QStringLiteral("NUMERIC"),
+                  text = QStringLiteral("TEXT");
+    const QVector<ValueColumn> read{{QStringLiteral("PEND"), integer}, {QStringLiteral("PAD"), integer},
+                                    {QStringLiteral("PJK"), integer},  {QStringLiteral("AYT"), integer},
+                                    {QStringLiteral("JEN"), integer},  {MonthNames.inPeriod, number},
+                                    {MonthNames.before, number},       {MonthNames.upTo, number},
+                                    {QStringLiteral("NMREK"), text},   {QStringLiteral("TARGETANGGARAN"), number}};
+    QVector<ValueColumn> columns = read;
+    columns.append({QStringLiteral("PERSEN_") + MonthNames.inPeriod, number});
+    columns.append({QStringLiteral("PERSEN_") + MonthNames.upTo, number});
+    QVector<QVariantList> values;
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        QVariantList row;
+        for (const ValueColumn &c : read) {
+            const QVariant v = rows.valueAt(r, c.name);
+            row << (c.type == number ? Money::fromVariant(v).value_or(Money()).toVariant() : v);
+        }
+        const Money target = Money::fromVariant(rows.valueAt(r, QStringLiteral("TARGETANGGARAN"))).value_or(Money());
+        for (const QString &amount : {MonthNames.inPeriod, MonthNames.upTo}) {
+            const auto percent = PercentOfTarget(Money::fromVariant(rows.valueAt(r, amount)).value_or(Money()), target);
+            row << (percent ? percent->toVariant() : QVariant());
+        }
+        values.append(row);
+    }
+    return ValueRows(columns, values);
+}
+
 BoundStatement PercentageHeader()
 {
     return HeaderRow({QStringLiteral("bulanini"), QStringLiteral("bulanstr"), QStringLiteral("sd_bulanlalu"),

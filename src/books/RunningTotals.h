@@ -5,6 +5,10 @@
 
 #include <QDate>
 
+namespace platform::db {
+class Query;
+}
+
 // The statements of the treasurer's periodic reports: the receipts or
 // deposits of "seto" per account, split three ways around a chosen day of a
 // month or month of a year (SplitAt) by conditional sums in one grouped
@@ -75,6 +79,11 @@ platform::db::BoundStatement RegionalTaxHeader(const QDate &month, const QDate &
 // sub-accounts: PEND, PAD, PJK, AYT, JEN, BULAN_INI, SD_BULANLALU,
 // SD_BULANINI, NMREK, TARGETANGGARAN; sub-accounts with receipts up to the month.
 platform::db::BoundStatement PercentageRows(const QDate &month, const AccountParts &kind);
+// The rows of PercentageRows as read, with the month's and the running
+// receipts as a percentage of the target (PercentOfTarget; NULL without a
+// target): PERSEN_BULAN_INI, PERSEN_SD_BULANINI. The rows and their
+// percentages come from one reading, so they agree.
+platform::db::BoundStatement WithPercentages(const platform::db::Query &rows);
 // The header: bulanini, bulanstr, sd_bulanlalu, sd_bulanini, each empty.
 platform::db::BoundStatement PercentageHeader();
 

@@ -117,8 +117,8 @@ BoundStatement CurrentLedgerHeader(qint64 nopok, int taxKind, const QDate &today
     const QString tgl = st.add(LongDate(today));
     st.sql = QStringLiteral("SELECT w.PNAMA AS Namap, w.BNAMA AS Namabu, w.PAL AS Alamatp, w.BAL AS Alamatbu, "
                             "w.BKEC AS bkec, w.BKEL AS bkel, w.GOL AS gol, CAST(") +
-             judul + QStringLiteral(" AS VARCHAR(40)) AS judul, CAST(") + tgl +
-             QStringLiteral(" AS VARCHAR(40)) AS tglskrng FROM \"wpr\" w WHERE w.NOPOK = ") + n;
+             judul + QStringLiteral(" AS TEXT) AS judul, CAST(") + tgl +
+             QStringLiteral(" AS TEXT) AS tglskrng FROM \"wpr\" w WHERE w.NOPOK = ") + n;
     return st;
 }
 

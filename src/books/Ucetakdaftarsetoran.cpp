@@ -52,7 +52,8 @@ void TFcetakdaftarsetoran::cetak()
         return;
     }
     const auto header = books::ReceiptsListHeader(year, month, day);
-    if (!fillReport(books::ReceiptsListRows(*period), &header, false))
+    // Every receipt of the office is a long list: its first rows show at once.
+    if (!fillReport(books::ReceiptsListRows(*period), &header, false, Reading::Streamed))
         return;
     ShowReportGrid(QStringLiteral("daftar setoran harian.fr3"));
 }

@@ -68,6 +68,8 @@ void Tfreportprintgrid::showRows(platform::db::Query *query)
         for (const QString &field : query->fieldNames())
             columns.append({field, field});
     m_grid->setQuery(query, columns);
+    if (query)
+        connect(query, &platform::db::Query::loadingEnded, this, &Tfreportprintgrid::updateCount, Qt::UniqueConnection);
     updateCount();
 }
 
@@ -75,7 +77,12 @@ void Tfreportprintgrid::setQuickPrintVisible(bool visible) { m_quickPrint->setVi
 
 void Tfreportprintgrid::updateCount()
 {
-    m_count->setText(QStringLiteral("Jumlah data: %1").arg(m_grid->rowCountShown()));
+    // A long list shows its first rows while the rest are still read.
+    const platform::db::Query *query = m_grid->query();
+    const bool loading = query && query->isLoading();
+    m_count->setText(QStringLiteral("Jumlah data: %1%2")
+                         .arg(m_grid->rowCountShown())
+                         .arg(loading ? QStringLiteral(" (masih dibaca...)") : QString()));
 }
 
 void Tfreportprintgrid::print() { PrintTemplate(shellState().ReportTemplateName); }
@@ -83,6 +90,8 @@ void Tfreportprintgrid::print() { PrintTemplate(shellState().ReportTemplateName)
 void Tfreportprintgrid::exportExcel()
 {
     // All rows, as the clerk sees them (sorted as the grid shows them).
+    if (platform::db::Query *query = m_grid->query())
+        query->loadAll();
     try {
         platform::report::writeXlsx(*m_grid->proxy(), GridExportFile());
     } catch (const platform::report::ReportError &e) {

@@ -14,6 +14,9 @@
 
 #include <QDateEdit>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -113,6 +116,40 @@ protected:
         for (int i = 0; i < p.pageCount(); ++i)
             all << p.page(i);
         return all;
+    }
+
+    // The engine's plan of a statement, a line per step: its values written
+    // into the text (a plan is asked without bound values), on the server
+    // with sequential scans discouraged (the office's tables are large), and
+    // as a cursor's, planned for its first rows, when `cursor`.
+    QStringList planOf(const platform::db::BoundStatement &st, bool cursor = false)
+    {
+        QString sql = st.sql;
+        QVector<QPair<QString, QVariant>> values = st.values;
+        std::sort(values.begin(), values.end(),
+                  [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+        for (const auto &[name, value] : values) {
+            const QString text = value.typeId() == QMetaType::QString
+                                     ? QLatin1Char('\'') + value.toString() + QLatin1Char('\'')
+                                     : value.toString();
+            sql.replace(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, text);
+        }
+        EXPECT_FALSE(sql.contains(QRegularExpression(QStringLiteral(":[a-z]")))) << sql.toStdString();
+        if (onPostgres())
+            exec(QStringLiteral("SET enable_seqscan = off"));
+        platform::db::Query plan;
+        if (!onPostgres())
+            plan.setSql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
+        else
+            plan.setSql(cursor ? QStringLiteral("EXPLAIN DECLARE plan NO SCROLL CURSOR FOR ") + sql
+                               : QStringLiteral("EXPLAIN ") + sql);
+        plan.open();
+        QStringList lines;
+        for (int r = 0; r < plan.recordCount(); ++r)
+            lines << plan.valueAt(r, plan.fieldNames().size() - 1).toString();
+        if (onPostgres())
+            exec(QStringLiteral("RESET enable_seqscan"));
+        return lines;
     }
 
     // The result grid's print: the rendered pages' texts.

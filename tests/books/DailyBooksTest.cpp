@@ -7,6 +7,7 @@
 #include "books/ReceiptsSql.h"
 #include "books/Urekapharian.h"
 #include "books/rules/ReceiptRules.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
 #include "rules/Dates.h"
 #include "services/ReportHost.h"
@@ -564,6 +565,58 @@ TEST_F(DailyBooksTest, TheReceiptsListSelectsByTheBoxesFilledAndLabelsAndAddsAsI
     EXPECT_EQ(child<QLineEdit>(w, QStringLiteral("Edit2"))->text(), QStringLiteral("12"));
 }
 
+TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearShowsItsFirstRowsAtOnceAndThenEveryReceiptInOrder)
+{
+    // 700 more receipts of 2022, more than the grid's first rows.
+    exec(QStringLiteral(
+             "INSERT INTO \"seto\" (NOPOK, PR, GOL, THP, BLP, NOSSP, NMSU, THSET, BLSET, HRSET, PEND, PAD, PJK, AYT, "
+             "JEN, SUB, RPSET, KDBANK) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :p0) "
+             "SELECT 1002, 'P', 3, 22, 1, 'LAMA-' || CAST(i AS VARCHAR(10)), 'SPTPD', 22, 1 + i % 12, 1 + i % 28, "
+             "4, 1, 1, 1, 1, 0, 1000 + i, 10 FROM n"),
+         {700});
+    const int all = 19 + 700;
+    auto *w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
+    ASSERT_NE(w, nullptr);
+    press(w, "cxButton1");
+    QWidget *grid = platform::ui::Frame::find(QStringLiteral("freportprintgrid"));
+    ASSERT_NE(grid, nullptr);
+    auto *view = child<platform::ui::DataGrid>(grid, QStringLiteral("cxGrid1DBTableView1"));
+    auto *count = child<QLabel>(grid, QStringLiteral("lbljumlahdata"));
+    EXPECT_EQ(view->rowCountShown(), 500);
+    EXPECT_EQ(count->text(), QStringLiteral("Jumlah data: 500 (masih dibaca...)"));
+    // The first in the list's order: the hotel's first taxpayer, his oldest receipt.
+    EXPECT_EQ(main->ZQreport->valueAt(0, QStringLiteral("NOSSP")).toString(), QStringLiteral("THN-23"));
+
+    for (int i = 0; i < 200 && main->ZQreport->isLoading(); ++i)
+        testsupport::processEvents();
+    EXPECT_EQ(view->rowCountShown(), all);
+    EXPECT_EQ(count->text(), QStringLiteral("Jumlah data: %1").arg(all));
+    // Every receipt once, by account, taxpayer, booking date and receipt number.
+    QStringList keys;
+    for (int r = 0; r < main->ZQreport->recordCount(); ++r) {
+        QStringList key;
+        for (const char *f : {"PEND", "PAD", "PJK", "AYT", "JEN", "NOPOK", "THSET", "BLSET", "HRSET"})
+            key << QStringLiteral("%1").arg(main->ZQreport->valueAt(r, QString::fromLatin1(f)).toLongLong(), 8, 10,
+                                            QLatin1Char('0'));
+        keys << key.join(QLatin1Char('.')) + QLatin1Char('|') +
+                    main->ZQreport->valueAt(r, QStringLiteral("NOSSP")).toString();
+    }
+    ASSERT_EQ(keys.size(), all);
+    QStringList ordered = keys;
+    ordered.sort();
+    EXPECT_EQ(keys, ordered);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), all);
+}
+
+TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearWalksItsIndexInsteadOfSortingEveryReceipt)
+{
+    // On the server the list is read through a cursor, planned for its first rows.
+    const QStringList lines = planOf(books::ReceiptsListRows(books::BookingPeriod{}), true);
+    EXPECT_EQ(lines.filter(QStringLiteral("seto_list_idx")).size(), 1) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("TEMP B-TREE FOR ORDER BY|Sort Key: .*s\\."))).isEmpty())
+        << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DailyBooksTest, TheDailyRecapPrintPreviewsTheRecapOfTheChosenMonth)
 {
     for (const MenuTable::Row &row : MenuTable::rows())
@@ -663,26 +716,7 @@ TEST_F(DailyBooksTest, TheBooksFindTheirDaysThroughTheDateNumberIndex)
         books::ReceiptsListRows(month),
     };
     for (const platform::db::BoundStatement &st : statements) {
-        QString sql = st.sql;
-        QVector<QPair<QString, QVariant>> values = st.values;
-        std::sort(values.begin(), values.end(),
-                  [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
-        for (const auto &[name, value] : values) {
-            const QString text = value.typeId() == QMetaType::QString
-                                     ? QLatin1Char('\'') + value.toString() + QLatin1Char('\'')
-                                     : value.toString();
-            sql.replace(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, text);
-        }
-        if (onPostgres())
-            exec(QStringLiteral("SET enable_seqscan = off"));
-        platform::db::Query plan;
-        plan.setSql((onPostgres() ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql);
-        plan.open();
-        QStringList lines;
-        for (int r = 0; r < plan.recordCount(); ++r)
-            lines << plan.valueAt(r, plan.fieldNames().size() - 1).toString();
-        if (onPostgres())
-            exec(QStringLiteral("RESET enable_seqscan"));
+        const QStringList lines = planOf(st);
         // Found through the number, never by walking the receipts (SQLite's "SCAN s").
         EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("^SCAN s\\b"))).isEmpty())
             << lines.join(QLatin1Char('\n')).toStdString();

@@ -79,6 +79,38 @@ TEST(YearlyTargetTest, TakesTheYearsRowOrTheLatestBefore)
     }
 }
 
+TEST(PercentOfTargetTest, IsExactAndRoundedOnceHalfUpToTwoDecimals)
+{
+    auto money = [](const char *text) { return *Money::fromDecimal(QString::fromLatin1(text)); };
+    const struct {
+        const char *amount, *target;
+        const char *percent; // nullptr: none
+    } cases[] = {
+        {"1000000", "3000000", "33.33"},
+        {"2000000", "3000000", "66.67"},
+        {"1", "800", "0.13"},          // 0.125: half up, not to the even 0.12
+        {"145", "100000", "0.15"},     // 0.145, which binary floating point holds as 0.14499...
+        {"-1", "800", "-0.13"},        // a negative month rounds away from zero
+        {"0.5", "0.75", "66.67"},      // amounts with fractions of a rupiah
+        {"4500000", "3000000", "150"}, // above the target
+        {"0", "3000000", "0"},
+        {"900000000000000", "300000000000000", "300"}, // the largest amounts, without overflow
+        {"1000000", "0", nullptr},                     // no target: no percentage, no division
+        {"1000000", "-5", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << " of " << c.target);
+        const std::optional<Quantity> percent = books::PercentOfTarget(money(c.amount), money(c.target));
+        if (!c.percent) {
+            EXPECT_FALSE(percent.has_value());
+            continue;
+        }
+        ASSERT_TRUE(percent.has_value());
+        EXPECT_EQ(percent->toDecimal(), QString::fromLatin1(c.percent));
+    }
+    EXPECT_THROW(books::PercentOfTarget(money("900000000000000"), money("0.01")), std::overflow_error);
+}
+
 // The treasurer's receipts and deposits of 2024 over several days, months
 // and accounts; the server's today is 6 March 2024.
 class PeriodReportsTest : public testsupport::BooksTest {
@@ -267,6 +299,51 @@ TEST_F(PeriodReportsTest, TheMonthlyReportsSetTheYearAgainstItsTargets)
     press(w, "cxButton2"); // no choice: the first account, the hotel tax
     EXPECT_EQ(reportRows(month), (QStringList{QStringLiteral("4.1.1.1.1|900000|100000|1000000|3000000"),
                                               QStringLiteral("4.1.1.1.2|150000|0|150000|0")}));
+}
+
+TEST_F(PeriodReportsTest, ThePercentageReportPrintsEachSubAccountsShareOfItsTarget)
+{
+    // The third hotel sub-account with a target of 800,000: 1,000 in February
+    // and 1,000 in March. The second one has a target row of 0.
+    for (const auto &[jen, target] : {std::pair{3, 800000}, {2, 0}})
+        exec(QStringLiteral("INSERT INTO \"tblrektarget\" (URS, PEM, ORG, PRG, KGT, DIN, BID, PEND, PAD, PJK, AYT, "
+                            "JEN, NMREK, THPD, TARGETANGGARAN) VALUES (1, 20, 1, 20, 26, 0, 0, 4, 1, 1, 1, :p0, "
+                            "'Target', 24, :p1)"),
+             {jen, target});
+    for (int month : {2, 3})
+        addReceipt({{QStringLiteral("JEN"), 3},
+                    {QStringLiteral("BLSET"), month},
+                    {QStringLiteral("HRSET"), 4},
+                    {QStringLiteral("RPSET"), 1000}});
+
+    QWidget *w = open("TFormcetakpersentaserealisasi", "Formcetakpersentaserealisasi");
+    ASSERT_NE(w, nullptr);
+    press(w, "cxButton2");
+    EXPECT_EQ(reportRows({QStringLiteral("PERSEN_BULAN_INI"), QStringLiteral("PERSEN_SD_BULANINI")}),
+              (QStringList{QStringLiteral("4.1.1.1.1|30|33.33"), QStringLiteral("4.1.1.1.2||"),
+                           QStringLiteral("4.1.1.1.3|0.13|0.25")}));
+    const QStringList page = printGrid();
+    // Each line: number, account, name, target, up to last month, the month
+    // and its share, up to the month and its share. Worked by hand:
+    // 900,000 and 1,000,000 of 3,000,000 are 30 % and 33.333 %; 1,000 and
+    // 2,000 of 800,000 are 0.125 % (half up: 0,13) and 0.25 %; a target of 0
+    // gives no share.
+    auto line = [&](const QStringList &cells) {
+        const int at = int(page.indexOf(cells.first()));
+        return at >= 0 && page.mid(at, cells.size()) == cells;
+    };
+    EXPECT_TRUE(line({QStringLiteral("4.1.1.1.1"), QStringLiteral("Hotel Berbintang"), QStringLiteral("3.000.000"),
+                      QStringLiteral("100.000"), QStringLiteral("900.000"), QStringLiteral("30,00"),
+                      QStringLiteral("1.000.000"), QStringLiteral("33,33")}))
+        << page.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(line({QStringLiteral("4.1.1.1.2"), QStringLiteral("Hotel Melati"), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("150.000"), QStringLiteral("150.000"), QStringLiteral("3")}));
+    EXPECT_TRUE(line({QStringLiteral("4.1.1.1.3"), QStringLiteral("Losmen/Rumah Penginapan"), QStringLiteral("800.000"),
+                      QStringLiteral("1.000"), QStringLiteral("1.000"), QStringLiteral("0,13"), QStringLiteral("2.000"),
+                      QStringLiteral("0,25")}));
+    // The totals beside them, without a share.
+    EXPECT_TRUE(line({QStringLiteral("JUMLAH"), QStringLiteral("3.800.000"), QStringLiteral("101.000"),
+                      QStringLiteral("1.051.000"), QStringLiteral("1.152.000")}));
 }
 
 TEST_F(PeriodReportsTest, AccountListsTellApartAccountsOfOneKindNumber)

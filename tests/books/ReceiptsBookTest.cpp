@@ -187,26 +187,7 @@ TEST_F(ReceiptsBookTest, TheRangeBookPlacesReceiptsByTheirDateNumberAndSkipsBrok
 
 TEST_F(ReceiptsBookTest, TheBooksFindTheirDaysThroughTheDateNumberIndex)
 {
-    // The statement as the book runs it, its values written in (a plan is
-    // asked without bound values).
-    const platform::db::BoundStatement st = books::ReceiptsBookRows(1, QDate(2024, 2, 28), QDate(2024, 3, 1));
-    QString sql = st.sql;
-    QVector<QPair<QString, QVariant>> values = st.values;
-    std::sort(values.begin(), values.end(),
-              [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
-    for (const auto &[name, value] : values)
-        sql.replace(name.startsWith(QLatin1Char(':')) ? name : QLatin1Char(':') + name, value.toString());
-    ASSERT_FALSE(sql.contains(QRegularExpression(QStringLiteral(":[a-z]"))));
-    if (onPostgres())
-        exec(QStringLiteral("SET enable_seqscan = off"));
-    platform::db::Query plan;
-    plan.setSql((onPostgres() ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + sql);
-    plan.open();
-    QStringList lines;
-    for (int r = 0; r < plan.recordCount(); ++r)
-        lines << plan.valueAt(r, plan.fieldNames().size() - 1).toString();
-    if (onPostgres())
-        exec(QStringLiteral("RESET enable_seqscan"));
+    const QStringList lines = planOf(books::ReceiptsBookRows(1, QDate(2024, 2, 28), QDate(2024, 3, 1)));
     EXPECT_EQ(lines.filter(QStringLiteral("seto_tglkunci_idx")).size(), 2)
         << lines.join(QLatin1Char('\n')).toStdString();
 }

@@ -461,6 +461,46 @@ TEST_F(ReportHostTest, ResultGridPrintsTheRowsOfAClosedCallerAndExportsWhatIsSho
     EXPECT_TRUE(platform::ui::Frame::isOpen(QStringLiteral("freportprintgrid")));
 }
 
+TEST_F(ReportHostTest, ALongListShowsItsFirstRowsAtOnceAndPrintsAndExportsEveryRow)
+{
+    addList(120);
+    writeTemplate(QStringLiteral("daftar.fr3"), ListTemplate);
+    const auto openLongList = [this] {
+        main->ZQreport->setSql(QStringLiteral("select NOPOK, BNAMA, RPSET from \"t_cetak\" order by NOPOK"));
+        main->ZQreport->openStreamed(50);
+        main->ZQvreport->setSql(QStringLiteral("select '2024-03-05' as TGLset from dual"));
+        main->ZQvreport->open();
+        ShowReportGrid(QStringLiteral("daftar.fr3"));
+    };
+    openLongList();
+    auto *grid = qobject_cast<Tfreportprintgrid *>(platform::ui::Frame::find(QStringLiteral("freportprintgrid")));
+    ASSERT_NE(grid, nullptr);
+    auto *count = child<QLabel>(grid, QStringLiteral("lbljumlahdata"));
+    auto *view = child<platform::ui::DataGrid>(grid, QStringLiteral("cxGrid1DBTableView1"));
+    // The first rows, and the clerk told that more are coming.
+    EXPECT_EQ(view->rowCountShown(), 50);
+    EXPECT_EQ(count->text(), QStringLiteral("Jumlah data: 50 (masih dibaca...)"));
+
+    // The export takes every row, also those not read yet.
+    QTest::mouseClick(child<QPushButton>(grid, QStringLiteral("cxButton5")), Qt::LeftButton);
+    const auto cells = readXlsxCells(QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")));
+    EXPECT_EQ(cells.value(QStringLiteral("B121")), QStringLiteral("WP 120"));
+    EXPECT_FALSE(cells.contains(QStringLiteral("B122")));
+    EXPECT_EQ(view->rowCountShown(), 120);
+    EXPECT_EQ(count->text(), QStringLiteral("Jumlah data: 120"));
+
+    // So does the print.
+    openLongList();
+    ASSERT_TRUE(main->ZQreport->isLoading());
+    QTest::mouseClick(child<QPushButton>(grid, QStringLiteral("btcetak")), Qt::LeftButton);
+    ASSERT_EQ(previews.count(), 1);
+    const auto &doc = previews.last();
+    const QStringList last = doc.page(doc.pageCount() - 1);
+    EXPECT_TRUE(last.contains(QStringLiteral("WP 120"))) << last.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral("7.260.000")));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
 TEST_F(ReportHostTest, LeavingTheGridReturnsToTheDataCardWindowWhenItIsOpen)
 {
     openRows();
@@ -478,6 +518,39 @@ TEST_F(ReportHostTest, LeavingTheGridReturnsToTheDataCardWindowWhenItIsOpen)
     EXPECT_FALSE(platform::ui::Frame::isOpen(QStringLiteral("freportprintgrid")));
     ASSERT_NE(main->mdiArea()->activeSubWindow(), nullptr);
     EXPECT_EQ(main->mdiArea()->activeSubWindow()->widget(), cards);
+}
+
+// The header reaches the print as the caller gave it: a long text whole (on
+// the server too), numbers and dates as the template formats them.
+TEST_F(ReportHostTest, HeaderValuesPrintWholeWhateverTheirLength)
+{
+    // 300 characters over three lines, its end unlike its start.
+    QString place = QStringLiteral("Ruang Rapat Seksi Penagihan\nGedung Badan Pendapatan Daerah Lantai 2\n");
+    while (place.size() < 292)
+        place += QStringLiteral("Jalan Merdeka ");
+    place = place.left(292) + QStringLiteral(" (AKHIR)");
+    ASSERT_EQ(place.size(), 300);
+    writeTemplate(QStringLiteral("kop.fr3"), R"(<Report><ReportTitle height="60">
+        <Text x="0" y="0" w="190" h="30">[frxDBvDataset."tempat"]</Text>
+        <Text x="0" y="30" w="90" h="6">Rp [frxDBvDataset."pokok"|#,##0]</Text>
+        <Text x="0" y="36" w="90" h="6">Rp [frxDBvDataset."denda"|#,##0.00]</Text>
+        <Text x="0" y="42" w="90" h="6">Tanggal [frxDBvDataset."tanggal"|date:d MMMM yyyy]</Text>
+        <Text x="0" y="48" w="90" h="6">Nomor [frxDBvDataset."nomor"|0000000]</Text>
+        <Text x="0" y="54" w="90" h="6">[frxDBvDataset."kosong"]</Text>
+        </ReportTitle></Report>)");
+    HeaderRow({QStringLiteral("tempat"), QStringLiteral("pokok"), QStringLiteral("denda"), QStringLiteral("tanggal"),
+               QStringLiteral("nomor"), QStringLiteral("kosong")},
+              {place, 2500000, QStringLiteral("1500000.75"), QDate(2024, 3, 5), 42, QString()})
+        .applyTo(*main->ZQvreport);
+    main->ZQvreport->open();
+    EXPECT_EQ(main->ZQvreport->asString(QStringLiteral("tempat")), place);
+
+    PrintTemplate(QStringLiteral("kop.fr3"));
+
+    ASSERT_EQ(previews.count(), 1);
+    EXPECT_EQ(previews.last().page(0),
+              QStringList({place, QStringLiteral("Rp 2.500.000"), QStringLiteral("Rp 1.500.000,75"),
+                           QStringLiteral("Tanggal 5 Maret 2024"), QStringLiteral("Nomor 0000042")}));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "books/rules/Realisation.h"
 
+#include "rules/Decimal.h"
+
 #include <QMap>
+#include <stdexcept>
 
 namespace books {
 
@@ -34,6 +37,21 @@ Money YearlyTarget(const QVector<TargetRow> &rows, const AccountParts &account, 
         if (inScope(r.account) && latest.contains(r.account.jen) && r.year == latest.value(r.account.jen))
             sum += r.amount;
     return sum;
+}
+
+std::optional<Quantity> PercentOfTarget(const Money &amount, const Money &target)
+{
+    if (target.sign() <= 0)
+        return std::nullopt;
+    // Both amounts as whole counts of their smallest unit; the share in
+    // hundredths of a percent is amount * 100 * 100 / target, rounded once.
+    const auto units = [](const Money &m) { return *decimal::UnitsOfVariant(m.toVariant(), Money::Decimals); };
+    const decimal::Wide hundredths =
+        decimal::DivideRounded(decimal::Wide(units(amount)) * 10000, units(target), Rounding::HalfUp);
+    const auto percent = Quantity::fromDecimal(decimal::UnitsToDecimal(hundredths, 2));
+    if (!percent)
+        throw std::overflow_error("Persentase melampaui batas yang dapat dihitung.");
+    return percent;
 }
 
 } // namespace books

@@ -2,6 +2,7 @@
 
 #include "books/rules/ReceiptRules.h"
 #include "rules/Money.h"
+#include "rules/Quantity.h"
 
 #include <QVector>
 
@@ -37,5 +38,12 @@ enum class TargetScope { Account, TaxKind };
 // before it (a year without new targets keeps the last ones); summed over the
 // scope. 0 when no row is of that year or before.
 Money YearlyTarget(const QVector<TargetRow> &rows, const AccountParts &account, int year, TargetScope scope);
+
+// How much of its yearly target an amount reaches, in percent: computed
+// exactly and rounded once, half up, to two decimals (1 rupiah of a target of
+// 800 is 0.125 %, shown as 0.13 %; a negative amount rounds away from zero).
+// Nothing when the target is 0 or below: there is nothing to set the amount
+// against. A share beyond the range of a Quantity throws std::overflow_error.
+std::optional<Quantity> PercentOfTarget(const Money &amount, const Money &target);
 
 } // namespace books

@@ -1,15 +1,20 @@
 #include "Query.h"
 
 #include "DbError.h"
+#include "RowStream.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThreadPool>
 #include <QTime>
+#include <QTimer>
+#include <utility>
 
 namespace platform::db {
 
@@ -163,32 +168,40 @@ QSqlQuery prepared(Connection &conn, const QString &sql, const QVector<QPair<QSt
 }
 } // namespace
 
-void Query::loadFrom(QSqlQuery &q)
+void Query::setFields(const QSqlRecord &rec)
 {
     m_fields.clear();
     m_index.clear();
-    m_rows.clear();
-    const QSqlRecord rec = q.record();
-    QVector<bool> numeric(rec.count());
+    m_numeric = QVector<bool>(rec.count());
     for (int i = 0; i < rec.count(); ++i) {
-        numeric[i] = rec.field(i).metaType().id() == QMetaType::Double;
+        m_numeric[i] = rec.field(i).metaType().id() == QMetaType::Double;
         m_fields << rec.fieldName(i);
         // Of two columns with one name, the first answers to it (a computed
         // column selected before "table".* stands in for the stored one).
         if (!m_index.contains(rec.fieldName(i).toLower()))
             m_index.insert(rec.fieldName(i).toLower(), i);
     }
+}
+
+QVector<QVariant> Query::rowOf(const QSqlQuery &q) const
+{
+    QVector<QVariant> row(m_fields.size());
+    for (int i = 0; i < row.size(); ++i) {
+        row[i] = q.value(i);
+        if (m_numeric[i] && !row[i].isNull() && row[i].typeId() == QMetaType::QString)
+            row[i] = numericValue(row[i].toString());
+    }
+    return row;
+}
+
+void Query::loadFrom(QSqlQuery &q)
+{
+    m_rows.clear();
+    setFields(q.record());
     if (q.size() > 0) // known on the server
         m_rows.reserve(q.size());
-    while (q.next()) {
-        QVector<QVariant> row(rec.count());
-        for (int i = 0; i < rec.count(); ++i) {
-            row[i] = q.value(i);
-            if (numeric[i] && !row[i].isNull() && row[i].typeId() == QMetaType::QString)
-                row[i] = numericValue(row[i].toString());
-        }
-        m_rows.append(std::move(row));
-    }
+    while (q.next())
+        m_rows.append(rowOf(q));
 }
 
 void Query::open()
@@ -200,6 +213,11 @@ void Query::open()
     if (!q.isSelect())
         throw DbError(QStringLiteral("Perintah tidak menghasilkan baris data."), m_sql);
     loadFrom(q);
+    becomeOpen();
+}
+
+void Query::becomeOpen()
+{
     m_state = State::Browse;
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
@@ -208,13 +226,133 @@ void Query::open()
     emit currentRowChanged(m_current);
 }
 
+void Query::openStreamed(int firstRows)
+{
+    close();
+    if (m_sql.trimmed().isEmpty())
+        throw DbError(QStringLiteral("Query tidak berisi perintah SQL."));
+    Connection &conn = connection();
+    conn.ensureConnected();
+    if (conn.transactionDepth() > 0) {
+        open();
+        return;
+    }
+    m_stream = std::make_unique<RowStream>(conn.params(), m_sql, m_bindings);
+    setFields(m_stream->record());
+    m_rows.clear();
+    try {
+        loadMore(qMax(firstRows, 1));
+    } catch (...) {
+        m_rows.clear();
+        m_fields.clear();
+        m_index.clear();
+        throw;
+    }
+    becomeOpen();
+    if (m_stream)
+        QTimer::singleShot(0, this, &Query::loadInBackground);
+}
+
+void Query::loadMore(int rows, int budgetMs)
+{
+    if (!m_stream)
+        return;
+    QVector<QVector<QVariant>> read;
+    QElapsedTimer clock;
+    clock.start();
+    bool more = true;
+    // A batch at a time, each at most the rows asked for or about the time given.
+    const int batch = budgetMs > 0 ? 256 : (rows < 0 ? 4096 : rows);
+    while (more && (rows < 0 || read.size() < rows)) {
+        const int ask = rows < 0 ? batch : qMin(batch, rows - int(read.size()));
+        try {
+            more = m_stream->read(ask, [&](const QSqlQuery &q) { read.append(rowOf(q)); });
+        } catch (...) {
+            m_stream.reset();
+            throw;
+        }
+        if (budgetMs > 0 && clock.elapsed() >= budgetMs)
+            break;
+    }
+    if (!more)
+        m_stream.reset();
+    if (m_state == State::Inactive) {
+        // The first rows, before the dataset is open: nothing to announce.
+        m_rows.append(read);
+        return;
+    }
+    if (!read.isEmpty()) {
+        const int first = int(m_rows.size());
+        const int last = first + int(read.size()) - 1;
+        emit rowsAboutToBeLoaded(first, last);
+        m_rows.append(read);
+        emit rowsLoaded(first, last);
+    }
+    if (!m_stream)
+        emit loadingEnded();
+}
+
+void Query::loadInBackground()
+{
+    if (!m_stream)
+        return;
+    try {
+        // About a frame's time, then the program answers input again.
+        loadMore(-1, 20);
+    } catch (...) {
+        close();
+        throw;
+    }
+    if (m_stream)
+        QTimer::singleShot(0, this, &Query::loadInBackground);
+}
+
+void Query::loadAll()
+{
+    if (!m_stream)
+        return;
+    try {
+        loadMore(-1);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Query::loadUpTo(int row) const
+{
+    auto *self = const_cast<Query *>(this);
+    while (self->m_stream && row >= m_rows.size()) {
+        try {
+            self->loadMore(qMax(row + 1 - int(m_rows.size()), 256));
+        } catch (...) {
+            self->close();
+            throw;
+        }
+    }
+}
+
+int Query::recordCount() const
+{
+    const_cast<Query *>(this)->loadAll();
+    return int(m_rows.size());
+}
+
 void Query::close()
 {
+    m_stream.reset();
     if (m_state == State::Inactive)
         return;
     m_state = State::Inactive;
     m_fields.clear();
     m_index.clear();
+    if (m_rows.size() > 20000) {
+        // A long list takes a while to free (every receipt of an office: most
+        // of a second): another thread frees it while the program goes on.
+        // Nothing reaches those rows any more.
+        auto *rows = new QVector<QVector<QVariant>>(std::exchange(m_rows, {}));
+        QThreadPool::globalInstance()->start([rows] { delete rows; });
+    }
     m_rows.clear();
     m_current = -1;
     m_eof = m_bof = true;
@@ -263,6 +401,7 @@ void Query::first()
 void Query::last()
 {
     requireOpen("last");
+    loadAll();
     m_eof = true;
     m_bof = m_rows.isEmpty();
     setCurrent(int(m_rows.size()) - 1);
@@ -272,6 +411,7 @@ void Query::next()
 {
     requireOpen("next");
     m_bof = false;
+    loadUpTo(m_current + 1);
     if (m_current + 1 >= m_rows.size()) {
         m_eof = true;
         return;
@@ -293,6 +433,7 @@ void Query::prior()
 void Query::moveTo(int row)
 {
     requireOpen("moveTo");
+    loadUpTo(row);
     if (row < 0 || row >= m_rows.size())
         return;
     m_bof = m_eof = false;
@@ -321,6 +462,7 @@ bool Query::locate(const QString &field, const QVariant &value)
 bool Query::locate(const QStringList &fields, const QVariantList &values)
 {
     requireOpen("locate");
+    loadAll();
     QVector<int> columns;
     for (const QString &f : fields)
         columns << fieldIndex(f);
@@ -358,6 +500,7 @@ QVariant Query::valueAt(int row, const QString &field) const { return valueAt(ro
 
 QVariant Query::valueAt(int row, int column) const
 {
+    loadUpTo(row);
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_fields.size())
         return {};
     return m_rows[row][column];
@@ -452,6 +595,7 @@ QStringList Query::rowConditions(const QVector<QVariant> &row, QVector<QPair<QSt
 void Query::append()
 {
     requireOpen("append");
+    loadAll();
     if (m_state == State::Insert || m_state == State::Edit)
         post();
     m_rows.append(QVector<QVariant>(m_fields.size()));

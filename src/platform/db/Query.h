@@ -9,8 +9,14 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
+
+class QSqlQuery;
+class QSqlRecord;
 
 namespace platform::db {
+
+class RowStream;
 
 // The dataset of the windows: SQL text with bound values, opened into memory,
 // a current row, fields read by name (without regard to case), and rows
@@ -52,6 +58,23 @@ public:
     void clearBindings() { m_bindings.clear(); }
 
     void open();
+    // Opens with the first `firstRows` rows read and reads the rest a batch at
+    // a time while the program waits for input, so that a window shows the
+    // first rows of a long list at once (RowStream: the rows come from a
+    // connection of their own, as the one statement saw the database).
+    // Whatever needs every row reads the rest first: recordCount(), last(),
+    // locate(), next() and moveTo() past the rows read, append(), and so a
+    // print. Inside a transaction of the dataset's connection it opens as
+    // open() does, so that it sees what the transaction wrote. A reading
+    // that fails closes the dataset (no part of a list stands for the whole)
+    // and throws DbError.
+    void openStreamed(int firstRows = 500);
+    // Whether rows are still to be read (loadedCount() tells how many are).
+    bool isLoading() const { return m_stream != nullptr; }
+    // The rows read so far: every row unless isLoading().
+    int loadedCount() const { return int(m_rows.size()); }
+    // Reads the rows still to be read.
+    void loadAll();
     void close();
     // Opens again with the same text and values, keeping the current row when it still exists.
     void refresh();
@@ -61,7 +84,8 @@ public:
     State state() const { return m_state; }
     bool isOpen() const { return m_state != State::Inactive; }
     bool isEmpty() const { return m_rows.isEmpty(); }
-    int recordCount() const { return int(m_rows.size()); }
+    // Every row: the rows of a streamed dataset are read first.
+    int recordCount() const;
     int recNo() const { return m_current; }
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
@@ -108,6 +132,12 @@ public:
 signals:
     void opened();
     void closed();
+    // Rows first to last of a streamed dataset are read and about to be
+    // added at the end, and have been added.
+    void rowsAboutToBeLoaded(int first, int last);
+    void rowsLoaded(int first, int last);
+    // A streamed dataset has read its last row.
+    void loadingEnded();
     void currentRowChanged(int row);
     void posted();
 
@@ -115,7 +145,17 @@ private:
     void requireOpen(const char *what) const;
     void setCurrent(int row);
     QString quoted(const QString &identifier) const;
-    void loadFrom(class QSqlQuery &q);
+    void loadFrom(QSqlQuery &q);
+    // The rows read: the first current, opened() and currentRowChanged emitted.
+    void becomeOpen();
+    void setFields(const QSqlRecord &record);
+    QVector<QVariant> rowOf(const QSqlQuery &q) const;
+    // Reads up to `rows` further rows of the stream (all when negative), or
+    // for about `budgetMs` when given; ends the stream at its last row.
+    void loadMore(int rows, int budgetMs = 0);
+    // Reads until `row` is read or no row is left.
+    void loadUpTo(int row) const;
+    void loadInBackground();
     QStringList rowConditions(const QVector<QVariant> &row, QVector<QPair<QString, QVariant>> &bindings) const;
 
     QString m_connectionName;
@@ -132,6 +172,8 @@ private:
     QStringList m_keyFields;
     QVector<QVariant> m_editOriginal;
     QVector<bool> m_assigned;
+    QVector<bool> m_numeric;
+    std::unique_ptr<RowStream> m_stream;
 };
 
 // A stored value as the clerk reads it: NULL as empty, a whole number held as

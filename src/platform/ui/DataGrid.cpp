@@ -22,6 +22,10 @@ void QueryModel::setQuery(platform::db::Query *query, const QVector<GridColumn> 
         connect(m_query, &platform::db::Query::opened, this, &QueryModel::reset);
         connect(m_query, &platform::db::Query::closed, this, &QueryModel::reset);
         connect(m_query, &platform::db::Query::posted, this, &QueryModel::reset);
+        // The rows of a streamed dataset join the grid as they are read.
+        connect(m_query, &platform::db::Query::rowsAboutToBeLoaded, this,
+                [this](int first, int last) { beginInsertRows(QModelIndex(), first, last); });
+        connect(m_query, &platform::db::Query::rowsLoaded, this, [this] { endInsertRows(); });
     }
     reset();
 }
@@ -51,7 +55,7 @@ int QueryModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_query || !m_query->isOpen())
         return 0;
-    return m_query->recordCount();
+    return m_query->loadedCount();
 }
 
 int QueryModel::columnCount(const QModelIndex &parent) const

@@ -30,6 +30,7 @@ struct GridColumn {
 
 // A read-only table model over a dataset. With no columns given, it shows
 // every field of the dataset in field order, captioned by the field names.
+// The rows of a streamed dataset (Query::openStreamed) are added as they are read.
 class QueryModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -1,0 +1,56 @@
+#include "office/ReceiptsList.h"
+
+#include "app/UformUtama.h"
+#include "books/DailyBooks.h"
+#include "office/BareSql.h"
+#include "office/Clerk.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DataGrid.h"
+
+namespace bench {
+
+namespace {
+const char *const ListWindow = "Fcetakdaftarsetoran";
+const char *const GridWindow = "freportprintgrid";
+} // namespace
+
+Operation receiptsList(BareSql &bare, Boxes &boxes)
+{
+    Operation op;
+    op.name = QStringLiteral("taxpayers' receipts list of every year: the grid's first page");
+    op.note = QStringLiteral("\"Cetak Daftar Setoran WP/WR\" with the year box empty: every receipt of the office, "
+                             "from \"&Cetak\" to the result grid showing its first rows");
+    op.targetMs = ReportTargetMs;
+    op.ratioCounts = false;
+    const QByteArray entry = MenuEntryOf(QStringLiteral("TFcetakdaftarsetoran"));
+    op.prepare = [=, &boxes] {
+        CloseIfOpen(GridWindow);
+        Choose(entry.constData(), ListWindow);
+        boxes.clear();
+    };
+    op.run = [] {
+        Press(Window(ListWindow), "cxButton1");
+        Settle();
+    };
+    const platform::db::BoundStatement rows = books::ReceiptsListRows(books::BookingPeriod{});
+    // Every receipt the list shows, counted once.
+    platform::db::BoundStatement count(QStringLiteral("SELECT COUNT(*) FROM (") + rows.sql + QStringLiteral(") x"));
+    count.values = rows.values;
+    const int expected = count.scalar().toInt();
+    op.after = [&boxes, expected] {
+        boxes.expectNone(QStringLiteral("the receipts list"));
+        platform::ui::WorkWindow *grid = Window(GridWindow);
+        if (!grid || Control<platform::ui::DataGrid>(grid, "cxGrid1DBTableView1")->rowCountShown() == 0)
+            throw Failed(QStringLiteral("the receipts list showed no receipt"));
+        // The rest of the list, read while the clerk looks at the first page:
+        // read here, untimed, before the next run, and all of it.
+        const int read = Tformutama::instance()->ZQreport->recordCount();
+        if (read != expected)
+            throw Failed(QStringLiteral("the receipts list read %1 of %2 receipts").arg(read).arg(expected));
+        CloseIfOpen(GridWindow);
+    };
+    op.bare = [=, &bare] { bare.runNamed(rows.sql, rows.values); };
+    return op;
+}
+
+} // namespace bench

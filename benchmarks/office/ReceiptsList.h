@@ -1,0 +1,14 @@
+#pragma once
+
+#include "office/Measure.h"
+
+namespace bench {
+
+class BareSql;
+class Boxes;
+
+// The taxpayers' receipts list with its year box empty: every receipt of the
+// office, from "&Cetak" to the first page of the result grid.
+Operation receiptsList(BareSql &bare, Boxes &boxes);
+
+} // namespace bench
