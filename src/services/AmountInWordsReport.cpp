@@ -10,7 +10,7 @@ void ShowAmountInWords(const Money &amount)
     if (!main || !main->ZQvreport2)
         return;
     platform::db::Query *words = main->ZQvreport2;
-    words->setSql(QStringLiteral("SELECT CAST(:words AS VARCHAR(400)) AS \"terbilang\" FROM \"dual\""));
+    words->setSql(QStringLiteral("SELECT CAST(:words AS TEXT) AS \"terbilang\" FROM \"dual\""));
     words->bind(QStringLiteral("words"), AmountInWords(amount));
     words->open();
 }
