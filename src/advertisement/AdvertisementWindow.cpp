@@ -347,9 +347,8 @@ AdvertisementWindow::AdvertisementWindow(const AdvertisementStyle &style, QWidge
     column->addStretch();
     // Below the scrolling page, always in view: the letter number of the
     // removal order and the buttons.
-    auto *outer = qobject_cast<QVBoxLayout *>(layout());
-    outer->addWidget(Gbnosurat);
-    outer->addLayout(platform::ui::buttonRow({cxButton5, btsimpan, btkeluar, cxButton2, btJabong, cxButton7}));
+    layout()->addWidget(Gbnosurat);
+    returns::FixedButtonRow(this, {cxButton5, btsimpan, btkeluar, cxButton2, btJabong, cxButton7});
 
     // The columns the clerk types.
     platform::ui::FormBinder &f = m_binder;

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "rules/AmountInWords.h"
+#include "services/HeaderRow.h"
 #include "services/ShellHost.h"
 
 void ShowAmountInWords(const Money &amount)
@@ -10,7 +11,7 @@ void ShowAmountInWords(const Money &amount)
     if (!main || !main->ZQvreport2)
         return;
     platform::db::Query *words = main->ZQvreport2;
-    words->setSql(QStringLiteral("SELECT CAST(:words AS TEXT) AS \"terbilang\" FROM \"dual\""));
-    words->bind(QStringLiteral("words"), AmountInWords(amount));
+    words->close();
+    HeaderRow({QStringLiteral("terbilang")}, {AmountInWords(amount)}).applyTo(*words);
     words->open();
 }
