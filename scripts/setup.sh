@@ -11,8 +11,9 @@ libgl-dev libglx-dev libxkbcommon-dev
 libsodium-dev libxlsxwriter-dev libzint-dev libminizip-dev zlib1g-dev
 libgtest-dev googletest
 postgresql postgresql-client
-fonts-dejavu-core
-poppler-utils
+fonts-dejavu-core fonts-liberation2 fonts-urw-base35
+libharfbuzz-dev poppler-utils qpdf
+locales libc-l10n
 
 "
 
@@ -29,4 +30,15 @@ if [ -n "$missing" ]; then
     if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
     $SUDO apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+
+# The Indonesian locale of an office desktop: one of the two test passes runs under it.
+if ! locale -a 2>/dev/null | grep -qi '^id_ID\.utf-\?8$'; then
+    echo "Making the locale id_ID.UTF-8"
+    SUDO=""
+    if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+    if ! grep -q '^id_ID.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null; then
+        echo 'id_ID.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+    $SUDO locale-gen >/dev/null
 fi

@@ -1,6 +1,9 @@
 #!/bin/sh
 # Runs every test twice: on the embedded SQLite database, then on a throwaway
 # PostgreSQL server that this script initialises on loopback, starts and stops.
+# The second pass runs as on an office desktop installed in Indonesian
+# (LANG=id_ID.UTF-8, which scripts/setup.sh makes), so what the C library and
+# the server's client library do under that locale is tested too.
 set -eu
 BUILD=${1:-build}
 JOBS=${JOBS:-$(nproc)}
@@ -9,7 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "== Tests on SQLite"
 (cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
 
-echo "== Tests on PostgreSQL"
+echo "== Tests on PostgreSQL, under LANG=id_ID.UTF-8"
 PGBIN=$(ls -d /usr/lib/postgresql/*/bin | sort -V | tail -1)
 PGTMP=$(mktemp -d /tmp/tavelka-pg.XXXXXX)
 chmod 755 "$PGTMP"
@@ -46,5 +49,6 @@ if [ -z "$PGPORT" ]; then
 fi
 
 export TAVELKA_TEST_PG="127.0.0.1:$PGPORT"
-(cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
+(cd "$BUILD" && env -u LC_ALL -u LANGUAGE -u LC_MESSAGES -u LC_NUMERIC LANG=id_ID.UTF-8 \
+    ctest --output-on-failure -j "$JOBS")
 echo "== All tests passed on SQLite and PostgreSQL"
