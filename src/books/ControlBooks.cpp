@@ -180,7 +180,7 @@ PanelPlan TurnoverPlan(const PanelInputs &inputs, const QString &cara)
     m.monthNames = collection::MonthColumns(QString());
     m.monthNames[1] = QStringLiteral("febuari");
     m.keys = QStringList{QStringLiteral("NOPOK")};
-    for (const char *c : {"GOL", "NOPOK", "BKEC", "BKEL", "BNAMA", "BAL"})
+    for (const char *c : {"PR", "GOL", "NOPOK", "BKEC", "BKEL", "BNAMA", "BAL"})
         m.columns << (QByteArray(c) == "NOPOK" ? QStringLiteral("g.NOPOK") : wpr(QString::fromLatin1(c)));
     m.counted = QStringLiteral("1 = 1");
     m.amount = QStringLiteral("COALESCE(%1, 0)").arg(p.t(QStringLiteral("RPOMZ")));

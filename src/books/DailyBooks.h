@@ -60,7 +60,7 @@ platform::db::BoundStatement DailyRecapHeader(const QDate &month);
 // the receipts on an account (PEND not 0) that ListedInReceiptsList, the
 // taxpayer joined on number, group and kind. Columns THSET, BLSET, HRSET,
 // THP, BLP, HRP, NOSSP, PEND, PAD, PJK, AYT, JEN, SUB, BNAMA (PayerName), BAL,
-// GOL, BKEC, BKEL, NOPOK, NMSU (ReceiptsListLabel), BUSKP, RPSet
+// PR, GOL, BKEC, BKEL, NOPOK (with them the field NPWPD of the print), NMSU (ReceiptsListLabel), BUSKP, RPSet
 // (ReceiptsListAmount), NMREK; in the order of account and taxpayer.
 platform::db::BoundStatement ReceiptsListRows(const BookingPeriod &period);
 // The header from "dual": TGLset (ReceiptsListDay).

@@ -499,9 +499,9 @@ TEST_F(DailyBooksTest, TheReceiptsListSelectsByTheBoxesFilledAndLabelsAndAddsAsI
         {"24", "03", "05", "24-03-05", ofTheDay},
         {"24", "3", "", "24-03-00", ofTheDay + QStringList{QStringLiteral("HARI-06")}},
         {"24", "", "5", "24-00-05", ofTheDay + QStringList{QStringLiteral("APR-05"), QStringLiteral("HARI-06")}},
-        {"", "3", "5", "00-03-05",
+        {"", "3", "5", "Semua Tahun",
          ofTheDay + QStringList{QStringLiteral("APR-05"), QStringLiteral("HARI-06"), QStringLiteral("THN-23")}},
-        {"", "", "", "00-00-00",
+        {"", "", "", "Semua Tahun",
          ofTheDay + QStringList{QStringLiteral("APR-05"), QStringLiteral("HARI-06"), QStringLiteral("THN-23")}},
     };
     for (const auto &p : periods) {
@@ -551,6 +551,21 @@ TEST_F(DailyBooksTest, TheReceiptsListSelectsByTheBoxesFilledAndLabelsAndAddsAsI
     EXPECT_TRUE(page.contains(money(sum))) << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Tanggal Setor 24-03-05")));
     EXPECT_EQ(shellState().ReportTemplateName, QStringLiteral("daftar setoran harian.fr3"));
+    // Under "NPWPD" the registration identifiers of the taxpayers, not their bare numbers.
+    for (const char *identifier : {"P.3.0001001.4.9", "P.3.0001002.4.9"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(identifier))) << identifier;
+    for (const char *bare : {"1001", "1002"})
+        EXPECT_FALSE(page.contains(QString::fromLatin1(bare))) << bare;
+
+    // The list of every year says so above its receipts.
+    w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
+    for (const char *box : {"Edit1", "Edit2", "Edit3"})
+        type(w, box, QString());
+    press(w, "cxButton1");
+    const QStringList everyYear = printGrid();
+    EXPECT_TRUE(everyYear.contains(QStringLiteral("Tanggal Setor Semua Tahun")))
+        << everyYear.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(everyYear.join(QLatin1Char('\n')).contains(QStringLiteral("00-00-00")));
 
     // Text other than digits, pasted past the boxes' check: a message, nothing run.
     w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
