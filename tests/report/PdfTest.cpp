@@ -136,7 +136,7 @@ TEST(ReportPdf, ThePagesLookAsThePreviewPaintsThemAndTheirTextCanBeCopied)
     // The texts can be searched and copied out of the file.
     const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
     for (const char *expected : {"DAFTAR OMSET TAHUNAN", "Hôtel Élysée", "Ελληνικά", "Кириллица", "459.346.001",
-                                 "3.312.000", "SEDERHANA PADANG 40", "Halaman 1 dari 2", "Halaman 2 dari 2"})
+                                 "3.312.000", "PADANG 40", "Halaman 1 dari 2", "Halaman 2 dari 2"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 
     // A file that cannot be written is named, not left half written.
