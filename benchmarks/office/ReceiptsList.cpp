@@ -15,6 +15,16 @@ namespace bench {
 namespace {
 const char *const ListWindow = "Fcetakdaftarsetoran";
 const char *const GridWindow = "freportprintgrid";
+// A line of the process's memory figures, on the error output.
+void printMemory(const char *field, const char *what)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                std::fprintf(stderr, "receipts list print: %s %s\n", what,
+                             line.mid(qstrlen(field)).trimmed().constData());
+}
 } // namespace
 
 Operation receiptsList(BareSql &bare, Boxes &boxes)
@@ -73,6 +83,7 @@ Operation receiptsListPrint(Boxes &boxes)
         Press(Window(ListWindow), "cxButton1");
         Settle();
         Tformutama::instance()->ZQreport->loadAll(); // the grid filled, as a clerk who waits for it
+        printMemory("VmRSS:", "memory with the list read");
         Previews::setWait(Previews::Wait::FirstPage);
         Previews::clear();
         boxes.clear();
@@ -87,11 +98,7 @@ Operation receiptsListPrint(Boxes &boxes)
             throw Failed(QStringLiteral("the receipts list's print showed no preview"));
         CloseIfOpen(GridWindow);
         // The process's peak so far: run alone (--only), the print's own with the list it prints.
-        QFile status(QStringLiteral("/proc/self/status"));
-        if (status.open(QIODevice::ReadOnly))
-            for (const QByteArray &line : status.readAll().split('\n'))
-                if (line.startsWith("VmHWM:"))
-                    std::fprintf(stderr, "receipts list print: peak memory %s\n", line.mid(6).trimmed().constData());
+        printMemory("VmHWM:", "peak memory");
     };
     op.pages = [] { return Previews::pagesOfLast(); };
     return op;
