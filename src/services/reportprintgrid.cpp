@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/report/Export.h"
+#include "platform/report/Progress.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
@@ -93,7 +94,8 @@ void Tfreportprintgrid::exportExcel()
     if (platform::db::Query *query = m_grid->query())
         query->loadAll();
     try {
-        platform::report::writeXlsx(*m_grid->proxy(), GridExportFile());
+        platform::report::ProgressWindow progress(QStringLiteral("Menulis file Excel..."));
+        platform::report::writeXlsx(*m_grid->proxy(), GridExportFile(), progress.progress());
     } catch (const platform::report::ReportError &e) {
         platform::ui::Messages::error(e.message());
     }

@@ -69,8 +69,8 @@ TEST(ReportEngine, SumsAreExactAtTheLargestAmounts)
     data.add(QStringLiteral("frxDBDataset1"), &rows);
     const Document doc = render(layout, data);
     ASSERT_EQ(doc.pageCount(), 1);
-    ASSERT_EQ(doc.pages[0].items.size(), 1);
-    EXPECT_EQ(doc.pages[0].items[0].text, QStringLiteral("600.000.000.000.000,03 4"));
+    ASSERT_EQ(doc.pageAt(0).items.size(), 1);
+    EXPECT_EQ(doc.pageAt(0).items[0].text, QStringLiteral("600.000.000.000.000,03 4"));
 }
 
 TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
@@ -100,7 +100,7 @@ TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
 
     EXPECT_EQ(doc.page.size(), QSizeF(330, 215));
     ASSERT_EQ(doc.pageCount(), 1);
-    const auto &items = doc.pages[0].items;
+    const auto items = doc.pageAt(0).items;
     ASSERT_EQ(items.size(), 14);
     EXPECT_EQ(items[0].rect, QRectF(20, 12, 20, 10));    // inside the margins
     EXPECT_EQ(items[7].rect.topLeft(), QPointF(20, 42)); // the second row below the first

@@ -1,9 +1,9 @@
 #include "Paint.h"
 
+#include "FileOutput.h"
 #include "Fonts.h"
 #include "PdfEngine.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageSize>
@@ -142,8 +142,9 @@ QPen penOf(const Item &item, double k)
 
 void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
 {
-    if (pageIndex < 0 || pageIndex >= doc.pages.size())
+    if (pageIndex < 0 || pageIndex >= doc.pageCount())
         return;
+    const Page page = doc.pageAt(pageIndex);
     painter.save();
     // A band's item stands on a page once per row: its pen is made once, and
     // its font once for all items that write alike, for the painter's device
@@ -185,7 +186,7 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
         lookSet = text ? &item : nullptr;
     };
     painter.setBrush(Qt::NoBrush);
-    for (const PageItem &pi : doc.pages[pageIndex].items) {
+    for (const PageItem &pi : page.items) {
         const Item &item = *pi.source;
         const QRectF r = toDevice(pi.rect, k);
         switch (item.kind) {
@@ -272,7 +273,7 @@ QPageLayout pageLayout(const Document &doc)
                        QPageLayout::Millimeter);
 }
 
-void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage, int toPage)
+bool paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage, int toPage, const Progress &progress)
 {
     device.setPageLayout(pageLayout(doc));
     const int first = fromPage > 0 ? fromPage - 1 : 0;
@@ -280,19 +281,29 @@ void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage,
     QPainter painter(&device);
     const double k = device.logicalDpiX() / 25.4;
     for (int p = first; p <= last; ++p) {
+        if (progress && !progress(p - first, last - first + 1))
+            return false;
         if (p > first)
             device.newPage();
         paintPage(painter, doc, p, k);
     }
+    return true;
 }
 
-void writePdf(const Document &doc, const QString &path)
+bool writePdf(const Document &doc, const QString &path, const Progress &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, file.errorString()));
-    if (!writePdfDocument(file, doc) || !file.flush())
-        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, file.errorString()));
+    FileOutput out(path);
+    bool stopped = false;
+    const bool written = writePdfDocument(out.device(), doc, [&](int done, int total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    });
+    if (stopped)
+        return false; // the output goes, an earlier file stays
+    if (!written)
+        out.failed();
+    out.commit();
+    return true;
 }
 
 } // namespace platform::report

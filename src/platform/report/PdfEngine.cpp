@@ -153,6 +153,8 @@ public:
         write("\nendstream\n");
         end();
     }
+    // Whether every write reached the device so far.
+    bool ok() const { return m_ok; }
     // The cross-reference table and the trailer; false when the device failed.
     bool finish(int catalog, int info)
     {
@@ -171,7 +173,8 @@ public:
 private:
     void flush()
     {
-        if (m_device.write(m_buffer) != m_buffer.size())
+        // After a failed write nothing more goes to the device: the file is given up.
+        if (m_ok && m_device.write(m_buffer) != m_buffer.size())
             m_ok = false;
         m_position += m_buffer.size();
         m_buffer.resize(0); // keeps its room
@@ -1289,7 +1292,7 @@ void PageEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
 
 } // namespace
 
-bool writePdfDocument(QIODevice &device, const Document &doc)
+bool writePdfDocument(QIODevice &device, const Document &doc, const Progress &progress)
 {
     PdfFile file(device);
     PageEngine engine(file);
@@ -1301,6 +1304,8 @@ bool writePdfDocument(QIODevice &device, const Document &doc)
     if (!painter.begin(&page))
         return false;
     for (int p = 0; p < doc.pageCount(); ++p) {
+        if (!file.objects().ok() || (progress && !progress(p, doc.pageCount())))
+            return false;
         engine.startPage(points.height());
         paintPage(painter, doc, p, k);
         file.addPage(engine.finishPage(), points);
