@@ -64,11 +64,7 @@ Tfreportprintgrid::Tfreportprintgrid()
 
 void Tfreportprintgrid::showRows(platform::db::Query *query)
 {
-    QVector<platform::ui::GridColumn> columns;
-    if (query)
-        for (const QString &field : query->fieldNames())
-            columns.append({field, field});
-    m_grid->setQuery(query, columns);
+    m_grid->setQuery(query); // every field, as the embedded file names it
     if (query)
         connect(query, &platform::db::Query::loadingEnded, this, &Tfreportprintgrid::updateCount, Qt::UniqueConnection);
     updateCount();
@@ -99,6 +95,14 @@ void Tfreportprintgrid::exportExcel()
     } catch (const platform::report::ReportError &e) {
         platform::ui::Messages::error(e.message());
     }
+}
+
+void Tfreportprintgrid::aboutToClose()
+{
+    // The rows are the grid's: a list still being read stops reading (its
+    // connection closes) and its rows are freed with the window.
+    if (platform::db::Query *query = m_grid->query())
+        query->close();
 }
 
 void Tfreportprintgrid::leave()

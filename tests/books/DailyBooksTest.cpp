@@ -582,13 +582,7 @@ TEST_F(DailyBooksTest, TheReceiptsListSelectsByTheBoxesFilledAndLabelsAndAddsAsI
 
 TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearShowsItsFirstRowsAtOnceAndThenEveryReceiptInOrder)
 {
-    // 700 more receipts of 2022, more than the grid's first rows.
-    exec(QStringLiteral(
-             "INSERT INTO \"seto\" (NOPOK, PR, GOL, THP, BLP, NOSSP, NMSU, THSET, BLSET, HRSET, PEND, PAD, PJK, AYT, "
-             "JEN, SUB, RPSET, KDBANK) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :p0) "
-             "SELECT 1002, 'P', 3, 22, 1, 'LAMA-' || CAST(i AS VARCHAR(10)), 'SPTPD', 22, 1 + i % 12, 1 + i % 28, "
-             "4, 1, 1, 1, 1, 0, 1000 + i, 10 FROM n"),
-         {700});
+    addOldReceipts(700);
     const int all = 19 + 700;
     auto *w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
     ASSERT_NE(w, nullptr);
@@ -601,6 +595,13 @@ TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearShowsItsFirstRowsAtOnceAndThenE
     EXPECT_EQ(count->text(), QStringLiteral("Jumlah data: 500 (masih dibaca...)"));
     // The first in the list's order: the hotel's first taxpayer, his oldest receipt.
     EXPECT_EQ(main->ZQreport->valueAt(0, QStringLiteral("NOSSP")).toString(), QStringLiteral("THN-23"));
+    // The columns as the statement and the tables name them, on either engine.
+    QStringList captions;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        captions << view->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions.join(QLatin1Char(',')),
+              QStringLiteral("THSET,BLSET,HRSET,THP,BLP,HRP,NOSSP,PEND,PAD,PJK,AYT,JEN,SUB,BNAMA,BAL,GOL,BKEC,BKEL,"
+                             "NOPOK,NMSU,BUSKP,RPSet,NMREK"));
 
     for (int i = 0; i < 200 && main->ZQreport->isLoading(); ++i)
         testsupport::processEvents();
@@ -621,6 +622,42 @@ TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearShowsItsFirstRowsAtOnceAndThenE
     ordered.sort();
     EXPECT_EQ(keys, ordered);
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), all);
+}
+
+TEST_F(DailyBooksTest, ClosingTheReceiptsListWhileItIsReadEndsTheReadingAndFreesItsRows)
+{
+    addOldReceipts(700);
+    const int sessions = onPostgres() ? serverSessions(1) : 0;
+    auto *w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
+    ASSERT_NE(w, nullptr);
+    press(w, "cxButton1");
+    QPointer<QWidget> grid = platform::ui::Frame::find(QStringLiteral("freportprintgrid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(main->ZQreport->isLoading());
+    // A receipt booked meanwhile: the embedded file keeps it in its log while the list reads.
+    addReceipt({{QStringLiteral("NOSSP"), QStringLiteral("BARU-01")}});
+    if (onPostgres())
+        EXPECT_EQ(serverSessions(sessions + 1), sessions + 1);
+    else
+        EXPECT_FALSE(logWrittenBack());
+
+    press(grid, "cxButton4");
+    EXPECT_FALSE(main->ZQreport->isOpen());
+    EXPECT_FALSE(main->ZQreport->isLoading());
+    EXPECT_EQ(main->ZQreport->loadedCount(), 0);
+    for (int i = 0; i < 20; ++i)
+        testsupport::processEvents();
+    EXPECT_TRUE(grid.isNull());
+    EXPECT_EQ(main->ZQreport->loadedCount(), 0);
+    if (onPostgres())
+        EXPECT_EQ(serverSessions(sessions), sessions);
+    else
+        EXPECT_TRUE(logWrittenBack());
+
+    // The next list reads afresh.
+    w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
+    press(w, "cxButton1");
+    EXPECT_EQ(main->ZQreport->recordCount(), 19 + 700 + 1);
 }
 
 TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearWalksItsIndexInsteadOfSortingEveryReceipt)
