@@ -203,36 +203,29 @@ TEST(ReportFiles, TheClerkIsToldWhyAFileCannotBeWrittenThere)
 // Presses "Batal" of the progress window as soon as it shows; counts the windows shown.
 class ClerkWhoStops : public QObject {
 public:
-    explicit ClerkWhoStops(bool stop) : m_stop(stop)
-    {
-        qApp->installEventFilter(this);
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (!m_stop)
-                return;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *dialog = qobject_cast<QProgressDialog *>(w); dialog && dialog->isVisible())
-                    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
-                        if (b->text() == QStringLiteral("Batal"))
-                            b->click();
-        });
-        m_timer.start();
-    }
+    explicit ClerkWhoStops(bool stop) : m_stop(stop) { qApp->installEventFilter(this); }
     ~ClerkWhoStops() override { qApp->removeEventFilter(this); }
     int windowsShown() const { return m_shown; }
 
 protected:
+    // Presses "Batal" as soon as the window is there: at the job's next look at its input.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("reportprogress"))
-            ++m_shown;
+        if (event->type() != QEvent::Show || watched->objectName() != QStringLiteral("reportprogress"))
+            return false;
+        ++m_shown;
+        if (auto *dialog = qobject_cast<QProgressDialog *>(watched); dialog && m_stop)
+            QTimer::singleShot(0, dialog, [dialog] {
+                for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+                    if (b->text() == QStringLiteral("Batal"))
+                        b->click();
+            });
         return false;
     }
 
 private:
     bool m_stop;
     int m_shown = 0;
-    QTimer m_timer;
 };
 
 TEST(ReportFiles, BatalOfALongWriteLeavesNoFileAndTheEarlierOneAsItWas)

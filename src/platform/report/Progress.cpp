@@ -48,10 +48,13 @@ bool ProgressWindow::step(int done, int total)
 {
     if (m_stopped)
         return false;
-    if (m_lastEvents.elapsed() < EventsEveryMs)
+    // The window shows as soon as the job has lasted long enough; then the
+    // program's windows are drawn again every few dozen milliseconds.
+    const bool due = !m_dialog && m_started.elapsed() >= showAfter();
+    if (!due && m_lastEvents.elapsed() < EventsEveryMs)
         return true;
     m_lastEvents.restart();
-    if (!m_dialog && m_started.elapsed() >= showAfter())
+    if (due)
         showWindow(total);
     if (m_dialog) {
         if (m_dialog->maximum() != qMax(0, total))
