@@ -200,8 +200,8 @@ PanelPlan AssessedRowsPlan(const PanelInputs &inputs)
     if (!started(p))
         return p;
     QStringList columns;
-    for (const char *c : {"THP", "BLP", "HRP", "KE", "GOL", "NOPOK", "RPOMZ", "PAJAK", "THSSP", "BLSSP", "HRSSP",
-                          "NOSSP", "THSKP", "BLSKP", "HRSKP", "RPSKP"})
+    for (const char *c : {"THP", "BLP", "HRP", "KE", "PR", "GOL", "NOPOK", "KEC", "KEL", "RPOMZ", "PAJAK", "THSSP",
+                          "BLSSP", "HRSSP", "NOSSP", "THSKP", "BLSKP", "HRSKP", "RPSKP"})
         columns << p.t(QString::fromLatin1(c));
     auto key = [&p](const char *c) { return QStringLiteral("COALESCE(%1, 0)").arg(p.t(QString::fromLatin1(c))); };
     // The panel's order: billboards by location first.

@@ -136,8 +136,8 @@ BoundStatement CashBookRows(const BookingPeriod &period)
     BoundStatement st;
     const QString booked = sql::BookedIn(st, period);
     st.sql = QStringLiteral("SELECT s.THSET, s.BLSET, s.HRSET, s.NOPOK, s.THP, s.BLP, s.HRP, s.NOSSP, s.PEND, s.PAD, "
-                            "s.PJK, s.AYT, s.JEN, s.SUB, COALESCE(NULLIF(TRIM(w.BNAMA), ''), 'PBB') AS BNAMA, w.GOL, "
-                            "w.BKEC, w.BKEL, s.RPSET AS RPSet FROM \"seto\" s LEFT JOIN \"wpr\" w ON w.NOPOK = "
+                            "s.PJK, s.AYT, s.JEN, s.SUB, COALESCE(NULLIF(TRIM(w.BNAMA), ''), 'PBB') AS BNAMA, s.PR, "
+                            "w.GOL, w.BKEC, w.BKEL, s.RPSET AS RPSet FROM \"seto\" s LEFT JOIN \"wpr\" w ON w.NOPOK = "
                             "s.NOPOK WHERE ") +
              booked + QStringLiteral(" AND s.PEND <> 0 AND ") + sql::IsReceipt +
              QStringLiteral(" ORDER BY s.THSET, s.BLSET, s.HRSET, s.PEND, s.PAD, s.PJK, s.AYT, s.JEN, s.NOSSP, "

@@ -339,9 +339,13 @@ TEST_F(ControlBookWindowsTest, TheRealisationOfAssessmentsPreviewsEveryAssessedR
     // Paid or not, the panel's order; the nil return carries no assessed tax.
     EXPECT_EQ(listedRows,
               (names({"5001/22/12=700", "5001/23/1=1000", "5001/23/2=400", "5002/23/1=300", "5002/23/3=600"})));
-    EXPECT_EQ(fields(rows), (names({"THP", "BLP", "HRP", "KE", "GOL", "NOPOK", "RPOMZ", "PAJAK", "THSSP", "BLSSP",
-                                    "HRSSP", "NOSSP", "THSKP", "BLSKP", "HRSKP", "RPSKP"})));
+    EXPECT_EQ(fields(rows), (names({"THP", "BLP", "HRP", "KE", "PR", "GOL", "NOPOK", "KEC", "KEL", "RPOMZ", "PAJAK",
+                                    "THSSP", "BLSSP", "HRSSP", "NOSSP", "THSKP", "BLSKP", "HRSKP", "RPSKP"})));
     expectTexts(printedTexts(), {"REKAP REALISASI SKPD Pajak Hotel", "3.000", "Dewi Lestari"});
+    // Under NPWPD the registration identifier of each return row, district and village.
+    EXPECT_EQ(testsupport::IdentifierFaults(printedTexts(),
+                                            {QStringLiteral("P.3.0005001.1.1"), QStringLiteral("P.3.0005002.2.1")}),
+              QStringList());
     EXPECT_EQ(platform::ui::Frame::find(QStringLiteral("FormcetakRealisasiSKPD")), w);
     EXPECT_EQ(grid(), nullptr);
 }

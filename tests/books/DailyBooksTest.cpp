@@ -338,6 +338,10 @@ TEST_F(DailyBooksTest, TheBanksDailyReportListsTheBanksOwnRowsOfTheDayAndOfOneTe
     QStringList page = printGrid();
     EXPECT_TRUE(page.contains(money(sum))) << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(money(sum - Money::rupiah(18000)))) << "without the interest booked alone";
+    // Under NPWPD the registration identifiers, with the district and village the receipts hold (none here).
+    EXPECT_EQ(testsupport::IdentifierFaults(page, {QStringLiteral("P.3.0001001.0.0"), QStringLiteral("P.3.0001002.0.0"),
+                                                   QStringLiteral("P.3.0002001.0.0")}),
+              QStringList());
     EXPECT_EQ(shellState().ReportTemplateName, QStringLiteral("laporanharianpenerimaanbpd.fr3"));
 
     // Per teller: a teller must be chosen; "Ani" gets her own rows, not those of "Ani Lestari".
@@ -405,6 +409,10 @@ TEST_F(DailyBooksTest, TheCashBookListsEveryReceiptOfTheDayOrMonthWithItsPayer)
     QStringList page = printGrid();
     EXPECT_TRUE(page.contains(money(sum))) << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(money(sum), QStringLiteral("2.869.000"));
+    // Under NPWPD the registration identifiers, with the business's district and village.
+    EXPECT_EQ(testsupport::IdentifierFaults(page, {QStringLiteral("P.3.0001001.4.9"), QStringLiteral("P.3.0001002.4.9"),
+                                                   QStringLiteral("P.3.0002001.4.9")}),
+              QStringList());
 
     // The monthly book of March.
     w = testsupport::openFromMenu("str3_CetakBukuKasUmumBKUBulanan", "Formcetakbku");
