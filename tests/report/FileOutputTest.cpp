@@ -124,9 +124,9 @@ private:
 TEST(ReportFiles, AWriteThatFailsHalfWayLeavesTheEarlierFileAsItWasAndNoPartOfTheNewOne)
 {
     const Document doc = receiptsList(4000); // a few hundred kilobytes in every format
-    // The workbook's library does not see its own temporary files fail, so it
-    // cannot be held to this: the PDF and the text are written here.
-    for (const Writer &w : {Writers[0], Writers[2]}) {
+    // The workbook's library does not see its own temporary files fail: the
+    // workbook it calls written is read back before it takes the name.
+    for (const Writer &w : Writers) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("laporan.") + QLatin1String(w.what));
         put(path, "the earlier file");

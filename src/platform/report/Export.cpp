@@ -3,8 +3,11 @@
 #include "FileOutput.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <unzip.h>
 #include <xlsxwriter.h>
 
 #include <cerrno>
@@ -12,6 +15,42 @@
 namespace platform::report {
 
 namespace {
+
+// Whether the workbook `file` holds every sheet whole with the rows given
+// (those with a cell): the library writes a sheet's rows into temporary files
+// and does not see a write to them fail, so a workbook it calls written may
+// lack rows. Each sheet is read back: its checksum, its closing tag, its rows.
+bool workbookWhole(const QString &file, const QVector<qint64> &rowsPerSheet)
+{
+    unzFile zip = unzOpen64(QFile::encodeName(file).constData());
+    if (!zip)
+        return false;
+    static const QByteArray RowTag("<row ");
+    bool whole = true;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    for (qsizetype s = 0; whole && s < rowsPerSheet.size(); ++s) {
+        const QByteArray name = "xl/worksheets/sheet" + QByteArray::number(s + 1) + ".xml";
+        if (unzLocateFile(zip, name.constData(), 1) != UNZ_OK || unzOpenCurrentFile(zip) != UNZ_OK) {
+            whole = false;
+            break;
+        }
+        qint64 rows = 0;
+        QByteArray carry, tail; // the end of what was read: a tag may straddle two reads
+        int read = 0;
+        while ((read = unzReadCurrentFile(zip, buffer.data(), uint(buffer.size()))) > 0) {
+            const QByteArray chunk = carry + QByteArray::fromRawData(buffer.constData(), read);
+            for (qsizetype at = chunk.indexOf(RowTag); at >= 0; at = chunk.indexOf(RowTag, at + RowTag.size()))
+                ++rows;
+            carry = chunk.right(RowTag.size() - 1);
+            tail = chunk.right(64);
+        }
+        // Closing the part compares its checksum with what was read.
+        const bool closed = unzCloseCurrentFile(zip) == UNZ_OK;
+        whole = read == 0 && closed && rows == rowsPerSheet[s] && tail.trimmed().endsWith("</worksheet>");
+    }
+    unzClose(zip);
+    return whole;
+}
 
 // A workbook written by libxlsxwriter into a temporary file of the chosen
 // folder, put under the chosen name by close(). Rows go out in order, each
@@ -55,10 +94,15 @@ public:
     }
     void text(int col, const QString &s, bool bold = false)
     {
+        filling();
         worksheet_write_string(m_sheet, lxw_row_t(m_row), lxw_col_t(col), s.toUtf8().constData(),
                                bold ? m_bold : nullptr);
     }
-    void number(int col, double v) { worksheet_write_number(m_sheet, lxw_row_t(m_row), lxw_col_t(col), v, nullptr); }
+    void number(int col, double v)
+    {
+        filling();
+        worksheet_write_number(m_sheet, lxw_row_t(m_row), lxw_col_t(col), v, nullptr);
+    }
     void close()
     {
         errno = 0;
@@ -71,6 +115,12 @@ public:
             throw ReportError(systemError ? writeFailure(m_path, QFileDevice::WriteError, qt_error_string(systemError))
                                           : QStringLiteral("%1 tidak dapat disimpan: %2").arg(m_path, why));
         }
+        if (!workbookWhole(m_file.temporaryPath(), m_filledRows)) {
+            // A write the library did not see fail: most often a full disk.
+            throw ReportError(QStringLiteral("%1 tidak dapat disimpan: buku kerja tidak tertulis utuh; periksa "
+                                             "apakah disk penuh. File yang sudah ada dengan nama itu tidak berubah.")
+                                  .arg(QDir::toNativeSeparators(QFileInfo(m_path).absoluteFilePath())));
+        }
         m_file.commit();
     }
 
@@ -79,6 +129,16 @@ private:
     {
         m_sheet = workbook_add_worksheet(m_book, nullptr);
         m_row = -1;
+        m_filledRows.append(0);
+    }
+    // Counts the row the first time a cell of it is written.
+    void filling()
+    {
+        if (m_filledRow != m_row || m_filledRows.size() != m_filledSheet) {
+            m_filledRow = m_row;
+            m_filledSheet = m_filledRows.size();
+            ++m_filledRows.last();
+        }
     }
     void writeHeader()
     {
@@ -96,6 +156,9 @@ private:
     lxw_format *m_bold = nullptr;
     QStringList m_header;
     int m_row = -1;
+    QVector<qint64> m_filledRows; // per sheet: the rows with a cell
+    int m_filledRow = -1;
+    qsizetype m_filledSheet = 0;
 };
 
 bool isNumber(const QVariant &v)
