@@ -608,7 +608,7 @@ TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearShowsItsFirstRowsAtOnceAndThenE
     for (int c = 0; c < view->model()->columnCount(); ++c)
         captions << view->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(captions.join(QLatin1Char(',')),
-              QStringLiteral("THSET,BLSET,HRSET,THP,BLP,HRP,NOSSP,PEND,PAD,PJK,AYT,JEN,SUB,BNAMA,BAL,GOL,BKEC,BKEL,"
+              QStringLiteral("THSET,BLSET,HRSET,THP,BLP,HRP,NOSSP,PEND,PAD,PJK,AYT,JEN,SUB,BNAMA,BAL,PR,GOL,BKEC,BKEL,"
                              "NOPOK,NMSU,BUSKP,RPSet,NMREK"));
 
     for (int i = 0; i < 200 && main->ZQreport->isLoading(); ++i)
