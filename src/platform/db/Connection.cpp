@@ -265,6 +265,16 @@ QString serverFault(const ConnectionParams &params, const QSqlError &error)
     return connectionLost(error) ? lostSession(params) : QString();
 }
 
+// The failure as the clerk reads it: our message with the driver's text as
+// its detail, or without one the driver's text.
+DbError worded(const QString &message, const QSqlError &error, const QString &sql)
+{
+    const QString driverText = error.text().trimmed();
+    if (!message.isEmpty())
+        return DbError(message, sql, driverText);
+    return DbError(driverText.isEmpty() ? QStringLiteral("Koneksi ke database gagal.") : driverText, sql);
+}
+
 // The engine's settings of a freshly opened connection; the first failure, if any.
 QSqlError prepareSession(QSqlDatabase &db, Engine engine)
 {
@@ -284,18 +294,6 @@ QSqlError prepareSession(QSqlDatabase &db, Engine engine)
     return {};
 }
 
-} // namespace
-
-namespace {
-// The failure as the clerk reads it: our message with the driver's text as
-// its detail, or without one the driver's text.
-DbError worded(const QString &message, const QSqlError &error, const QString &sql)
-{
-    const QString driverText = error.text().trimmed();
-    if (!message.isEmpty())
-        return DbError(message, sql, driverText);
-    return DbError(driverText.isEmpty() ? QStringLiteral("Koneksi ke database gagal.") : driverText, sql);
-}
 } // namespace
 
 DbError describeFailure(const ConnectionParams &params, const QSqlError &error, const QString &sql, bool opening)
