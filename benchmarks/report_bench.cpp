@@ -69,9 +69,10 @@ bool turnoverList(int taxpayers)
                                 QStringLiteral("april"),   QStringLiteral("mei"),      QStringLiteral("juni"),
                                 QStringLiteral("juli"),    QStringLiteral("agustus"),  QStringLiteral("september"),
                                 QStringLiteral("oktober"), QStringLiteral("november"), QStringLiteral("desember")};
+    // NPWPD as the report host makes it from PR, GOL, NOPOK, BKEC and BKEL.
     TableDataset rows(QStringList{QStringLiteral("GOL"), QStringLiteral("NOPOK"), QStringLiteral("BKEC"),
                                   QStringLiteral("BKEL"), QStringLiteral("BNAMA"), QStringLiteral("BAL")} +
-                      months);
+                      months + QStringList{QStringLiteral("NPWPD")});
     for (int i = 1; i <= taxpayers; ++i) {
         // Amounts as the server gives a NUMERIC: decimal text.
         QVector<QVariant> row = {3,
@@ -83,6 +84,7 @@ bool turnoverList(int taxpayers)
         for (int m = 0; m < 12; ++m)
             row << QVariant(QString::number(qint64(4000000) + (i * 7919LL + m * 104729LL) % 90000000) +
                             QStringLiteral(".00"));
+        row << QStringLiteral("P.3.%1.%2.%3").arg(i, 7, 10, QLatin1Char('0')).arg(1 + i % 9).arg(1 + i % 13);
         rows.appendRow(row);
     }
     TableDataset header(QStringList{QStringLiteral("JUDUL"), QStringLiteral("tahun"), QStringLiteral("bulan"),

@@ -12,7 +12,7 @@ libsodium-dev libxlsxwriter-dev libzint-dev libminizip-dev zlib1g-dev
 libgtest-dev googletest
 postgresql postgresql-client
 fonts-dejavu-core fonts-liberation2 fonts-urw-base35
-libharfbuzz-dev poppler-utils qpdf
+libharfbuzz-dev libfontconfig-dev poppler-utils qpdf
 locales libc-l10n
 
 "

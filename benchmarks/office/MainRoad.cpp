@@ -879,6 +879,8 @@ QVector<Result> RunMainRoad(const MainRoadOptions &o)
         measure(reminderSearch(thp, bare, boxes));
         measure(receiptsList(bare, boxes));
         CloseIfOpen("freportprintgrid");
+        measure(receiptsListPrint(boxes));
+        CloseIfOpen("freportprintgrid");
 
         // The audit rows the operations wrote go too: those since the start
         // of the runs (a time bound as text, as the program stores it), a few

@@ -7,11 +7,24 @@
 #include "platform/db/Query.h"
 #include "platform/ui/DataGrid.h"
 
+#include <QFile>
+#include <cstdio>
+
 namespace bench {
 
 namespace {
 const char *const ListWindow = "Fcetakdaftarsetoran";
 const char *const GridWindow = "freportprintgrid";
+// A line of the process's memory figures, on the error output.
+void printMemory(const char *field, const char *what)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                std::fprintf(stderr, "receipts list print: %s %s\n", what,
+                             line.mid(qstrlen(field)).trimmed().constData());
+}
 } // namespace
 
 Operation receiptsList(BareSql &bare, Boxes &boxes)
@@ -50,6 +63,44 @@ Operation receiptsList(BareSql &bare, Boxes &boxes)
         CloseIfOpen(GridWindow);
     };
     op.bare = [=, &bare] { bare.runNamed(rows.sql, rows.values); };
+    return op;
+}
+
+Operation receiptsListPrint(Boxes &boxes)
+{
+    Operation op;
+    op.name = QStringLiteral("taxpayers' receipts list of every year: the print's first page");
+    op.note =
+        QStringLiteral("its \"&Cetak Laporan\": every receipt laid out as pages, to the first page in the preview");
+    // Every page is laid out before the first shows: held to the time a page of a whole document may take.
+    op.targetMsPerPage = PageTargetMs;
+    op.ratioCounts = false;
+    op.runs = 3;
+    const QByteArray entry = MenuEntryOf(QStringLiteral("TFcetakdaftarsetoran"));
+    op.prepare = [=, &boxes] {
+        CloseIfOpen(GridWindow);
+        Choose(entry.constData(), ListWindow);
+        Press(Window(ListWindow), "cxButton1");
+        Settle();
+        Tformutama::instance()->ZQreport->loadAll(); // the grid filled, as a clerk who waits for it
+        printMemory("VmRSS:", "memory with the list read");
+        Previews::setWait(Previews::Wait::FirstPage);
+        Previews::clear();
+        boxes.clear();
+    };
+    op.run = [] {
+        Press(Window(GridWindow), "btcetak");
+        Settle();
+    };
+    op.after = [&boxes] {
+        boxes.expectNone(QStringLiteral("the receipts list's print"));
+        if (Previews::shown() != 1)
+            throw Failed(QStringLiteral("the receipts list's print showed no preview"));
+        CloseIfOpen(GridWindow);
+        // The process's peak so far: run alone (--only), the print's own with the list it prints.
+        printMemory("VmHWM:", "peak memory");
+    };
+    op.pages = [] { return Previews::pagesOfLast(); };
     return op;
 }
 

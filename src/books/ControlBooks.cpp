@@ -180,7 +180,7 @@ PanelPlan TurnoverPlan(const PanelInputs &inputs, const QString &cara)
     m.monthNames = collection::MonthColumns(QString());
     m.monthNames[1] = QStringLiteral("febuari");
     m.keys = QStringList{QStringLiteral("NOPOK")};
-    for (const char *c : {"GOL", "NOPOK", "BKEC", "BKEL", "BNAMA", "BAL"})
+    for (const char *c : {"PR", "GOL", "NOPOK", "BKEC", "BKEL", "BNAMA", "BAL"})
         m.columns << (QByteArray(c) == "NOPOK" ? QStringLiteral("g.NOPOK") : wpr(QString::fromLatin1(c)));
     m.counted = QStringLiteral("1 = 1");
     m.amount = QStringLiteral("COALESCE(%1, 0)").arg(p.t(QStringLiteral("RPOMZ")));
@@ -200,8 +200,8 @@ PanelPlan AssessedRowsPlan(const PanelInputs &inputs)
     if (!started(p))
         return p;
     QStringList columns;
-    for (const char *c : {"THP", "BLP", "HRP", "KE", "GOL", "NOPOK", "RPOMZ", "PAJAK", "THSSP", "BLSSP", "HRSSP",
-                          "NOSSP", "THSKP", "BLSKP", "HRSKP", "RPSKP"})
+    for (const char *c : {"THP", "BLP", "HRP", "KE", "PR", "GOL", "NOPOK", "KEC", "KEL", "RPOMZ", "PAJAK", "THSSP",
+                          "BLSSP", "HRSSP", "NOSSP", "THSKP", "BLSKP", "HRSKP", "RPSKP"})
         columns << p.t(QString::fromLatin1(c));
     auto key = [&p](const char *c) { return QStringLiteral("COALESCE(%1, 0)").arg(p.t(QString::fromLatin1(c))); };
     // The panel's order: billboards by location first.

@@ -136,8 +136,8 @@ BoundStatement CashBookRows(const BookingPeriod &period)
     BoundStatement st;
     const QString booked = sql::BookedIn(st, period);
     st.sql = QStringLiteral("SELECT s.THSET, s.BLSET, s.HRSET, s.NOPOK, s.THP, s.BLP, s.HRP, s.NOSSP, s.PEND, s.PAD, "
-                            "s.PJK, s.AYT, s.JEN, s.SUB, COALESCE(NULLIF(TRIM(w.BNAMA), ''), 'PBB') AS BNAMA, w.GOL, "
-                            "w.BKEC, w.BKEL, s.RPSET AS RPSet FROM \"seto\" s LEFT JOIN \"wpr\" w ON w.NOPOK = "
+                            "s.PJK, s.AYT, s.JEN, s.SUB, COALESCE(NULLIF(TRIM(w.BNAMA), ''), 'PBB') AS BNAMA, s.PR, "
+                            "w.GOL, w.BKEC, w.BKEL, s.RPSET AS RPSet FROM \"seto\" s LEFT JOIN \"wpr\" w ON w.NOPOK = "
                             "s.NOPOK WHERE ") +
              booked + QStringLiteral(" AND s.PEND <> 0 AND ") + sql::IsReceipt +
              QStringLiteral(" ORDER BY s.THSET, s.BLSET, s.HRSET, s.PEND, s.PAD, s.PJK, s.AYT, s.JEN, s.NOSSP, "
@@ -185,20 +185,21 @@ BoundStatement ReceiptsListRows(const BookingPeriod &period)
                     QStringLiteral(" AND (s.NMSU IS NULL OR TRIM(s.NMSU) <> 'BNG SK-A')");
     if (const QString booked = sql::BookedIn(st, period); !booked.isEmpty())
         where += QStringLiteral(" AND ") + booked;
-    st.sql = QStringLiteral("SELECT s.THSET, s.BLSET, s.HRSET, s.THP, s.BLP, s.HRP, s.NOSSP, s.PEND, s.PAD, s.PJK, "
-                            "s.AYT, s.JEN, s.SUB, ") +
-             sql::PayerName +
-             QStringLiteral(" AS BNAMA, w.BAL, w.GOL, w.BKEC, w.BKEL, s.NOPOK, CASE WHEN s.AYT IN (1, 2, 7, 11) AND "
-                            "TRIM(s.NMSU) = 'SKPD' THEN 'SPTPD' ELSE s.NMSU END AS NMSU, s.BUSKP, CASE WHEN "
-                            "TRIM(s.NMSU) LIKE '%SKPD-A%' THEN COALESCE(s.RPSET, 0) + COALESCE(s.BUSKP, 0) ELSE "
-                            "s.RPSET END AS RPSet, r.NMREK AS NMREK FROM \"seto\" s ") +
-             sql::TaxpayerJoin + QLatin1Char(' ') + sql::AccountNameJoin + QStringLiteral(" WHERE ") + where +
-             QStringLiteral(" ORDER BY ") +
-             // Every receipt: in the order of seto_list_idx, which the engine walks. A
-             // period: its days through the booking-date number, then sorted.
-             (period.kind == BookingPeriod::Kind::Everything ? QStringLiteral("s.PEND, s.PAD, s.PJK, s.AYT, s.JEN")
-                                                             : sql::AccountOrder) +
-             QStringLiteral(", s.NOPOK, s.THSET, s.BLSET, s.HRSET, s.NOSSP");
+    st.sql =
+        QStringLiteral("SELECT s.THSET, s.BLSET, s.HRSET, s.THP, s.BLP, s.HRP, s.NOSSP, s.PEND, s.PAD, s.PJK, "
+                       "s.AYT, s.JEN, s.SUB, ") +
+        sql::PayerName +
+        QStringLiteral(" AS BNAMA, w.BAL, s.PR, w.GOL, w.BKEC, w.BKEL, s.NOPOK, CASE WHEN s.AYT IN (1, 2, 7, 11) AND "
+                       "TRIM(s.NMSU) = 'SKPD' THEN 'SPTPD' ELSE s.NMSU END AS NMSU, s.BUSKP, CASE WHEN "
+                       "TRIM(s.NMSU) LIKE '%SKPD-A%' THEN COALESCE(s.RPSET, 0) + COALESCE(s.BUSKP, 0) ELSE "
+                       "s.RPSET END AS RPSet, r.NMREK AS NMREK FROM \"seto\" s ") +
+        sql::TaxpayerJoin + QLatin1Char(' ') + sql::AccountNameJoin + QStringLiteral(" WHERE ") + where +
+        QStringLiteral(" ORDER BY ") +
+        // Every receipt: in the order of seto_list_idx, which the engine walks. A
+        // period: its days through the booking-date number, then sorted.
+        (period.kind == BookingPeriod::Kind::Everything ? QStringLiteral("s.PEND, s.PAD, s.PJK, s.AYT, s.JEN")
+                                                        : sql::AccountOrder) +
+        QStringLiteral(", s.NOPOK, s.THSET, s.BLSET, s.HRSET, s.NOSSP");
     return st;
 }
 

@@ -44,8 +44,9 @@ platform::db::BoundStatement BankReceiptsHeader(const QDate &day, const QString 
 // The general cash book ("BUKU KAS UMUM HARIAN.fr3") of a day or a month:
 // every receipt on an account (PEND not 0), the taxpayer joined on the number
 // alone, BNAMA "PBB" without a taxpayer name. Columns THSET, BLSET, HRSET,
-// NOPOK, THP, BLP, HRP, NOSSP, PEND, PAD, PJK, AYT, JEN, SUB, BNAMA, GOL,
-// BKEC, BKEL, RPSet; in the order of booking date and account.
+// NOPOK, THP, BLP, HRP, NOSSP, PEND, PAD, PJK, AYT, JEN, SUB, BNAMA, PR, GOL,
+// BKEC, BKEL (with PR the field NPWPD of the print), RPSet; in the order of
+// booking date and account.
 platform::db::BoundStatement CashBookRows(const BookingPeriod &period);
 
 // The daily recap per tax ("BUKU REKAPITULASI PENERIMAAN HARIAN PENGELOLAAN
@@ -60,7 +61,7 @@ platform::db::BoundStatement DailyRecapHeader(const QDate &month);
 // the receipts on an account (PEND not 0) that ListedInReceiptsList, the
 // taxpayer joined on number, group and kind. Columns THSET, BLSET, HRSET,
 // THP, BLP, HRP, NOSSP, PEND, PAD, PJK, AYT, JEN, SUB, BNAMA (PayerName), BAL,
-// GOL, BKEC, BKEL, NOPOK, NMSU (ReceiptsListLabel), BUSKP, RPSet
+// PR, GOL, BKEC, BKEL, NOPOK (with them the field NPWPD of the print), NMSU (ReceiptsListLabel), BUSKP, RPSet
 // (ReceiptsListAmount), NMREK; in the order of account and taxpayer.
 platform::db::BoundStatement ReceiptsListRows(const BookingPeriod &period);
 // The header from "dual": TGLset (ReceiptsListDay).

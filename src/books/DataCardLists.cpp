@@ -153,7 +153,7 @@ PanelPlan TFormcetakkartudataJatuhtempo::plan(collection::PrintTarget)
     p.templateName = QStringLiteral("DAFTAR KARTU DATA PAJAK REKLAME.fr3");
     const QStringList columns = QString::fromLatin1("wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA KE KTRE1 KTRE2 KE JUHR JUMREK "
                                                     "JAM KAW FJ ST SP PANJANG LEBAR NITI IDX TARIFRP HARGA THP BLP HRP "
-                                                    "PAJAK THSPT BLSPT HRSPT")
+                                                    "PAJAK THSPT BLSPT HRSPT PR")
                                     .split(QLatin1Char(' '));
     QString sql = QStringLiteral("SELECT %1 FROM \"wpr\" INNER JOIN \"sptre\" ON \"sptre\".NOPOK = \"wpr\".NOPOK "
                                  "WHERE \"wpr\".BNAMA IS NOT NULL")

@@ -65,7 +65,7 @@ PanelPlan TFormCetakDaftarSPT::plan(collection::PrintTarget)
         return p;
     p.templateName = QStringLiteral("daftar kartu data pajak hotel.fr3");
     const QStringList columns = QString::fromLatin1("wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA JEN THP BLP HRP RPOMZ PAJAK "
-                                                    "THSPT BLSPT HRSPT")
+                                                    "THSPT BLSPT HRSPT PR GOL")
                                     .split(QLatin1Char(' '));
     QString sql = QStringLiteral("SELECT %1 FROM \"wpr\" INNER JOIN \"%2\" ON \"%2\".NOPOK = \"wpr\".NOPOK WHERE "
                                  "\"wpr\".BNAMA IS NOT NULL")

@@ -48,7 +48,8 @@ collection::PanelPlan TFormcetakTunggakanSKPDReklame::plan(collection::PrintTarg
     QString sql = QStringLiteral(
         "SELECT \"sptre\".THP, \"sptre\".BLP, \"sptre\".HRP, \"sptre\".KE, \"sptre\".JEN, \"sptre\".NOSKP, "
         "\"sptre\".THBSKP, \"sptre\".BLBSKP, \"sptre\".HRBSKP, \"sptre\".RPSKP, \"sptre\".PAJAK, \"sptre\".KTRE2, "
-        "\"sptre\".LOKASI, \"sptre\".GOL, \"sptre\".NOPOK, \"sptre\".KEC, \"sptre\".KEL, \"wpr\".BNAMA, \"wpr\".BAL, "
+        "\"sptre\".LOKASI, \"sptre\".PR, \"sptre\".GOL, \"sptre\".NOPOK, \"sptre\".KEC, \"sptre\".KEL, \"wpr\".BNAMA, "
+        "\"wpr\".BAL, "
         "\"sptre\".KTRE1, \"sptre\".THSSP FROM \"sptre\" INNER JOIN \"wpr\" ON \"sptre\".NOPOK = \"wpr\".NOPOK "
         "WHERE COALESCE(\"sptre\".THSSP, 0) = 0");
     sql += QStringLiteral(" AND \"sptre\".BLSKP = %1 AND \"sptre\".THSKP = %2")

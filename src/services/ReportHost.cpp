@@ -5,12 +5,14 @@
 #include "platform/report/Engine.h"
 #include "platform/report/Export.h"
 #include "platform/report/Preview.h"
+#include "platform/report/Progress.h"
 #include "platform/ui/Messages.h"
 #include "rules/RegisterRules.h"
 #include "services/ShellHost.h"
 #include "services/ShellServices.h"
 #include "services/ShellState.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
@@ -85,17 +87,22 @@ FieldReader RegistrationIdentifierField(const Dataset &ds)
 }
 
 // Fills a template from the datasets of a print: "today" from the server and
-// the fields that every print offers beside the datasets' own.
-Document renderPrint(const std::shared_ptr<const Template> &layout, DataContext data)
+// the fields that every print offers beside the datasets' own. Nothing when
+// the clerk stopped it.
+std::optional<Document> renderPrint(const std::shared_ptr<const Template> &layout, DataContext data,
+                                    const Progress &progress)
 {
     data.setNow(today());
     data.derive(QStringLiteral("NPWPD"), RegistrationIdentifierField);
-    return render(layout, data);
+    return render(layout, data, progress);
 }
 
-// Loads and prepares a template; a missing file is an empty report.
-std::optional<Document> prepare(const QString &fileName,
-                                const std::function<Document(const std::shared_ptr<const Template> &)> &fill)
+using Fill = std::function<std::optional<Document>(const std::shared_ptr<const Template> &, const Progress &)>;
+
+// Loads and prepares a template, in a progress window when it takes long;
+// a missing file is an empty report. Nothing after an error box, or when the
+// clerk stopped it.
+std::optional<Document> prepare(const QString &fileName, const Fill &fill, platform::db::Query *streamed = nullptr)
 {
     const QString path = templatePath(fileName);
     loadedTemplate() = path;
@@ -106,33 +113,66 @@ std::optional<Document> prepare(const QString &fileName,
             empty.title = fileName;
             return empty;
         }
-        return fill(loadTemplate(path));
+        const std::shared_ptr<const Template> layout = loadTemplate(path);
+        ProgressWindow progress(QStringLiteral("Menyiapkan laporan..."));
+        // A long list still being read (openStreamed) is read to its end
+        // first, as it comes, while the program's windows are drawn.
+        for (int idle = 0; streamed && streamed->isLoading();) {
+            const int before = streamed->loadedCount();
+            if (!progress.step(before, 0))
+                return std::nullopt;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            // Should nothing read it meanwhile, the rest is read here.
+            idle = streamed->loadedCount() == before ? idle + 1 : 0;
+            if (idle > 100)
+                streamed->loadAll();
+        }
+        return fill(layout, progress.progress());
     } catch (const ReportError &e) {
         platform::ui::Messages::error(e.message());
         return std::nullopt;
     }
 }
 
+// The report datasets of the main window under the templates' names.
+struct ReportDatasets {
+    ReportDatasets()
+        : main(ShellHost::instance()), rows(main ? main->ZQreport : nullptr), header(main ? main->ZQvreport : nullptr),
+          words(main ? main->ZQvreport2 : nullptr)
+    {
+        data.add(QStringLiteral("frxDBDataset1"), &rows);
+        data.add(QStringLiteral("frxDBvDataset"), &header);
+        data.add(QStringLiteral("frxDBvDataset2"), &words);
+    }
+    ShellHost *main;
+    QueryDataset rows, header, words;
+    DataContext data;
+};
+
 } // namespace
 
 Document RenderFromReportDatasets(const std::shared_ptr<const Template> &layout)
 {
-    ShellHost *main = ShellHost::instance();
-    QueryDataset rows(main ? main->ZQreport : nullptr), header(main ? main->ZQvreport : nullptr),
-        words(main ? main->ZQvreport2 : nullptr);
-    DataContext data;
-    data.add(QStringLiteral("frxDBDataset1"), &rows);
-    data.add(QStringLiteral("frxDBvDataset"), &header);
-    data.add(QStringLiteral("frxDBvDataset2"), &words);
-    return renderPrint(layout, data);
+    const ReportDatasets sets;
+    return *renderPrint(layout, sets.data, Progress());
 }
 
-std::optional<Document> PrepareTemplate(const QString &fileName) { return prepare(fileName, RenderFromReportDatasets); }
+std::optional<Document> PrepareTemplate(const QString &fileName)
+{
+    const ReportDatasets sets;
+    return prepare(
+        fileName,
+        [&sets](const std::shared_ptr<const Template> &layout, const Progress &progress) {
+            return renderPrint(layout, sets.data, progress);
+        },
+        sets.main ? sets.main->ZQreport : nullptr);
+}
 
 std::optional<Document> PrepareTemplate(const QString &fileName, const DataContext &data)
 {
-    return prepare(fileName,
-                   [&data](const std::shared_ptr<const Template> &layout) { return renderPrint(layout, data); });
+    return prepare(fileName, [&data](const std::shared_ptr<const Template> &layout, const Progress &progress) {
+        return renderPrint(layout, data, progress);
+    });
 }
 
 void PrintTemplate(const QString &fileName)
@@ -148,7 +188,9 @@ QString WriteSmallFormat(const Document &doc)
 {
     const QString path = SmallFormatFile();
     try {
-        writeFixedWidthText(doc, path);
+        ProgressWindow progress(QStringLiteral("Menulis %1...").arg(QFileInfo(path).fileName()));
+        if (!writeFixedWidthText(doc, path, progress.progress()))
+            return QString();
     } catch (const ReportError &e) {
         platform::ui::Messages::error(e.message());
         return QString();
@@ -180,8 +222,10 @@ void PrintReport(const ReportJob &job)
     data.add(QStringLiteral("frxDBDataset1"), &rows);
     data.add(QStringLiteral("frxDBvDataset"), &header);
     data.add(QStringLiteral("frxDBvDataset2"), &words);
-    const auto doc = prepare(job.templateName,
-                             [&](const std::shared_ptr<const Template> &layout) { return renderPrint(layout, data); });
+    const auto doc =
+        prepare(job.templateName, [&](const std::shared_ptr<const Template> &layout, const Progress &progress) {
+            return renderPrint(layout, data, progress);
+        });
     if (doc)
         Preview::show(*doc);
 }

@@ -24,9 +24,11 @@ class DataContext;
 // datasets and shows the preview; returns when the preview closes. A missing
 // file gives an empty preview (and a status-bar line naming it); a template
 // that cannot be read or filled gives an error box naming the template and the
-// element, and no preview.
+// element, and no preview. A print that takes long is prepared in a progress
+// window (a streamed list read to its end first); "Batal" there shows no preview.
 void PrintTemplate(const QString &fileName);
-// The same without the preview: the prepared document, or nothing after the error box.
+// The same without the preview: the prepared document, or nothing after the
+// error box or when the clerk stopped it.
 std::optional<platform::report::Document> PrepareTemplate(const QString &fileName);
 // The same from datasets of the caller's own (a window's own report queries)
 // under the names it gives them, instead of the main window's.
@@ -37,10 +39,11 @@ platform::report::Document RenderFromReportDatasets(const std::shared_ptr<const 
 
 // The small format: the same template as fixed-width text for a dot-matrix
 // printer, written to SmallFormatFile(), then the preview. The path written,
-// or empty after an error box.
+// or empty after an error box or when the clerk stopped it.
 QString PrintSmallFormat(const QString &fileName);
-// Writes a prepared document as that text to SmallFormatFile(): the path
-// written, or empty after an error box naming the file.
+// Writes a prepared document as that text to SmallFormatFile(), in a progress
+// window when it takes long: the path written, or empty after an error box
+// saying why or when the clerk stopped it (an earlier file stays as it was).
 QString WriteSmallFormat(const platform::report::Document &doc);
 // "nota.prn" in the user's home folder.
 QString SmallFormatFile();

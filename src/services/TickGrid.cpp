@@ -1,5 +1,6 @@
 #include "services/TickGrid.h"
 
+#include "platform/db/FieldCaptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
@@ -74,7 +75,7 @@ void TickGrid::fillRows(Query &rows, const QStringList &leading, const std::func
     QTableWidget *grid = cxGrid1TableView1;
     grid->clear();
     grid->setRowCount(0);
-    const QStringList headers = leading + rows.fieldNames();
+    const QStringList headers = leading + platform::db::fieldCaptions(rows);
     grid->setColumnCount(int(headers.size()));
     grid->setHorizontalHeaderLabels(headers);
     grid->setRowCount(rows.recordCount());

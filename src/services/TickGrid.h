@@ -37,7 +37,8 @@ protected:
 
     // Puts the rows into the grid: the `leading` columns (the tick first,
     // unticked), whose other cells `leadingCells` sets per row, then one
-    // column per field of `rows`, captioned with its name, read only.
+    // column per field of `rows`, captioned with its name (as the embedded file
+    // names it, platform::db::fieldCaptions), read only.
     void fillRows(platform::db::Query &rows, const QStringList &leading,
                   const std::function<void(int row)> &leadingCells = {});
     // The column of a result field, -1 when none.

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/report/Export.h"
+#include "platform/report/Progress.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Frame.h"
@@ -63,11 +64,7 @@ Tfreportprintgrid::Tfreportprintgrid()
 
 void Tfreportprintgrid::showRows(platform::db::Query *query)
 {
-    QVector<platform::ui::GridColumn> columns;
-    if (query)
-        for (const QString &field : query->fieldNames())
-            columns.append({field, field});
-    m_grid->setQuery(query, columns);
+    m_grid->setQuery(query); // every field, as the embedded file names it
     if (query)
         connect(query, &platform::db::Query::loadingEnded, this, &Tfreportprintgrid::updateCount, Qt::UniqueConnection);
     updateCount();
@@ -93,10 +90,19 @@ void Tfreportprintgrid::exportExcel()
     if (platform::db::Query *query = m_grid->query())
         query->loadAll();
     try {
-        platform::report::writeXlsx(*m_grid->proxy(), GridExportFile());
+        platform::report::ProgressWindow progress(QStringLiteral("Menulis file Excel..."));
+        platform::report::writeXlsx(*m_grid->proxy(), GridExportFile(), progress.progress());
     } catch (const platform::report::ReportError &e) {
         platform::ui::Messages::error(e.message());
     }
+}
+
+void Tfreportprintgrid::aboutToClose()
+{
+    // The rows are the grid's: a list still being read stops reading (its
+    // connection closes) and its rows are freed with the window.
+    if (platform::db::Query *query = m_grid->query())
+        query->close();
 }
 
 void Tfreportprintgrid::leave()

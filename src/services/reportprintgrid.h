@@ -13,15 +13,22 @@ class DataGrid;
 }
 
 // The shared result grid: the rows a report window left in ZQreport, printed
-// with the template named by ReportTemplateName or exported to Excel.
+// with the template named by ReportTemplateName or exported to Excel. Closing
+// the grid closes the dataset it shows: a long list still being read stops,
+// and its rows are freed (every report window fills ZQreport again before it
+// prints or shows it).
 class Tfreportprintgrid : public platform::ui::WorkWindow {
     Q_OBJECT
 public:
     Tfreportprintgrid();
-    // One column per field of the query, in field order.
+    // One column per field of the query, in field order, captioned as the
+    // embedded file names the fields (platform::db::fieldCaptions).
     void showRows(platform::db::Query *query);
     void setQuickPrintVisible(bool visible);
     platform::ui::DataGrid *grid() const { return m_grid; }
+
+protected:
+    void aboutToClose() override;
 
 private:
     void print();

@@ -52,6 +52,17 @@ protected:
         MainWindowTest::TearDown();
     }
 
+    // `count` receipts of taxpayer 1002 booked in 2022, "LAMA-1" and on.
+    void addOldReceipts(int count)
+    {
+        exec(
+            QStringLiteral("INSERT INTO \"seto\" (NOPOK, PR, GOL, THP, BLP, NOSSP, NMSU, THSET, BLSET, HRSET, PEND, "
+                           "PAD, PJK, AYT, JEN, SUB, RPSET, KDBANK) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
+                           "i + 1 FROM n WHERE i < :p0) SELECT 1002, 'P', 3, 22, 1, 'LAMA-' || CAST(i AS VARCHAR(10)), "
+                           "'SPTPD', 22, 1 + i % 12, 1 + i % 28, 4, 1, 1, 1, 1, 0, 1000 + i, 10 FROM n"),
+            {count});
+    }
+
     // A receipt row of "seto": a hotel principal of 1,000,000 of taxpayer
     // 1001 booked on 5 March 2024 by the bank. `columns` adds or replaces columns.
     void addReceipt(const QVariantMap &columns = {})

@@ -237,7 +237,15 @@ TEST_F(ControlBookWindowsTest, EachBookHandsItsRowsToTheGridAndPrintsTheirTotals
         EXPECT_EQ(main->ZQvreport->fieldNames().size(), 13) << b.what;
         EXPECT_EQ(platform::ui::Frame::find(QString::fromLatin1(b.window)), nullptr) << b.what;
         EXPECT_EQ(shellState().ReportTemplateName, QString::fromLatin1(b.templateName)) << b.what;
-        expectTexts(printedFromGrid(), b.page);
+        const QStringList page = printedFromGrid();
+        expectTexts(page, b.page);
+        // Under "NPWPD" each taxpayer's registration identifier (district 1 and 2, village 1).
+        for (const char *row : b.rows) {
+            const QString nopok = QString::fromLatin1(row).section(QLatin1Char('|'), 0, 0);
+            const QString identifier = QStringLiteral("P.3.000%1.%2.1").arg(nopok, nopok == u"5001" ? u"1" : u"2");
+            EXPECT_TRUE(page.contains(identifier)) << b.what << ": " << identifier.toStdString();
+            EXPECT_FALSE(page.contains(nopok)) << b.what << ": " << nopok.toStdString();
+        }
         if (grid())
             grid()->closeWindow();
     }
@@ -266,14 +274,19 @@ TEST_F(ControlBookWindowsTest, TheTurnoverListNeedsItsYearAndSelectsTheKindsAsse
                     QLatin1Char('|') + cell(r, "maret");
     EXPECT_EQ(rows, (names({"5001|10000|4000|0", "5002|3000|0|6000"})));
     EXPECT_EQ(fields(main->ZQreport),
-              (names({"GOL", "NOPOK", "BKEC", "BKEL", "BNAMA", "BAL", "JANUARI", "FEBUARI", "MARET", "APRIL", "MEI",
-                      "JUNI", "JULI", "AGUSTUS", "SEPTEMBER", "OKTOBER", "NOVEMBER", "DESEMBER"})));
+              (names({"PR", "GOL", "NOPOK", "BKEC", "BKEL", "BNAMA", "BAL", "JANUARI", "FEBUARI", "MARET", "APRIL",
+                      "MEI", "JUNI", "JULI", "AGUSTUS", "SEPTEMBER", "OKTOBER", "NOVEMBER", "DESEMBER"})));
     EXPECT_EQ(fields(main->ZQvreport), (names({"JUDUL", "TGLSPT", "THESPTSTR", "BLESPTSTR", "HRESPT", "PETUGAS", "NIP",
                                                "TAHUN", "BULAN", "CARA1", "CARA2"})));
     EXPECT_EQ(header("CARA1"), QStringLiteral("SELF ASSESMENT"));
     EXPECT_EQ(header("petugas"), QStringLiteral("Agus Salim"));
     EXPECT_EQ(shellState().ReportTemplateName, QStringLiteral("omset.fr3"));
-    expectTexts(printedFromGrid(), {"DAFTAR OMSET TAHUNAN Pajak Hotel", "10.000", "6.000", "Agus Salim"});
+    // The column headed "NPWPD" holds the registration identifiers, not the bare numbers.
+    const QStringList page = printedFromGrid();
+    expectTexts(page, {"DAFTAR OMSET TAHUNAN Pajak Hotel", "NPWPD", "P.3.0005001.1.1", "P.3.0005002.2.1", "10.000",
+                       "6.000", "Agus Salim"});
+    for (const char *bare : {"5001", "5002"})
+        EXPECT_FALSE(page.contains(QString::fromLatin1(bare))) << bare;
 }
 
 TEST_F(ControlBookWindowsTest, EveryOpenerOfTheControlBookWritesItsTemplateAndItsKinds)
@@ -326,9 +339,13 @@ TEST_F(ControlBookWindowsTest, TheRealisationOfAssessmentsPreviewsEveryAssessedR
     // Paid or not, the panel's order; the nil return carries no assessed tax.
     EXPECT_EQ(listedRows,
               (names({"5001/22/12=700", "5001/23/1=1000", "5001/23/2=400", "5002/23/1=300", "5002/23/3=600"})));
-    EXPECT_EQ(fields(rows), (names({"THP", "BLP", "HRP", "KE", "GOL", "NOPOK", "RPOMZ", "PAJAK", "THSSP", "BLSSP",
-                                    "HRSSP", "NOSSP", "THSKP", "BLSKP", "HRSKP", "RPSKP"})));
+    EXPECT_EQ(fields(rows), (names({"THP", "BLP", "HRP", "KE", "PR", "GOL", "NOPOK", "KEC", "KEL", "RPOMZ", "PAJAK",
+                                    "THSSP", "BLSSP", "HRSSP", "NOSSP", "THSKP", "BLSKP", "HRSKP", "RPSKP"})));
     expectTexts(printedTexts(), {"REKAP REALISASI SKPD Pajak Hotel", "3.000", "Dewi Lestari"});
+    // Under NPWPD the registration identifier of each return row, district and village.
+    EXPECT_EQ(testsupport::IdentifierFaults(printedTexts(),
+                                            {QStringLiteral("P.3.0005001.1.1"), QStringLiteral("P.3.0005002.2.1")}),
+              QStringList());
     EXPECT_EQ(platform::ui::Frame::find(QStringLiteral("FormcetakRealisasiSKPD")), w);
     EXPECT_EQ(grid(), nullptr);
 }

@@ -338,6 +338,10 @@ TEST_F(DailyBooksTest, TheBanksDailyReportListsTheBanksOwnRowsOfTheDayAndOfOneTe
     QStringList page = printGrid();
     EXPECT_TRUE(page.contains(money(sum))) << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(money(sum - Money::rupiah(18000)))) << "without the interest booked alone";
+    // Under NPWPD the registration identifiers, with the district and village the receipts hold (none here).
+    EXPECT_EQ(testsupport::IdentifierFaults(page, {QStringLiteral("P.3.0001001.0.0"), QStringLiteral("P.3.0001002.0.0"),
+                                                   QStringLiteral("P.3.0002001.0.0")}),
+              QStringList());
     EXPECT_EQ(shellState().ReportTemplateName, QStringLiteral("laporanharianpenerimaanbpd.fr3"));
 
     // Per teller: a teller must be chosen; "Ani" gets her own rows, not those of "Ani Lestari".
@@ -405,6 +409,10 @@ TEST_F(DailyBooksTest, TheCashBookListsEveryReceiptOfTheDayOrMonthWithItsPayer)
     QStringList page = printGrid();
     EXPECT_TRUE(page.contains(money(sum))) << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(money(sum), QStringLiteral("2.869.000"));
+    // Under NPWPD the registration identifiers, with the business's district and village.
+    EXPECT_EQ(testsupport::IdentifierFaults(page, {QStringLiteral("P.3.0001001.4.9"), QStringLiteral("P.3.0001002.4.9"),
+                                                   QStringLiteral("P.3.0002001.4.9")}),
+              QStringList());
 
     // The monthly book of March.
     w = testsupport::openFromMenu("str3_CetakBukuKasUmumBKUBulanan", "Formcetakbku");
@@ -499,9 +507,9 @@ TEST_F(DailyBooksTest, TheReceiptsListSelectsByTheBoxesFilledAndLabelsAndAddsAsI
         {"24", "03", "05", "24-03-05", ofTheDay},
         {"24", "3", "", "24-03-00", ofTheDay + QStringList{QStringLiteral("HARI-06")}},
         {"24", "", "5", "24-00-05", ofTheDay + QStringList{QStringLiteral("APR-05"), QStringLiteral("HARI-06")}},
-        {"", "3", "5", "00-03-05",
+        {"", "3", "5", "Semua Tahun",
          ofTheDay + QStringList{QStringLiteral("APR-05"), QStringLiteral("HARI-06"), QStringLiteral("THN-23")}},
-        {"", "", "", "00-00-00",
+        {"", "", "", "Semua Tahun",
          ofTheDay + QStringList{QStringLiteral("APR-05"), QStringLiteral("HARI-06"), QStringLiteral("THN-23")}},
     };
     for (const auto &p : periods) {
@@ -551,6 +559,21 @@ TEST_F(DailyBooksTest, TheReceiptsListSelectsByTheBoxesFilledAndLabelsAndAddsAsI
     EXPECT_TRUE(page.contains(money(sum))) << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Tanggal Setor 24-03-05")));
     EXPECT_EQ(shellState().ReportTemplateName, QStringLiteral("daftar setoran harian.fr3"));
+    // Under "NPWPD" the registration identifiers of the taxpayers, not their bare numbers.
+    for (const char *identifier : {"P.3.0001001.4.9", "P.3.0001002.4.9"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(identifier))) << identifier;
+    for (const char *bare : {"1001", "1002"})
+        EXPECT_FALSE(page.contains(QString::fromLatin1(bare))) << bare;
+
+    // The list of every year says so above its receipts.
+    w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
+    for (const char *box : {"Edit1", "Edit2", "Edit3"})
+        type(w, box, QString());
+    press(w, "cxButton1");
+    const QStringList everyYear = printGrid();
+    EXPECT_TRUE(everyYear.contains(QStringLiteral("Tanggal Setor Semua Tahun")))
+        << everyYear.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(everyYear.join(QLatin1Char('\n')).contains(QStringLiteral("00-00-00")));
 
     // Text other than digits, pasted past the boxes' check: a message, nothing run.
     w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
@@ -567,13 +590,7 @@ TEST_F(DailyBooksTest, TheReceiptsListSelectsByTheBoxesFilledAndLabelsAndAddsAsI
 
 TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearShowsItsFirstRowsAtOnceAndThenEveryReceiptInOrder)
 {
-    // 700 more receipts of 2022, more than the grid's first rows.
-    exec(QStringLiteral(
-             "INSERT INTO \"seto\" (NOPOK, PR, GOL, THP, BLP, NOSSP, NMSU, THSET, BLSET, HRSET, PEND, PAD, PJK, AYT, "
-             "JEN, SUB, RPSET, KDBANK) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :p0) "
-             "SELECT 1002, 'P', 3, 22, 1, 'LAMA-' || CAST(i AS VARCHAR(10)), 'SPTPD', 22, 1 + i % 12, 1 + i % 28, "
-             "4, 1, 1, 1, 1, 0, 1000 + i, 10 FROM n"),
-         {700});
+    addOldReceipts(700);
     const int all = 19 + 700;
     auto *w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
     ASSERT_NE(w, nullptr);
@@ -586,6 +603,13 @@ TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearShowsItsFirstRowsAtOnceAndThenE
     EXPECT_EQ(count->text(), QStringLiteral("Jumlah data: 500 (masih dibaca...)"));
     // The first in the list's order: the hotel's first taxpayer, his oldest receipt.
     EXPECT_EQ(main->ZQreport->valueAt(0, QStringLiteral("NOSSP")).toString(), QStringLiteral("THN-23"));
+    // The columns as the statement and the tables name them, on either engine.
+    QStringList captions;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        captions << view->model()->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(captions.join(QLatin1Char(',')),
+              QStringLiteral("THSET,BLSET,HRSET,THP,BLP,HRP,NOSSP,PEND,PAD,PJK,AYT,JEN,SUB,BNAMA,BAL,GOL,BKEC,BKEL,"
+                             "NOPOK,NMSU,BUSKP,RPSet,NMREK"));
 
     for (int i = 0; i < 200 && main->ZQreport->isLoading(); ++i)
         testsupport::processEvents();
@@ -606,6 +630,42 @@ TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearShowsItsFirstRowsAtOnceAndThenE
     ordered.sort();
     EXPECT_EQ(keys, ordered);
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), all);
+}
+
+TEST_F(DailyBooksTest, ClosingTheReceiptsListWhileItIsReadEndsTheReadingAndFreesItsRows)
+{
+    addOldReceipts(700);
+    const int sessions = onPostgres() ? serverSessions(1) : 0;
+    auto *w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
+    ASSERT_NE(w, nullptr);
+    press(w, "cxButton1");
+    QPointer<QWidget> grid = platform::ui::Frame::find(QStringLiteral("freportprintgrid"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(main->ZQreport->isLoading());
+    // A receipt booked meanwhile: the embedded file keeps it in its log while the list reads.
+    addReceipt({{QStringLiteral("NOSSP"), QStringLiteral("BARU-01")}});
+    if (onPostgres())
+        EXPECT_EQ(serverSessions(sessions + 1), sessions + 1);
+    else
+        EXPECT_FALSE(logWrittenBack());
+
+    press(grid, "cxButton4");
+    EXPECT_FALSE(main->ZQreport->isOpen());
+    EXPECT_FALSE(main->ZQreport->isLoading());
+    EXPECT_EQ(main->ZQreport->loadedCount(), 0);
+    for (int i = 0; i < 20; ++i)
+        testsupport::processEvents();
+    EXPECT_TRUE(grid.isNull());
+    EXPECT_EQ(main->ZQreport->loadedCount(), 0);
+    if (onPostgres())
+        EXPECT_EQ(serverSessions(sessions), sessions);
+    else
+        EXPECT_TRUE(logWrittenBack());
+
+    // The next list reads afresh.
+    w = testsupport::openFromMenu("bk1_CetakDaftarSetoranWPWR", "Fcetakdaftarsetoran");
+    press(w, "cxButton1");
+    EXPECT_EQ(main->ZQreport->recordCount(), 19 + 700 + 1);
 }
 
 TEST_F(DailyBooksTest, TheReceiptsListOfEveryYearWalksItsIndexInsteadOfSortingEveryReceipt)

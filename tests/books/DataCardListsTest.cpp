@@ -11,6 +11,7 @@
 
 using testsupport::child;
 using testsupport::choose;
+using testsupport::IdentifierFaults;
 using testsupport::press;
 using testsupport::type;
 
@@ -117,7 +118,7 @@ TEST_F(DataCardListsTest, EachKindListsItsCardsBesideTheOpenWindowWithItsAssessm
     EXPECT_EQ(column("NMREKening"), (QStringList{QStringLiteral("Hotel Berbintang"), QStringLiteral("Hotel Melati")}));
     const QStringList hotelFields =
         QString::fromLatin1("NMREKENING BNAMA NOPOK KEC KEL BNAMA JEN THP BLP HRP RPOMZ THSPT BLSPT HRSPT THESPT "
-                            "BLESPT HRESPT")
+                            "BLESPT HRESPT PR GOL")
             .split(QLatin1Char(' '));
     EXPECT_EQ(fields(main->ZQreport), hotelFields);
     EXPECT_EQ(header("CARA1"), QStringLiteral("SELF ASSESMENT"));
@@ -131,6 +132,9 @@ TEST_F(DataCardListsTest, EachKindListsItsCardsBesideTheOpenWindowWithItsAssessm
     press(grid(), "btcetak");
     EXPECT_TRUE(printedTexts().contains(QStringLiteral("Hotel Kenanga")))
         << printedTexts().join(QLatin1Char('\n')).toStdString();
+    // Under NPWPD the registration identifier of each return's taxpayer, district and village.
+    EXPECT_EQ(IdentifierFaults(printedTexts(), {QStringLiteral("P.3.0001001.1.1"), QStringLiteral("P.3.0001002.2.1")}),
+              QStringList());
 
     // A second list from the open window: the grid shows only its columns.
     choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Air Tanah"));
@@ -140,9 +144,11 @@ TEST_F(DataCardListsTest, EachKindListsItsCardsBesideTheOpenWindowWithItsAssessm
     press(w, "cxButton1");
     EXPECT_EQ(edit(w, "Edit16")->text(), QStringLiteral("O"));
     EXPECT_EQ(column("VOL"), QStringList{QStringLiteral("120")});
-    EXPECT_EQ(gridColumns(), 16);
+    EXPECT_EQ(gridColumns(), 18);
     EXPECT_FALSE(fields(main->ZQreport).contains(QStringLiteral("THESPT")));
     EXPECT_EQ(shellState().ReportTemplateName, QStringLiteral("daftar kartu data pajak aittanah.fr3"));
+    press(grid(), "btcetak");
+    EXPECT_EQ(IdentifierFaults(printedTexts(), {QStringLiteral("P.3.0001002.1.1")}), QStringList());
 
     // Entertainment clears the way; the duty keeps what was typed; a kind without a table refuses.
     const struct {
@@ -181,6 +187,7 @@ TEST_F(DataCardListsTest, TheBillboardCardsFilterTheAccountAndPrintInSmallFormat
     press(grid(), "btcetak");
     EXPECT_TRUE(printedTexts().contains(QStringLiteral("750.000")))
         << printedTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(IdentifierFaults(printedTexts(), {QStringLiteral("P.3.0001001.1.1")}), QStringList());
 
     choose(w, "DBLookupComboBox2", QStringLiteral("77|Reklame Kain/Spanduk"));
     type(w, "Edit17", QStringLiteral("I"));
@@ -215,6 +222,8 @@ TEST_F(DataCardListsTest, TheAssessmentCardsSwitchWithTheKindAndSelectTheAssessm
     EXPECT_EQ(column("KTRE1"), QStringList{QStringLiteral("Papan 2")});
     EXPECT_EQ(column("KDRE"), QStringList{QStringLiteral("I")});
     EXPECT_EQ(shellState().ReportTemplateName, QStringLiteral("DAFTAR KARTU DATA PENETAPAN PAJAK REKLAME.fr3"));
+    press(grid(), "btcetak");
+    EXPECT_EQ(IdentifierFaults(printedTexts(), {QStringLiteral("P.3.0001001.1.1")}), QStringList());
 
     choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Air Tanah"));
     type(w, "bletahun", QStringLiteral("2"));
@@ -226,6 +235,7 @@ TEST_F(DataCardListsTest, TheAssessmentCardsSwitchWithTheKindAndSelectTheAssessm
     press(grid(), "btcetak");
     EXPECT_TRUE(printedTexts().contains(QStringLiteral("60.000")))
         << printedTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(IdentifierFaults(printedTexts(), {QStringLiteral("P.3.0001002.1.1")}), QStringList());
 }
 
 TEST_F(DataCardListsTest, TheBillboardCardsOfAPeriodNameTheMonthAndGiveWayToTheGrid)
@@ -254,6 +264,7 @@ TEST_F(DataCardListsTest, TheBillboardCardsOfAPeriodNameTheMonthAndGiveWayToTheG
     press(grid(), "btcetak");
     EXPECT_TRUE(printedTexts().contains(QStringLiteral("500.000")))
         << printedTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(IdentifierFaults(printedTexts(), {QStringLiteral("P.3.0001001.1.1")}), QStringList());
 }
 
 TEST_F(DataCardListsTest, TheReturnsOfOneTaxpayerAreThoseDatedInTheYear)
@@ -299,12 +310,13 @@ TEST_F(DataCardListsTest, TheReturnsOfOneTaxpayerAreThoseDatedInTheYear)
     EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join(QLatin1Char('\n')).toStdString();
     // The December return of 2023 and the two 2024 returns of the fixture (by location, then period), not November's.
     EXPECT_EQ(column("BLP"), (QStringList{QStringLiteral("12"), QStringLiteral("2"), QStringLiteral("3")}));
-    EXPECT_EQ(fields(main->ZQreport).size(), 14);
+    EXPECT_EQ(fields(main->ZQreport).size(), 16);
     EXPECT_EQ(header("JUDUL"), QStringLiteral("Pajak Hotel"));
     EXPECT_EQ(shellState().ReportTemplateName, QStringLiteral("daftar kartu data pajak hotel.fr3"));
     press(grid(), "btcetak");
     EXPECT_TRUE(printedTexts().contains(QStringLiteral("5.000.000")))
         << printedTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(IdentifierFaults(printedTexts(), {QStringLiteral("P.3.0001001.1.1")}), QStringList());
 }
 
 } // namespace

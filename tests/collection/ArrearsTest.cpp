@@ -129,6 +129,10 @@ TEST_F(ArrearsTest, TheArrearsListSumsTheUnpaidAssessmentsPerMonthAndHandsThemTo
     for (const char *text : {"DAFTAR TUNGGAKAN Pajak Hiburan", "1.250.000", "700.000", "2.350.000", "Budi Santoso"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n"
                                                               << page.join(QLatin1Char('\n')).toStdString();
+    // Under NPWPD the registration identifier with the business's district and village.
+    EXPECT_EQ(
+        testsupport::IdentifierFaults(page, {QStringLiteral("P.3.0003001.2.1"), QStringLiteral("P.3.0003002.1.5")}),
+        QStringList());
 
     // A year: that year only; the menu opens a fresh window.
     w = testsupport::openFromMenu(ArrearsEntry, ArrearsWindow);

@@ -9,6 +9,7 @@
 
 using testsupport::child;
 using testsupport::choose;
+using testsupport::IdentifierFaults;
 using testsupport::press;
 using testsupport::type;
 
@@ -106,6 +107,9 @@ TEST_F(BillboardListsTest, TheBillboardArrearsListTheUnpaidAssessmentsOfTheMonth
     for (const char *text : {"2.000.000", "500.000", "2.500.000", "Iklan 1"})
         EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text << "\n"
                                                               << page.join(QLatin1Char('\n')).toStdString();
+    // Under NPWPD the registration identifier with the billboard's district and village.
+    EXPECT_EQ(IdentifierFaults(page, {QStringLiteral("P.3.0004001.1.1"), QStringLiteral("P.3.0004002.1.1")}),
+              QStringList());
 
     w = testsupport::openFromMenu("tgh1_LaporanTunggakanPajakReklame", "FormcetakTunggakanSKPDReklame");
     choose(w, "DBLookupComboBox1", QStringLiteral("Pajak Reklame"));
@@ -156,6 +160,8 @@ TEST_F(BillboardListsTest, TheDueListTakesBothEndsOfTheRangeInOrderAndCountsTheB
     // The total of the taxes listed.
     EXPECT_TRUE(printedTexts().contains(QStringLiteral("900.000")))
         << printedTexts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(IdentifierFaults(printedTexts(), {QStringLiteral("P.3.0004001.1.1"), QStringLiteral("P.3.0004002.1.1")}),
+              QStringList());
 
     // The sub-kind narrows to its account; KDRE and size class.
     const struct {

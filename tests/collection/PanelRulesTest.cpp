@@ -124,33 +124,35 @@ TEST(PanelRulesTest, EachKindHasItsDataCardTemplateColumnsAndAssessmentWay)
     const struct {
         int ayt;
         DataCardList list;
-        const char *templateName, *firstColumns, *lastColumn, *caraAfterO;
+        const char *templateName, *firstColumns, *lastColumns, *caraAfterO;
     } cases[] = {
-        {1, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "HRESPT",
-         "S"},
-        {3, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "HRESPT",
-         ""},
-        {11, DataCardList::Panel, "daftar kartu data pajak BPHTB.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "PAJAK",
-         "O"},
-        {23, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "HRSPT",
-         "O"},
-        {8, DataCardList::Panel, "daftar kartu data pajak aittanah.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA", "VOL",
-         "O"},
-        {4, DataCardList::Panel, "DAFTAR KARTU DATA PAJAK REKLAME.fr3", "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA", "HRSPT",
-         "O"},
-        {4, DataCardList::DueList, "DaftarJatuhTempo.fr3", "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA", "HRARE", "O"},
+        {1, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
+         "HRESPT PR GOL", "S"},
+        {3, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
+         "HRESPT PR GOL", ""},
+        {11, DataCardList::Panel, "daftar kartu data pajak BPHTB.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
+         "PAJAK PR GOL", "O"},
+        {23, DataCardList::Panel, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
+         "HRSPT PR GOL", "O"},
+        {8, DataCardList::Panel, "daftar kartu data pajak aittanah.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
+         "VOL PR GOL", "O"},
+        {4, DataCardList::Panel, "DAFTAR KARTU DATA PAJAK REKLAME.fr3", "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA",
+         "HRSPT PR", "O"},
+        {4, DataCardList::DueList, "DaftarJatuhTempo.fr3", "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA", "HRARE PR", "O"},
         {1, DataCardList::DueList, "daftar kartu data pajak hotel.fr3", "wpr.BNAMA wpr.NOPOK KEC KEL wpr.BNAMA",
-         "HRESPT", "S"},
+         "HRESPT PR GOL", "S"},
         {4, DataCardList::Assessment, "DAFTAR KARTU DATA PENETAPAN PAJAK REKLAME.fr3",
-         "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA", "KDRE", "O"},
+         "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA", "KDRE PR", "O"},
         {8, DataCardList::Assessment, "daftar kartu data penetapan pajak aittanah.fr3",
-         "wpr.BNAMA wpr.PNAMA wpr.NOPOK KEC KEL", "VOL", "O"},
+         "wpr.BNAMA wpr.PNAMA wpr.NOPOK KEC KEL", "VOL PR GOL", "O"},
     };
     for (const auto &c : cases) {
         const DataCardLayout l = DataCardColumns(c.ayt, c.list);
         EXPECT_EQ(l.templateName, QString::fromLatin1(c.templateName)) << c.ayt;
         EXPECT_EQ(l.columns.mid(0, 5).join(QLatin1Char(' ')), QString::fromLatin1(c.firstColumns)) << c.ayt;
-        EXPECT_EQ(l.columns.last(), QString::fromLatin1(c.lastColumn)) << c.ayt;
+        // The layout's own last column, then the parts that complete the registration identifier.
+        const QStringList last = QString::fromLatin1(c.lastColumns).split(QLatin1Char(' '));
+        EXPECT_EQ(l.columns.mid(l.columns.size() - last.size()), last) << c.ayt;
         // The operator typed "O".
         EXPECT_EQ(DataCardCara(l, QStringLiteral("O")), QString::fromLatin1(c.caraAfterO)) << c.ayt;
     }

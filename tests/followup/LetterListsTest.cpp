@@ -3,6 +3,7 @@
 #include "services/ShellHost.h"
 
 using testsupport::child;
+using testsupport::IdentifierFaults;
 using testsupport::press;
 using testsupport::type;
 
@@ -68,6 +69,11 @@ TEST_F(LetterListsTest, UnderpaymentsByDayMonthAndYearInNumberOrder)
     }
     EXPECT_EQ(ShellHost::instance()->ZQvreport->asString(QStringLiteral("judul")), QStringLiteral("HOTEL"));
     EXPECT_TRUE(previewText().contains(QStringLiteral("HOTEL"))) << previewText().toStdString();
+    // Under NPWPD each taxpayer's registration identifier.
+    print(w, 2024, QStringLiteral("05/03/2024"));
+    EXPECT_EQ(IdentifierFaults(previewText().split(QLatin1Char('|')),
+                               {QStringLiteral("P.1.0001234.2.5"), QStringLiteral("P.1.0005678.2.5")}),
+              QStringList());
 
     // A stray text in the number column (possible in the embedded file) is left out, not a failure.
     if (!onPostgres()) {
@@ -132,6 +138,9 @@ TEST_F(LetterListsTest, EachListWantsAnIssueDateAndReadsItsOwnLetters)
         } else {
             ASSERT_EQ(rows->recordCount(), 1) << l.name;
             EXPECT_EQ(rows->valueAt(0, QString::fromLatin1(l.number)).toInt(), l.listed) << l.name;
+            EXPECT_EQ(IdentifierFaults(previewText().split(QLatin1Char('|')), {QStringLiteral("P.1.0001234.2.5")}),
+                      QStringList())
+                << l.name;
         }
     }
     // The empty nil list is told, not printed.

@@ -6,6 +6,7 @@
 #include <QSortFilterProxyModel>
 
 using namespace platform::ui;
+using platform::db::displayText;
 using platform::db::Query;
 
 namespace {
@@ -39,12 +40,42 @@ TEST_F(GridTest, GridShowsTheRowsAndFollowsTheCurrentRowBothWays)
     EXPECT_EQ(grid.rowCountShown(), 2);
 }
 
-TEST_F(GridTest, WithoutColumnsTheGridShowsEveryFieldInOrder)
+TEST_F(GridTest, WithoutColumnsTheGridShowsEveryFieldInOrderNamedAsOnTheEmbeddedFile)
 {
-    DataGrid grid;
-    grid.setQuery(&q);
-    ASSERT_EQ(grid.model()->columnCount(), 2);
-    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString().toUpper(), QStringLiteral("KEC"));
+    // The captions the embedded file gives each statement: the server folds
+    // every name it was not given in quotes to lower case.
+    const struct {
+        const char *sql;
+        const char *captions;
+    } cases[] = {
+        {"select * from \"tabkec\" order by KEC", "KEC,NMKEC"},
+        {"select k.kec, k.NMKEC AS NmKec, k.KEC as kode, 'x' AS \"Ket\", 'y' AS \"ket\" from \"tabkec\" k",
+         "KEC,NmKec,kode,Ket,ket"},
+        // A column of a newer table is lower case on both engines.
+        {"select * from \"tblpengguna\"",
+         "tblpengguna_id,tblpengguna_nama,tblpengguna_password,tblkendalibloksistem_id,tblloket_id"},
+        {"select p.\"tblpengguna_nama\", k.* from \"tblpengguna\" p, \"tabkec\" k", "tblpengguna_nama,KEC,NMKEC"},
+        // The alias of the outer list, not the sub-select's; nothing read in a text or a comment.
+        {"with d AS (select KEC AS kode, NMKEC AS nama from \"tabkec\") select d.KODE AS Kode, d.NAMA AS Nama from d",
+         "Kode,Nama"},
+        {"select g.*, CAST(g.KEC AS VARCHAR(5)) AS Teks, 'a AS kec' AS \"Isi\" /* AS kec */ from (select KEC, "
+         "NMKEC AS Nama from \"tabkec\") g",
+         "KEC,Nama,Teks,Isi"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        q.setSql(QString::fromLatin1(c.sql));
+        q.open();
+        DataGrid grid;
+        grid.setQuery(&q);
+        QStringList captions;
+        for (int i = 0; i < grid.model()->columnCount(); ++i)
+            captions << grid.model()->headerData(i, Qt::Horizontal).toString();
+        EXPECT_EQ(captions.join(QLatin1Char(',')), QString::fromLatin1(c.captions));
+        // The grid shows the fields under those captions.
+        if (q.recordCount() > 0)
+            EXPECT_EQ(grid.cellText(0, 0), displayText(q.valueAt(0, 0)));
+    }
 }
 
 TEST(MoneyFormatTest, ThousandsAsTheOfficeWritesThem)

@@ -157,29 +157,7 @@ TEST_F(StreamedDatasetTest, TheListIsAsItsStatementSawTheDatabaseAndHoldsNothing
 
 TEST_F(StreamedDatasetTest, AStreamEndsWithItsDatasetAndAFailedReadingLeavesNoPartOfTheList)
 {
-    // What the stream holds while it reads: on the server a session of its
-    // own; on the embedded file the view that keeps the log from being
-    // written back.
-    // A session that ended leaves the server's list a moment later.
-    const auto sessions = [](int expected) {
-        int n = 0;
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            n = BoundStatement(
-                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()"))
-                    .scalar()
-                    .toInt();
-        } while (n != expected && clock.elapsed() < 5000);
-        return n;
-    };
-    const auto logWrittenBack = [] {
-        Query checkpoint;
-        checkpoint.setSql(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
-        checkpoint.open();
-        return checkpoint.valueAt(0, 1) == checkpoint.valueAt(0, 2);
-    };
-    const int before = onPostgres() ? sessions(1) : 0;
+    const int before = onPostgres() ? serverSessions(1) : 0;
     for (const char *end : {"close", "reopen", "destroy"}) {
         SCOPED_TRACE(end);
         auto q = std::make_unique<Query>();
@@ -188,7 +166,7 @@ TEST_F(StreamedDatasetTest, AStreamEndsWithItsDatasetAndAFailedReadingLeavesNoPa
         ASSERT_TRUE(q->isLoading());
         exec(QStringLiteral("UPDATE \"tmpsetor\" SET RPSET = RPSET + 1 WHERE NOPOK = 1"));
         if (onPostgres()) {
-            EXPECT_EQ(sessions(before + 1), before + 1);
+            EXPECT_EQ(serverSessions(before + 1), before + 1);
         } else {
             EXPECT_FALSE(logWrittenBack());
         }
@@ -199,7 +177,7 @@ TEST_F(StreamedDatasetTest, AStreamEndsWithItsDatasetAndAFailedReadingLeavesNoPa
         else
             q.reset();
         if (onPostgres()) {
-            EXPECT_EQ(sessions(before), before);
+            EXPECT_EQ(serverSessions(before), before);
         } else {
             EXPECT_TRUE(logWrittenBack());
         }

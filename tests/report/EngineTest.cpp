@@ -1,10 +1,13 @@
 #include "support/Fixtures.h"
 
 #include "platform/report/Engine.h"
+#include "platform/report/Fonts.h"
 #include "platform/report/Format.h"
 #include "platform/report/Paint.h"
 
 #include <QDate>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -66,8 +69,8 @@ TEST(ReportEngine, SumsAreExactAtTheLargestAmounts)
     data.add(QStringLiteral("frxDBDataset1"), &rows);
     const Document doc = render(layout, data);
     ASSERT_EQ(doc.pageCount(), 1);
-    ASSERT_EQ(doc.pages[0].items.size(), 1);
-    EXPECT_EQ(doc.pages[0].items[0].text, QStringLiteral("600.000.000.000.000,03 4"));
+    ASSERT_EQ(doc.pageAt(0).items.size(), 1);
+    EXPECT_EQ(doc.pageAt(0).items[0].text, QStringLiteral("600.000.000.000.000,03 4"));
 }
 
 TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
@@ -97,7 +100,7 @@ TEST(ReportEngine, PaperMarginsAndEveryKindOfObject)
 
     EXPECT_EQ(doc.page.size(), QSizeF(330, 215));
     ASSERT_EQ(doc.pageCount(), 1);
-    const auto &items = doc.pages[0].items;
+    const auto items = doc.pageAt(0).items;
     ASSERT_EQ(items.size(), 14);
     EXPECT_EQ(items[0].rect, QRectF(20, 12, 20, 10));    // inside the margins
     EXPECT_EQ(items[7].rect.topLeft(), QPointF(20, 42)); // the second row below the first
@@ -240,13 +243,14 @@ std::optional<QRectF> inkBox(const QImage &page, double k, double left, double r
 TEST(ReportEngine, AWordWiderThanItsCellIsWrittenSmallerNotCut)
 {
     // Right-aligned amounts as the yearly turnover list prints them, in
-    // bordered columns 15 mm wide and 45 mm wide: nine digits do not fit
-    // 15 mm at 7 points; text with spaces wraps as before.
-    const auto layout = parseTemplate(R"(<Report size="7">
+    // Liberation Sans (Arial's widths, what the list's "Arial" prints in), in
+    // bordered columns 15 mm wide and 45 mm wide: thirteen characters do not
+    // fit 15 mm at 7 points; text with spaces wraps as before.
+    const auto layout = parseTemplate(R"(<Report font="Liberation Sans" size="7">
       <Page paper="A5" left="0" top="0" right="0" bottom="0"/>
       <ReportTitle height="40">
-        <Text x="10" y="10" w="15" h="6" border="true" align="right">459.346.000</Text>
-        <Text x="30" y="10" w="45" h="6" border="true" align="right">459.346.000</Text>
+        <Text x="10" y="10" w="15" h="6" border="true" align="right">1.459.346.000</Text>
+        <Text x="30" y="10" w="45" h="6" border="true" align="right">1.459.346.000</Text>
         <Text x="10" y="20" w="15" h="6" border="true" align="right">3.312.000</Text>
         <Text x="30" y="20" w="45" h="6" border="true" align="right">3.312.000</Text>
         <Text x="10" y="30" w="15" h="9" border="true">RM SARI MURNI</Text>
@@ -273,11 +277,12 @@ TEST(ReportEngine, AWordWiderThanItsCellIsWrittenSmallerNotCut)
     EXPECT_GT(name->height(), 1.5 * roomy->height()) << "two lines";
 
     // In a list of one column, the amount under one written smaller keeps its size.
-    const auto column = parseTemplate(R"(<Report size="7"><Page paper="A5" left="0" top="0" right="0" bottom="0"/>
+    const auto column = parseTemplate(R"(<Report font="Liberation Sans" size="7">
+      <Page paper="A5" left="0" top="0" right="0" bottom="0"/>
       <MasterData height="6"><Text x="10" y="0" w="15" h="6" align="right">[frxDBDataset1."JAN"]</Text></MasterData>
     </Report>)",
                                       QStringLiteral("kolom.fr3"), QString());
-    TableDataset amounts({QStringLiteral("JAN")}, {{QStringLiteral("459.346.000")}, {QStringLiteral("3.312.000")}});
+    TableDataset amounts({QStringLiteral("JAN")}, {{QStringLiteral("1.459.346.000")}, {QStringLiteral("3.312.000")}});
     DataContext data;
     data.add(QStringLiteral("frxDBDataset1"), &amounts);
     const QImage list = pageImage(render(column, data), 0, dpi);
@@ -285,6 +290,88 @@ TEST(ReportEngine, AWordWiderThanItsCellIsWrittenSmallerNotCut)
     ASSERT_TRUE(first && second);
     EXPECT_NEAR(first->height(), narrow->height(), 0.1);
     EXPECT_NEAR(second->height(), roomy->height(), 0.1);
+}
+
+TEST(ReportEngine, TemplateFontsPrintInTheSameFacesOnEveryMachine)
+{
+    // Whatever the machine's font configuration would answer: the families the
+    // templates were drawn in print in the faces of their widths; a family the
+    // machine has prints as named, one it lacks in Liberation Sans.
+    struct Case {
+        const char *family;
+        const char *face;
+    } const cases[] = {
+        {"Arial", "Liberation Sans"},
+        {"arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"Liberation Serif", "Liberation Serif"},
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"Comic Sans MS", "Liberation Sans"},
+        {"", "Liberation Sans"},
+    };
+    for (const Case &c : cases) {
+        const QString family = QString::fromLatin1(c.family), face = QString::fromLatin1(c.face);
+        EXPECT_EQ(printedFamily(family), face) << c.family;
+        EXPECT_EQ(QFontInfo(printedFont(family)).family(), face) << c.family;
+    }
+    // A face with PostScript outlines where the machine has it (Debian's standard PostScript fonts).
+    if (QFontDatabase::hasFamily(QStringLiteral("Nimbus Sans")))
+        EXPECT_TRUE(QFontInfo(printedFont(QStringLiteral("Nimbus Sans"))).family().startsWith(u"Nimbus Sans"));
+
+    // On the page: "Arial" and a family the machine lacks are written as Liberation Sans is.
+    const auto layout = parseTemplate(R"(<Report size="10">
+      <Page paper="A5" left="0" top="0" right="0" bottom="0"/>
+      <ReportTitle height="40">
+        <Text x="10" y="10" w="100" h="6" font="Liberation Sans">KEDAI KOPI SENTOSA 459.346.000</Text>
+        <Text x="10" y="20" w="100" h="6" font="Arial">KEDAI KOPI SENTOSA 459.346.000</Text>
+        <Text x="10" y="30" w="100" h="6" font="Comic Sans MS">KEDAI KOPI SENTOSA 459.346.000</Text>
+      </ReportTitle>
+    </Report>)",
+                                      QStringLiteral("huruf.fr3"), QString());
+    const double dpi = 300, k = dpi / 25.4;
+    const QImage page = pageImage(render(layout, DataContext()), 0, dpi);
+    const auto named = inkBox(page, k, 10, 110, 10, 16), arial = inkBox(page, k, 10, 110, 20, 26),
+               lacking = inkBox(page, k, 10, 110, 30, 36);
+    ASSERT_TRUE(named && arial && lacking);
+    for (const QRectF &other : {*arial, *lacking}) {
+        EXPECT_NEAR(other.width(), named->width(), 0.05);
+        EXPECT_NEAR(other.height(), named->height(), 0.05);
+    }
+}
+
+TEST(ReportEngine, ANameThatWrapsPastItsRowIsWrittenSmallerNotCut)
+{
+    // The yearly turnover list's name column (37 mm, one line's height) in
+    // Liberation Sans: at 7 points the name breaks into two lines, which the
+    // row's 6 mm do not hold; a little smaller it stands on one line. Beside
+    // it the name in a cell tall enough for both lines, and on one line in a
+    // wide cell.
+    const auto layout = parseTemplate(R"(<Report font="Liberation Sans" size="7">
+      <Page paper="A4" left="0" top="0" right="0" bottom="0"/>
+      <ReportTitle height="50">
+        <Text x="10" y="10" w="37" h="6" border="true">KEDAI KOPI SENTOSA MINANG</Text>
+        <Text x="60" y="10" w="37" h="20" border="true">KEDAI KOPI SENTOSA MINANG</Text>
+        <Text x="10" y="40" w="100" h="6" border="true">KEDAI KOPI SENTOSA MINANG</Text>
+        <Text x="120" y="40" w="37" h="6" border="true">KEDAI KOPI SENTOSA</Text>
+      </ReportTitle>
+    </Report>)",
+                                      QStringLiteral("omset.fr3"), QString());
+    const double dpi = 300, k = dpi / 25.4;
+    const QImage page = pageImage(render(layout, DataContext()), 0, dpi);
+    const auto row = inkBox(page, k, 10.3, 46.7, 10.2, 15.8), tall = inkBox(page, k, 60.3, 96.7, 10.2, 29.8);
+    const auto line = inkBox(page, k, 10.3, 109.7, 40.2, 45.8), shorter = inkBox(page, k, 120.3, 156.7, 40.2, 45.8);
+    ASSERT_TRUE(row && tall && line && shorter);
+    ASSERT_GT(tall->height(), 1.8 * line->height()) << "two lines at the template's size";
+    // Every letter there, smaller in proportion, inside the row's inner margin.
+    EXPECT_LT(row->height(), 0.97 * line->height());
+    EXPECT_NEAR(row->width() / line->width(), row->height() / line->height(), 0.03);
+    EXPECT_GE(row->left(), 10.9);
+    EXPECT_LE(row->right(), 46.1);
+    EXPECT_GE(row->top(), 10.3);
+    EXPECT_LE(row->bottom(), 15.7);
+    // A shorter name in the same column keeps the template's size.
+    EXPECT_NEAR(shorter->height(), line->height(), 0.05);
 }
 
 } // namespace

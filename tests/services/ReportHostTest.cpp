@@ -450,14 +450,15 @@ TEST_F(ReportHostTest, ResultGridPrintsTheRowsOfAClosedCallerAndExportsWhatIsSho
     EXPECT_FALSE(cells.contains(QStringLiteral("B3")));
     EXPECT_TRUE(messages.shown().isEmpty());
 
-    // An unwritable folder gives the error box and the grid stays.
+    // A missing folder gives the error box naming it and the grid stays.
     qputenv("HOME", QFile::encodeName(appPath() + QStringLiteral("tidak/ada")));
     QTest::mouseClick(child<QPushButton>(grid, QStringLiteral("cxButton5")), Qt::LeftButton);
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_EQ(messages.shown().first().kind, platform::ui::MessageKind::Error);
-    EXPECT_TRUE(messages.shown().first().text.startsWith(
-        QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")) + QStringLiteral(" tidak dapat ditulis: ")))
-        << messages.shown().first().text.toStdString();
+    EXPECT_EQ(messages.shown().first().text,
+              QStringLiteral("Folder %1 tidak ada: %2 tidak dapat disimpan.")
+                  .arg(QDir::toNativeSeparators(QDir::homePath()),
+                       QDir::toNativeSeparators(QDir::home().filePath(QStringLiteral("Export_reporttemplate.xlsx")))));
     EXPECT_TRUE(platform::ui::Frame::isOpen(QStringLiteral("freportprintgrid")));
 }
 

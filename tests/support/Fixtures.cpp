@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -153,6 +154,25 @@ int DbTest::exec(const QString &sql, const QVariantList &values)
 QVariant DbTest::scalar(const QString &sql, const QVariantList &values)
 {
     return platform::db::BoundStatement(sql, values).scalar();
+}
+
+int DbTest::serverSessions(int expected)
+{
+    int n = 0;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        n = scalar(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database()")).toInt();
+    } while (n != expected && clock.elapsed() < 5000);
+    return n;
+}
+
+bool DbTest::logWrittenBack()
+{
+    platform::db::Query checkpoint;
+    checkpoint.setSql(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    checkpoint.open();
+    return checkpoint.valueAt(0, 1) == checkpoint.valueAt(0, 2);
 }
 
 QStringList DbTest::rowsAsText(const QString &sql, const QVariantList &values)

@@ -68,6 +68,14 @@ protected:
     // The rows of a select on conn_record, a line per row, its cells as a clerk
     // reads them (empty for NULL) with "|" between them.
     QStringList rowsAsText(const QString &sql, const QVariantList &values = {});
+    // What a reading in progress holds, on either engine. On the server: the
+    // sessions on this test's database, asked until there are `expected`
+    // (a session that ended leaves the server's list a moment later) or five
+    // seconds have passed. On the embedded file: whether the log's pages can
+    // all be written back, which a reader's view of the database prevents
+    // while it reads.
+    int serverSessions(int expected);
+    bool logWrittenBack();
     // Makes every later INSERT (or UPDATE, DELETE) on the table fail on the
     // server, so a test can break the second write of an operation and check
     // that nothing of the first stayed.

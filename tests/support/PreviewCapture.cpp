@@ -24,4 +24,17 @@ const CapturedPreview &PreviewCapture::last() const
     return m_previews.last();
 }
 
+QStringList IdentifierFaults(const QStringList &texts, const QStringList &identifiers)
+{
+    QStringList faults;
+    for (const QString &identifier : identifiers) {
+        const QString bare = QString::number(identifier.section(QLatin1Char('.'), 2, 2).toLongLong());
+        if (!texts.contains(identifier))
+            faults << QStringLiteral("missing ") + identifier;
+        if (texts.contains(bare))
+            faults << QStringLiteral("bare ") + bare;
+    }
+    return faults;
+}
+
 } // namespace testsupport

@@ -32,4 +32,9 @@ private:
     platform::report::Preview::Interceptor m_previous;
 };
 
+// What keeps printed texts from showing each registration identifier
+// ("P.3.0001001.1.1") under NPWPD: an identifier that no text is, or a text
+// that is its bare taxpayer number ("1001"). Empty when every one shows.
+QStringList IdentifierFaults(const QStringList &texts, const QStringList &identifiers);
+
 } // namespace testsupport

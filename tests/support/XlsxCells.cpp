@@ -20,7 +20,7 @@ QByteArray entry(unzFile zip, const char *name)
 }
 } // namespace
 
-QMap<QString, QString> readXlsxCells(const QString &path)
+QMap<QString, QString> readXlsxCells(const QString &path, int sheetNumber)
 {
     QMap<QString, QString> cells;
     unzFile zip = unzOpen(QFile::encodeName(path).constData());
@@ -32,7 +32,7 @@ QMap<QString, QString> readXlsxCells(const QString &path)
         if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == QLatin1String("si"))
             shared << strings.readElementText(QXmlStreamReader::IncludeChildElements);
 
-    QXmlStreamReader sheet(entry(zip, "xl/worksheets/sheet1.xml"));
+    QXmlStreamReader sheet(entry(zip, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheetNumber).toLatin1().constData()));
     QString ref, type;
     while (!sheet.atEnd()) {
         if (sheet.readNext() != QXmlStreamReader::StartElement)

@@ -4,9 +4,9 @@
 #include <QMap>
 #include <QString>
 
-// The cells of the first sheet of an .xlsx file by reference ("A1" -> text),
-// numbers as they are stored. Empty when the file cannot be read.
-QMap<QString, QString> readXlsxCells(const QString &path);
+// The cells of a sheet (the first unless told) of an .xlsx file by reference
+// ("A1" -> text), numbers as they are stored. Empty when the file cannot be read.
+QMap<QString, QString> readXlsxCells(const QString &path, int sheetNumber = 1);
 
 // One part of an .xlsx file as stored ("xl/worksheets/sheet1.xml"); empty
 // when the file or the part cannot be read.

@@ -117,6 +117,9 @@ std::optional<BookingPeriod> ReadBookingPeriod(const QString &year, const QStrin
 
 QString ReceiptsListDay(const QString &year, const QString &month, const QString &day)
 {
+    // With the year empty the list holds every receipt of every year, whatever month and day were typed.
+    if (year.isEmpty())
+        return QStringLiteral("Semua Tahun");
     return PadZero(year, 2) + QLatin1Char('-') + PadZero(month, 2) + QLatin1Char('-') + PadZero(day, 2);
 }
 

@@ -99,7 +99,8 @@ struct BookingPeriod {
 // nullopt when a filled box holds anything but the digits 0 to 9.
 std::optional<BookingPeriod> ReadBookingPeriod(const QString &year, const QString &month, const QString &day);
 // The list's date header: the three boxes, each left-filled with "0" to two
-// digits, joined by "-", year first ("24-00-05"; an empty box "00").
+// digits, joined by "-", year first ("24-00-05"; an empty box "00"); with the
+// year empty, the list of every year: "Semua Tahun".
 QString ReceiptsListDay(const QString &year, const QString &month, const QString &day);
 
 // The booking dates of a period as a range of date numbers (books::DateKey:

@@ -124,9 +124,14 @@ QStringList words(const char *text) { return QString::fromLatin1(text).split(QLa
 const char *const BillboardCard = "wpr.GOL wpr.NOPOK KEC KEL wpr.BNAMA KE KTRE1 KTRE2 KE JUMREK JAM KAW FJ ST SP "
                                   "PANJANG LEBAR JUHR NITI IDX TARIFRP HARGA THP BLP HRP PAJAK";
 
-DataCardLayout layout(const char *templateName, const QStringList &columns, DataCardLayout::Cara cara,
-                      const char *value = "")
+// Every card list prints the registration identifier under NPWPD: after the
+// layout's columns the return's PR, and its GOL where the register's is not
+// taken already.
+DataCardLayout layout(const char *templateName, QStringList columns, DataCardLayout::Cara cara, const char *value = "")
 {
+    columns << QStringLiteral("PR");
+    if (!columns.contains(QStringLiteral("wpr.GOL")))
+        columns << QStringLiteral("GOL");
     return {QString::fromLatin1(templateName), columns, cara, QString::fromLatin1(value)};
 }
 

@@ -92,7 +92,9 @@ enum class DataCardList {
 // What a data-card list of a tax kind (AYT) prints: the template, the
 // columns after the account name (a column "wpr.X" of the register, "=X" an
 // empty text named X, any other one of the kind's return table; a column may
-// come twice and then arrives twice), and the assessment way it writes into
+// come twice and then arrives twice; the last ones, PR and GOL of the return
+// where the register's GOL is not taken, complete the registration
+// identifier), and the assessment way it writes into
 // the panel's CARA edit before the filters are read.
 struct DataCardLayout {
     QString templateName;

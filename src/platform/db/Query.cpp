@@ -16,6 +16,10 @@
 #include <QTimer>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform::db {
 
 Query::Query(const QString &connectionName, QObject *parent) : QObject(parent), m_connectionName(connectionName) {}
@@ -351,7 +355,14 @@ void Query::close()
         // of a second): another thread frees it while the program goes on.
         // Nothing reaches those rows any more.
         auto *rows = new QVector<QVector<QVariant>>(std::exchange(m_rows, {}));
-        QThreadPool::globalInstance()->start([rows] { delete rows; });
+        QThreadPool::globalInstance()->start([rows] {
+            delete rows;
+#if defined(__GLIBC__)
+            // The C library keeps freed memory for the program's next
+            // allocations; what a list this long held goes back to the system.
+            malloc_trim(0);
+#endif
+        });
     }
     m_rows.clear();
     m_current = -1;

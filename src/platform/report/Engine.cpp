@@ -8,33 +8,7 @@
 
 namespace platform::report {
 
-QVector<const PageItem *> Document::textItems(int page) const
-{
-    QVector<const PageItem *> items;
-    if (page < 0 || page >= pages.size())
-        return items;
-    for (const PageItem &it : pages[page].items)
-        if (it.source && it.source->kind == Item::Kind::Text && !it.text.isEmpty())
-            items.append(&it);
-    std::stable_sort(items.begin(), items.end(), [](const PageItem *a, const PageItem *b) {
-        const qint64 ya = qRound64(a->rect.top() * 10), yb = qRound64(b->rect.top() * 10);
-        return ya != yb ? ya < yb : a->rect.left() < b->rect.left();
-    });
-    return items;
-}
-
-QStringList Document::texts(int page) const
-{
-    QStringList out;
-    for (const PageItem *it : textItems(page))
-        out << it->text;
-    return out;
-}
-
 namespace {
-
-// Stands for the page count until the last page is known.
-const QChar TotalPagesMark(0xE000);
 
 // Where a sum is taken: over the whole report, the current page or a group level.
 constexpr int ScopeTotal = -2;
@@ -49,14 +23,16 @@ bool truthy(const QString &s)
 
 class Renderer {
 public:
-    Renderer(const std::shared_ptr<const Template> &layout, const DataContext &data) : m_t(*layout), m_data(data)
+    Renderer(const std::shared_ptr<const Template> &layout, const DataContext &data, const Progress &progress)
+        : m_t(*layout), m_data(data), m_progress(progress)
     {
         m_doc.layout = layout;
         m_doc.title = layout->name;
         m_doc.page = layout->page;
     }
 
-    Document run()
+    // Nothing when the progress asked to stop.
+    std::optional<Document> run()
     {
         bind();
         m_groups = m_t.bandsOf(BandKind::GroupHeader);
@@ -69,15 +45,13 @@ public:
         m_limit = p.size().height() - p.margins.bottom() - (footer ? footer->height : 0);
 
         newPage();
-        if (const Band *master = m_t.band(BandKind::MasterData))
-            printRows(*master);
+        if (const Band *master = m_t.band(BandKind::MasterData); master && !printRows(*master))
+            return std::nullopt;
         if (const Band *summary = m_t.band(BandKind::Summary))
             place(*summary, ScopeTotal);
         endPage();
 
-        const QString count = QString::number(m_doc.pages.size());
-        for (const auto &[page, item] : m_totalPageItems)
-            m_doc.pages[page].items[item].text.replace(TotalPagesMark, count);
+        m_doc.setPageCountText(QString::number(m_pageNumber));
         return std::move(m_doc);
     }
 
@@ -170,11 +144,10 @@ private:
                 break;
             }
             case Expr::Kind::Page:
-                out += formatValue(int(m_doc.pages.size()), format);
+                out += formatValue(m_pageNumber, format);
                 break;
             case Expr::Kind::TotalPages:
-                out += TotalPagesMark;
-                m_pendingTotal = true;
+                out += Document::totalPagesMark();
                 break;
             case Expr::Kind::Line:
                 out += formatValue(m_row + 1, format);
@@ -235,13 +208,14 @@ private:
     void newPage()
     {
         // A page takes about as many items as the page before it.
-        const qsizetype before = m_doc.pages.isEmpty() ? 0 : m_doc.pages.last().items.size();
-        m_doc.pages.append(Page());
-        m_doc.pages.last().items.reserve(before + before / 8);
+        const qsizetype before = m_current.items.size();
+        m_current.items.clear();
+        m_current.items.reserve(before + before / 8);
+        ++m_pageNumber;
         m_y = m_t.page.margins.top();
         m_bodyStarted = false;
         m_page.fill(Money());
-        const int number = int(m_doc.pages.size());
+        const int number = m_pageNumber;
         if (const Band *b = m_t.band(BandKind::PageHeader); b && (number > 1 || b->printOnFirstPage))
             emitBand(*b, m_y, ScopePage);
         if (const Band *b = m_t.band(BandKind::ReportTitle); b && number == 1)
@@ -256,6 +230,7 @@ private:
             double y = m_limit;
             emitBand(*b, y, ScopePage);
         }
+        m_doc.appendPage(m_current);
     }
 
     void breakPage()
@@ -282,13 +257,12 @@ private:
 
     void emitBand(const Band &band, double &y, int scope)
     {
-        Page &page = m_doc.pages.last();
+        Page &page = m_current;
         const double left = m_t.page.margins.left();
         for (const Item &item : band.items) {
             PageItem pi;
             pi.source = &item;
             pi.rect = item.rect.translated(left, y);
-            m_pendingTotal = false;
             switch (item.kind) {
             case Item::Kind::Text:
                 pi.text = eval(item.text, item.format, scope);
@@ -309,8 +283,6 @@ private:
             default:
                 break;
             }
-            if (m_pendingTotal)
-                m_totalPageItems.append({int(m_doc.pages.size() - 1), int(page.items.size())});
             page.items.append(std::move(pi));
         }
         y += band.height;
@@ -318,13 +290,20 @@ private:
 
     QString groupKey(int level) { return eval(m_groups[level]->condition, QString(), ScopeTotal); }
 
-    void printRows(const Band &master)
+    // False when the progress asked to stop.
+    bool printRows(const Band &master)
     {
         const int levels = int(m_groups.size());
         const int original = m_master->currentRow();
         const int rows = m_master->rowCount();
         QVector<QString> previous(levels);
         for (m_row = 0; m_row < rows; ++m_row) {
+            if (m_progress && !m_progress(m_row, rows)) {
+                m_master->readRow(-1);
+                if (original >= 0)
+                    m_master->moveTo(original);
+                return false;
+            }
             goTo(m_row);
             QVector<QString> keys(levels);
             for (int k = 0; k < levels; ++k)
@@ -364,6 +343,7 @@ private:
         m_master->readRow(-1);
         if (original >= 0)
             m_master->moveTo(original);
+        return true;
     }
 
     void groupFooters(int downTo)
@@ -375,6 +355,7 @@ private:
 
     const Template &m_t;
     const DataContext &m_data;
+    const Progress &m_progress;
     Document m_doc;
     QVector<Bound> m_bound;
     Dataset *m_master = nullptr;
@@ -384,8 +365,8 @@ private:
     QVector<QVector<Money>> m_group;
     QVector<const Expr *> m_aggregates;
     bool m_aggregatesKnown = false;
-    QVector<QPair<int, int>> m_totalPageItems;
-    bool m_pendingTotal = false;
+    Page m_current; // the page being filled
+    int m_pageNumber = 0;
     double m_y = 0, m_limit = 0;
     bool m_bodyStarted = false;
     int m_row = -1;
@@ -395,7 +376,13 @@ private:
 
 Document render(const std::shared_ptr<const Template> &layout, const DataContext &data)
 {
-    return Renderer(layout, data).run();
+    return *Renderer(layout, data, Progress()).run();
+}
+
+std::optional<Document> render(const std::shared_ptr<const Template> &layout, const DataContext &data,
+                               const Progress &progress)
+{
+    return Renderer(layout, data, progress).run();
 }
 
 } // namespace platform::report

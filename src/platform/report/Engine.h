@@ -2,6 +2,9 @@
 
 #include "Dataset.h"
 #include "Document.h"
+#include "Progress.h"
+
+#include <optional>
 
 namespace platform::report {
 
@@ -15,5 +18,8 @@ namespace platform::report {
 // A band that does not fit on the page moves to the next page. Throws
 // ReportError when the template reads a dataset or field that is not there.
 Document render(const std::shared_ptr<const Template> &layout, const DataContext &data);
+// The same, telling `progress` the rows done; nothing when it asked to stop.
+std::optional<Document> render(const std::shared_ptr<const Template> &layout, const DataContext &data,
+                               const Progress &progress);
 
 } // namespace platform::report

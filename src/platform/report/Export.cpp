@@ -1,53 +1,101 @@
 #include "Export.h"
 
+#include "FileOutput.h"
+
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QMap>
 #include <xlsxwriter.h>
 
+#include <cerrno>
+
 namespace platform::report {
 
 namespace {
 
+// A workbook written by libxlsxwriter into a temporary file of the chosen
+// folder, put under the chosen name by close(). Rows go out in order, each
+// written to the disk as the next begins, so a list of a million rows needs
+// no more memory than one. A sheet holds at most 1,048,576 rows: further
+// rows go on to a further sheet, under the same header row.
 class Workbook {
 public:
-    explicit Workbook(const QString &path) : m_path(path)
+    explicit Workbook(const QString &path) : m_path(path), m_file(path)
     {
-        m_book = workbook_new(QFile::encodeName(path).constData());
+        lxw_workbook_options options = {};
+        options.constant_memory = LXW_TRUE;
+        options.use_zip64 = LXW_TRUE;
+        const QByteArray name = QFile::encodeName(m_file.temporaryPath());
+        m_book = workbook_new_opt(name.constData(), &options);
         if (!m_book)
-            throw ReportError(QStringLiteral("%1 tidak dapat ditulis").arg(path));
-        m_sheet = workbook_add_worksheet(m_book, nullptr);
+            throw ReportError(QStringLiteral("%1 tidak dapat disimpan: buku kerja tidak dapat dibuat").arg(path));
         m_bold = workbook_add_format(m_book);
         format_set_bold(m_bold);
+        addSheet();
     }
     ~Workbook()
     {
         if (m_book)
-            workbook_close(m_book);
+            lxw_workbook_free(m_book); // not closed: nothing is written
     }
-    void text(int row, int col, const QString &s, bool bold = false)
+    // The header row that every sheet begins with.
+    void setHeader(const QStringList &header)
     {
-        worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(col), s.toUtf8().constData(),
+        m_header = header;
+        writeHeader();
+    }
+    // Starts the next row of the list.
+    void nextRow()
+    {
+        if (++m_row >= int(LXW_ROW_MAX)) {
+            addSheet();
+            writeHeader();
+            ++m_row;
+        }
+    }
+    void text(int col, const QString &s, bool bold = false)
+    {
+        worksheet_write_string(m_sheet, lxw_row_t(m_row), lxw_col_t(col), s.toUtf8().constData(),
                                bold ? m_bold : nullptr);
     }
-    void number(int row, int col, double v)
-    {
-        worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(col), v, nullptr);
-    }
+    void number(int col, double v) { worksheet_write_number(m_sheet, lxw_row_t(m_row), lxw_col_t(col), v, nullptr); }
     void close()
     {
+        errno = 0;
         const lxw_error rc = workbook_close(m_book);
+        const int systemError = errno;
         m_book = nullptr;
-        if (rc != LXW_NO_ERROR)
-            throw ReportError(
-                QStringLiteral("%1 tidak dapat ditulis: %2").arg(m_path, QString::fromUtf8(lxw_strerror(rc))));
+        if (rc != LXW_NO_ERROR) {
+            // The library names only the step that failed: the system's reason, when there is one.
+            const QString why = QString::fromUtf8(lxw_strerror(rc));
+            throw ReportError(systemError ? writeFailure(m_path, QFileDevice::WriteError, qt_error_string(systemError))
+                                          : QStringLiteral("%1 tidak dapat disimpan: %2").arg(m_path, why));
+        }
+        m_file.commit();
     }
 
 private:
+    void addSheet()
+    {
+        m_sheet = workbook_add_worksheet(m_book, nullptr);
+        m_row = -1;
+    }
+    void writeHeader()
+    {
+        if (m_header.isEmpty())
+            return;
+        ++m_row;
+        for (int c = 0; c < m_header.size(); ++c)
+            text(c, m_header[c], true);
+    }
+
     QString m_path;
+    StagedFile m_file;
     lxw_workbook *m_book = nullptr;
     lxw_worksheet *m_sheet = nullptr;
     lxw_format *m_bold = nullptr;
+    QStringList m_header;
+    int m_row = -1;
 };
 
 bool isNumber(const QVariant &v)
@@ -66,52 +114,64 @@ bool isNumber(const QVariant &v)
 }
 } // namespace
 
-void writeXlsx(const QAbstractItemModel &model, const QString &path)
+bool writeXlsx(const QAbstractItemModel &model, const QString &path, const Progress &progress)
 {
     Workbook book(path);
     const int columns = model.columnCount();
+    QStringList header;
     for (int c = 0; c < columns; ++c)
-        book.text(0, c, model.headerData(c, Qt::Horizontal).toString(), true);
-    for (int r = 0; r < model.rowCount(); ++r)
+        header << model.headerData(c, Qt::Horizontal).toString();
+    book.setHeader(header);
+    const int rows = model.rowCount();
+    for (int r = 0; r < rows; ++r) {
+        if (progress && !progress(r, rows))
+            return false;
+        book.nextRow();
         for (int c = 0; c < columns; ++c) {
             const QModelIndex index = model.index(r, c);
             const QVariant raw = index.data(Qt::UserRole);
             if (isNumber(raw))
-                book.number(r + 1, c, raw.toDouble());
+                book.number(c, raw.toDouble());
             else if (!index.data().toString().isEmpty())
-                book.text(r + 1, c, index.data().toString());
+                book.text(c, index.data().toString());
         }
+    }
     book.close();
+    return true;
 }
 
-void writeXlsx(const Document &doc, const QString &path)
+bool writeXlsx(const Document &doc, const QString &path, const Progress &progress)
 {
     Workbook book(path);
-    int row = 0;
     for (int p = 0; p < doc.pageCount(); ++p) {
+        if (progress && !progress(p, doc.pageCount()))
+            return false;
         // Texts whose tops lie within a millimetre of each other share a line.
         double lineTop = -1000;
         int col = 0;
-        for (const PageItem *it : doc.textItems(p)) {
-            if (it->rect.top() - lineTop > 1.0) {
-                if (lineTop > -1000)
-                    ++row;
-                lineTop = it->rect.top();
+        for (const PageItem &it : doc.textItems(p)) {
+            if (it.rect.top() - lineTop > 1.0) {
+                book.nextRow();
+                lineTop = it.rect.top();
                 col = 0;
             }
-            book.text(row, col++, it->text);
+            book.text(col++, it.text);
         }
-        ++row;
+        if (lineTop == -1000)
+            book.nextRow(); // a page without texts keeps its empty line
     }
     book.close();
+    return true;
 }
 
-QString toFixedWidthText(const Document &doc)
+QString toFixedWidthText(const Document &doc, const Progress &progress)
 {
     constexpr double cell = 25.4 / 10; // millimetres per character
     constexpr double line = 25.4 / 6;  // millimetres per line
     QString out;
     for (int p = 0; p < doc.pageCount(); ++p) {
+        if (progress && !progress(p, doc.pageCount()))
+            return QString();
         QMap<int, QString> lines;
         auto put = [&](int row, int col, const QString &s) {
             QString &l = lines[row];
@@ -121,7 +181,8 @@ QString toFixedWidthText(const Document &doc)
             l.replace(col, s.size(), s);
         };
         const double left = doc.page.margins.left(), top = doc.page.margins.top();
-        for (const PageItem &placed : doc.pages[p].items) {
+        const Page page = doc.pageAt(p);
+        for (const PageItem &placed : page.items) {
             PageItem it = placed;
             it.rect.translate(-left, -top); // the printer's own margins stand for the page's
             const Item &src = *it.source;
@@ -157,15 +218,20 @@ QString toFixedWidthText(const Document &doc)
     return out;
 }
 
-void writeFixedWidthText(const Document &doc, const QString &path)
+bool writeFixedWidthText(const Document &doc, const QString &path, const Progress &progress)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, f.errorString()));
-    QString text = toFixedWidthText(doc);
+    FileOutput out(path);
+    bool stopped = false;
+    QString text = toFixedWidthText(doc, [&](int done, int total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    });
+    if (stopped)
+        return false;
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    if (f.write(text.toLatin1()) < 0)
-        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, f.errorString()));
+    out.write(text.toLatin1());
+    out.commit();
+    return true;
 }
 
 } // namespace platform::report

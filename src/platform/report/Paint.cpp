@@ -1,8 +1,9 @@
 #include "Paint.h"
 
+#include "FileOutput.h"
+#include "Fonts.h"
 #include "PdfEngine.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageSize>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace platform::report {
 
@@ -21,7 +23,7 @@ QRectF toDevice(const QRectF &mm, double k) { return QRectF(mm.x() * k, mm.y() *
 
 QFont fontOf(const Item &item, double k)
 {
-    QFont f(item.fontFamily);
+    QFont f = printedFont(item.fontFamily);
     f.setPixelSize(qMax(1, qRound(item.fontSize * 25.4 / 72.0 * k)));
     f.setBold(item.bold);
     f.setItalic(item.italic);
@@ -36,38 +38,83 @@ public:
     explicit TextFont(const QFont &f) : font(f), m_metrics(f) {}
     const QFont font;
 
-    // The width of a word on one line; nothing for a text with a space, where it may break.
-    std::optional<qreal> wordWidth(const QString &text)
+    // A text that would be cut at the edge of its box is written smaller, so
+    // that it stands whole inside it: a word (or a text that is not wrapped)
+    // wider than the box, to the box's width; a text that breaks into more
+    // lines than the box's height holds, to the size at which its lines fit.
+    // The font of that size; nothing for a text that fits as it is. A text
+    // that stands on one line within the width, as most do, is judged by the
+    // advances of its characters alone.
+    const QFont *fitted(const QString &text, const QRectF &inner, int flags)
     {
+        const qreal room = inner.width();
+        if (text.isEmpty() || room <= 0)
+            return nullptr;
+        const Line line = measure(text);
+        if (line.width && *line.width <= room)
+            return nullptr;
+        if (line.width && (!line.spaces || !(flags & Qt::TextWordWrap)))
+            return narrowed(text, *line.width, room);
+        // Lines broken at spaces or written in the text: laid out as they are drawn.
+        const auto key = std::make_tuple(text, inner.width(), inner.height(), flags);
+        auto known = m_fits.find(key);
+        if (known == m_fits.end())
+            known = m_fits.emplace(key, fittedLines(text, inner, flags)).first;
+        return known->second;
+    }
+
+private:
+    struct Line {
+        std::optional<qreal> width; // on one line; nothing for a text of several lines
+        bool spaces = false;
+    };
+
+    Line measure(const QString &text)
+    {
+        Line line;
         qreal width = 0;
         for (QChar c : text) {
-            if (c.isSpace() || c.isSurrogate())
-                return std::nullopt;
+            if (c.isSurrogate() || c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator)
+                return line;
+            line.spaces = line.spaces || c.isSpace();
             auto advance = m_advances.constFind(c.unicode());
             if (advance == m_advances.constEnd())
                 advance = m_advances.insert(c.unicode(), m_metrics.horizontalAdvance(c));
             width += *advance;
         }
-        return width;
+        line.width = width;
+        return line;
     }
 
-    // A word (a text without a space, such as an amount) wider than `room`
-    // would lose its first or last characters to the edge of its box: it is
-    // written smaller, to the width of the box. The font of this size that
-    // does it; nothing for a text that fits or that breaks into lines.
-    const QFont *fitted(const QString &text, qreal room)
+    const QFont *narrowed(const QString &text, qreal width, qreal room)
     {
-        const std::optional<qreal> width = text.isEmpty() || room <= 0 ? std::nullopt : wordWidth(text);
-        if (!width || *width <= room)
-            return nullptr;
-        for (int pixels = qMax(1, int(font.pixelSize() * room / *width));; --pixels) {
+        for (int pixels = qMax(1, int(font.pixelSize() * room / width));; --pixels) {
             TextFont &smaller = this->smaller(pixels);
-            if (pixels == 1 || smaller.wordWidth(text).value_or(0) <= room)
+            if (pixels == 1 || smaller.measure(text).width.value_or(0) <= room)
                 return &smaller.font;
         }
     }
 
-private:
+    bool holds(const QString &text, const QRectF &inner, int flags) const
+    {
+        const QRectF used = m_metrics.boundingRect(inner, flags, text);
+        return used.height() <= inner.height() + 0.01 && used.width() <= inner.width() + 0.01;
+    }
+
+    // The largest size at which the lines stand whole inside the box.
+    const QFont *fittedLines(const QString &text, const QRectF &inner, int flags)
+    {
+        if (holds(text, inner, flags))
+            return nullptr;
+        int fits = 1, fails = font.pixelSize();
+        while (fails - fits > 1) {
+            const int pixels = (fits + fails) / 2;
+            (smaller(pixels).holds(text, inner, flags) ? fits : fails) = pixels;
+        }
+        return &smaller(fits).font;
+    }
+
     TextFont &smaller(int pixels)
     {
         auto known = m_smaller.find(pixels);
@@ -82,6 +129,7 @@ private:
     QFontMetricsF m_metrics;
     QHash<char16_t, qreal> m_advances;
     std::map<int, std::unique_ptr<TextFont>> m_smaller;
+    std::map<std::tuple<QString, qreal, qreal, int>, const QFont *> m_fits;
 };
 
 QPen penOf(const Item &item, double k)
@@ -94,8 +142,9 @@ QPen penOf(const Item &item, double k)
 
 void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
 {
-    if (pageIndex < 0 || pageIndex >= doc.pages.size())
+    if (pageIndex < 0 || pageIndex >= doc.pageCount())
         return;
+    const Page page = doc.pageAt(pageIndex);
     painter.save();
     // A band's item stands on a page once per row: its pen is made once, and
     // its font once for all items that write alike, for the painter's device
@@ -137,7 +186,7 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
         lookSet = text ? &item : nullptr;
     };
     painter.setBrush(Qt::NoBrush);
-    for (const PageItem &pi : doc.pages[pageIndex].items) {
+    for (const PageItem &pi : page.items) {
         const Item &item = *pi.source;
         const QRectF r = toDevice(pi.rect, k);
         switch (item.kind) {
@@ -152,7 +201,7 @@ void paintPage(QPainter &painter, const Document &doc, int pageIndex, double k)
                 r.marginsRemoved(QMarginsF(pad.left() * k, pad.top() * k, pad.right() * k, pad.bottom() * k));
             if (inner.width() <= 0 || inner.height() <= 0)
                 inner = r;
-            if (const QFont *smaller = looks.value(&item).font->fitted(pi.text, inner.width());
+            if (const QFont *smaller = looks.value(&item).font->fitted(pi.text, inner, flags);
                 smaller && smaller != fontSet) {
                 painter.setFont(*smaller);
                 fontSet = smaller;
@@ -224,7 +273,7 @@ QPageLayout pageLayout(const Document &doc)
                        QPageLayout::Millimeter);
 }
 
-void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage, int toPage)
+bool paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage, int toPage, const Progress &progress)
 {
     device.setPageLayout(pageLayout(doc));
     const int first = fromPage > 0 ? fromPage - 1 : 0;
@@ -232,19 +281,29 @@ void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage,
     QPainter painter(&device);
     const double k = device.logicalDpiX() / 25.4;
     for (int p = first; p <= last; ++p) {
+        if (progress && !progress(p - first, last - first + 1))
+            return false;
         if (p > first)
             device.newPage();
         paintPage(painter, doc, p, k);
     }
+    return true;
 }
 
-void writePdf(const Document &doc, const QString &path)
+bool writePdf(const Document &doc, const QString &path, const Progress &progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, file.errorString()));
-    if (!writePdfDocument(file, doc) || !file.flush())
-        throw ReportError(QStringLiteral("%1 tidak dapat ditulis: %2").arg(path, file.errorString()));
+    FileOutput out(path);
+    bool stopped = false;
+    const bool written = writePdfDocument(out.device(), doc, [&](int done, int total) {
+        stopped = progress && !progress(done, total);
+        return !stopped;
+    });
+    if (stopped)
+        return false; // the output goes, an earlier file stays
+    if (!written)
+        out.failed();
+    out.commit();
+    return true;
 }
 
 } // namespace platform::report

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Document.h"
+#include "Progress.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -16,9 +17,13 @@ void paintPage(QPainter &painter, const Document &doc, int page, double pxPerMm)
 QImage pageImage(const Document &doc, int page, double dpi);
 // The document's paper, portrait or landscape, without margins of the device's own.
 QPageLayout pageLayout(const Document &doc);
-// Paints every page (or the pages from..to, 1-based) onto a printer or PDF writer.
-void paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage = 0, int toPage = 0);
-// Writes the document as a PDF file. Throws ReportError when the file cannot be written.
-void writePdf(const Document &doc, const QString &path);
+// Paints every page (or the pages from..to, 1-based) onto a printer or PDF
+// writer, telling `progress` the pages done; false when it asked to stop.
+bool paintDocument(QPagedPaintDevice &device, const Document &doc, int fromPage = 0, int toPage = 0,
+                   const Progress &progress = {});
+// Writes the document as a PDF file, under its name only when whole (FileOutput).
+// False when `progress` asked to stop: nothing is written and an earlier file
+// of that name stays. Throws ReportError saying why the file cannot be written.
+bool writePdf(const Document &doc, const QString &path, const Progress &progress = {});
 
 } // namespace platform::report

@@ -12,10 +12,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
+
+#include <fontconfig/fontconfig.h>
+#include <hb-subset.h>
 
 #include <cmath>
 #include <memory>
+#include <span>
 
 namespace platform::report {
 
@@ -107,7 +112,8 @@ public:
     explicit PdfObjects(QIODevice &device) : m_device(device)
     {
         m_buffer.reserve(FlushAt + (256 << 10));
-        write("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
+        // 1.6: a face with PostScript outlines is embedded as an OpenType program.
+        write("%PDF-1.6\n%\xE2\xE3\xCF\xD3\n");
     }
 
     int reserve()
@@ -147,6 +153,8 @@ public:
         write("\nendstream\n");
         end();
     }
+    // Whether every write reached the device so far.
+    bool ok() const { return m_ok; }
     // The cross-reference table and the trailer; false when the device failed.
     bool finish(int catalog, int info)
     {
@@ -165,7 +173,8 @@ public:
 private:
     void flush()
     {
-        if (m_device.write(m_buffer) != m_buffer.size())
+        // After a failed write nothing more goes to the device: the file is given up.
+        if (m_ok && m_device.write(m_buffer) != m_buffer.size())
             m_ok = false;
         m_position += m_buffer.size();
         m_buffer.resize(0); // keeps its room
@@ -183,27 +192,12 @@ private:
 
 quint16 u16(const QByteArray &table, qsizetype at)
 {
-    if (at + 2 > table.size())
+    if (at < 0 || at + 2 > table.size())
         return 0;
     return quint16((uchar(table[at]) << 8) | uchar(table[at + 1]));
 }
 qint16 s16(const QByteArray &table, qsizetype at) { return qint16(u16(table, at)); }
 quint32 u32(const QByteArray &table, qsizetype at) { return (quint32(u16(table, at)) << 16) | u16(table, at + 2); }
-void set16(QByteArray &table, qsizetype at, quint16 v)
-{
-    table[at] = char(v >> 8);
-    table[at + 1] = char(v);
-}
-void append16(QByteArray &out, quint16 v)
-{
-    out += char(v >> 8);
-    out += char(v);
-}
-void append32(QByteArray &out, quint32 v)
-{
-    append16(out, quint16(v >> 16));
-    append16(out, quint16(v));
-}
 
 // The PostScript name of the font (name 6 of its name table), else its family and style.
 QByteArray postScriptName(const QRawFont &raw)
@@ -232,35 +226,172 @@ QByteArray postScriptName(const QRawFont &raw)
     return out.isEmpty() ? QByteArray("Font") : out;
 }
 
-// One font program: the file of a face, of which the glyphs drawn are written.
-struct Face {
-    QRawFont raw;          // at the size it was first met: its tables
-    bool embedded = false; // a TrueType outline font (else its glyphs are drawn as paths)
-    bool bold = false, italic = false;
-    int descriptor = 0, program = 0, toUnicode = 0;
-    QVector<quint32> order{0};        // the font's glyphs, by their number in the file
-    QHash<quint32, quint16> numbers;  // and the other way round
-    QHash<quint32, char32_t> unicode; // the character a glyph was drawn for
-
-    // The glyph's number in the file, given when it is first drawn.
-    quint16 number(quint32 glyph)
-    {
-        if (glyph == 0)
-            return 0;
-        auto known = numbers.constFind(glyph);
-        if (known == numbers.constEnd()) {
-            known = numbers.insert(glyph, quint16(order.size()));
-            order.append(glyph);
-        }
-        return *known;
-    }
+// What a face's outlines are written as in the file.
+enum class Outlines {
+    None,     // drawn as paths: no outlines a file can hold, or a licence that forbids embedding
+    TrueType, // glyf: a CIDFontType2 with /FontFile2
+    Cff,      // 'CFF ': a CIDFontType0 with /FontFile3 /Subtype /OpenType
 };
 
-// A glyph as the page writes it: the face's glyph, its number in the file's
-// font, and its advance at the font's size in pixels.
+// The descriptor's /Flags and /ItalicAngle as the face's tables give them.
+struct FaceStyle {
+    int flags = 32; // nonsymbolic
+    double italicAngle = 0;
+};
+
+FaceStyle faceStyle(const QRawFont &raw)
+{
+    const QByteArray post = raw.fontTable("post"), os2 = raw.fontTable("OS/2"), head = raw.fontTable("head");
+    FaceStyle style;
+    if (post.size() >= 16) {
+        style.italicAngle = std::round(qint32(u32(post, 4)) / 65536.0 * 100) / 100;
+        if (u32(post, 12) != 0)
+            style.flags |= 1; // fixed pitch
+    }
+    // Serifs: the IBM family class of OS/2 (oldstyle, transitional, modern,
+    // clarendon, slab and freeform serifs), else its PANOSE serif style.
+    const int familyClass = os2.size() >= 32 ? u16(os2, 30) >> 8 : 0;
+    const int panoseFamily = os2.size() >= 34 ? uchar(os2[32]) : 0, panoseSerif = os2.size() >= 34 ? uchar(os2[33]) : 0;
+    if ((familyClass >= 1 && familyClass <= 5) || familyClass == 7 ||
+        (familyClass == 0 && panoseFamily == 2 && panoseSerif >= 2 && panoseSerif <= 10))
+        style.flags |= 2;
+    // A face whose character map is the symbol one (platform 3, encoding 0) or
+    // whose PANOSE says pictures has characters outside the standard Latin set.
+    const QByteArray cmap = raw.fontTable("cmap");
+    bool symbolCmap = false;
+    for (int i = 0, n = u16(cmap, 2); i < n; ++i)
+        symbolCmap = symbolCmap || (u16(cmap, 4 + 8 * i) == 3 && u16(cmap, 6 + 8 * i) == 0);
+    if (symbolCmap || panoseFamily == 5)
+        style.flags = (style.flags & ~32) | 4;
+    const bool italic = style.italicAngle != 0 || (os2.size() >= 64 && (u16(os2, 62) & 1)) ||
+                        (head.size() >= 46 && (u16(head, 44) & 2));
+    if (italic)
+        style.flags |= 64;
+    return style;
+}
+
+// The tables of a face that its program in the file keeps.
+constexpr const char *TrueTypeTables[] = {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "OS/2", "name", "post"};
+constexpr const char *CffTables[] = {"CFF ", "head", "hhea", "maxp", "hmtx", "OS/2", "name", "post"};
+
+template <typename T, void (*Destroy)(T *)> struct HbDeleter {
+    void operator()(T *p) const { Destroy(p); }
+};
+using HbFace = std::unique_ptr<hb_face_t, HbDeleter<hb_face_t, hb_face_destroy>>;
+using HbBlob = std::unique_ptr<hb_blob_t, HbDeleter<hb_blob_t, hb_blob_destroy>>;
+using HbInput = std::unique_ptr<hb_subset_input_t, HbDeleter<hb_subset_input_t, hb_subset_input_destroy>>;
+
+QByteArray bytesOf(hb_blob_t *blob)
+{
+    unsigned int length = 0;
+    const char *data = hb_blob_get_data(blob, &length);
+    return QByteArray(data, qsizetype(length));
+}
+
+// The font program of the glyphs drawn, each under its number in the face (so
+// that the pages, the widths and the character map need no second numbering),
+// without hinting: a viewer draws the outlines unhinted. Empty when the
+// subsetter refuses the face; `whole` then holds the face's tables unsubset.
+QByteArray subsetProgram(const QRawFont &raw, Outlines outlines, const QList<quint32> &glyphs, QByteArray &whole)
+{
+    // Qt hands out a face's tables, not its file: the tables wanted make a file of their own.
+    QList<QByteArray> tables;
+    HbFace builder(hb_face_builder_create());
+    for (const char *tag : outlines == Outlines::Cff ? std::span<const char *const>(CffTables)
+                                                     : std::span<const char *const>(TrueTypeTables)) {
+        tables.append(raw.fontTable(tag));
+        if (tables.last().isEmpty())
+            continue;
+        HbBlob blob(hb_blob_create(tables.last().constData(), uint(tables.last().size()), HB_MEMORY_MODE_READONLY,
+                                   nullptr, nullptr));
+        hb_face_builder_add_table(builder.get(), hb_tag_from_string(tag, 4), blob.get());
+    }
+    HbBlob file(hb_face_reference_blob(builder.get()));
+    whole = bytesOf(file.get());
+    builder.reset();
+
+    HbFace source(hb_face_create(file.get(), 0));
+    HbInput input(hb_subset_input_create_or_fail());
+    if (!input)
+        return {};
+    hb_set_t *set = hb_subset_input_glyph_set(input.get());
+    for (quint32 glyph : glyphs)
+        hb_set_add(set, glyph);
+    hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
+    HbFace subset(hb_subset_or_fail(source.get(), input.get()));
+    if (!subset)
+        return {};
+    HbBlob program(hb_face_reference_blob(subset.get()));
+    return bytesOf(program.get());
+}
+
+// The file of the face of this family and style that holds OpenType tables
+// (PostScript or TrueType outlines), as the machine's font configuration lists it.
+QString openTypeFileOf(const QString &family, const QString &style)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8 *>(style.toUtf8().constData()));
+    FcObjectSet *objects = FcObjectSetBuild(FC_FILE, FC_FONTFORMAT, FC_INDEX, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
+    QString file;
+    for (int i = 0; fonts && file.isEmpty() && i < fonts->nfont; ++i) {
+        FcChar8 *path = nullptr, *format = nullptr;
+        int index = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) != FcResultMatch ||
+            FcPatternGetString(fonts->fonts[i], FC_FONTFORMAT, 0, &format) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        const QByteArray kind(reinterpret_cast<const char *>(format));
+        if (index == 0 && (kind == "CFF" || kind == "TrueType"))
+            file = QString::fromUtf8(reinterpret_cast<const char *>(path));
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return file;
+}
+
+// The glyphs of a run that Qt drew in one face, as the glyphs of its twin: by
+// the character each stands for in the text. False where one stands for none.
+bool inTwin(const QRawFont &drawn, const QRawFont &twin, const QString &text, QList<quint32> &glyphs)
+{
+    QHash<quint32, quint32> twins;
+    for (QChar c : text) {
+        quint32 from = 0, to = 0;
+        int found = 1;
+        if (!c.isSurrogate() && drawn.glyphIndexesForChars(&c, 1, &from, &found) && from &&
+            twin.glyphIndexesForChars(&c, 1, &to, &found) && to)
+            twins.insert(from, to);
+    }
+    for (quint32 &glyph : glyphs) {
+        const auto known = twins.constFind(glyph);
+        if (known == twins.constEnd())
+            return false;
+        glyph = *known;
+    }
+    return true;
+}
+
+// One font program: the file of a face, of which the glyphs drawn are written.
+struct Face {
+    QString family, style; // of the face as Qt draws it
+    QByteArray head;       // and its head table, empty for a face of no OpenType tables
+    QRawFont raw;          // at the size it was first met: its tables
+    bool twin = false;     // raw is the face's OpenType file, not the file Qt draws from
+    Outlines outlines = Outlines::None;
+    bool bold = false, italic = false;
+    int descriptor = 0, program = 0, toUnicode = 0;
+    QHash<quint32, char32_t> unicode; // the character a glyph was drawn for
+
+    bool embedded() const { return outlines != Outlines::None; }
+};
+
+// A glyph as the page writes it: the face's glyph (also its code in the
+// file's font) and its advance at the font's size in pixels.
 struct Glyph {
     quint32 id = 0;
-    quint16 number = 0;
     double advance = 0;
 };
 
@@ -271,7 +402,7 @@ struct SizedFont {
     double pixelSize = 0;
     int object = 0;              // 0 for a face drawn as outlines
     int name = 0;                // /F<name>
-    QMap<quint16, double> width; // per number in the file: thousandths of the size
+    QMap<quint32, double> width; // per glyph: thousandths of the size
     QHash<quint32, Glyph> glyphs;
 
     Glyph glyph(quint32 id)
@@ -283,10 +414,8 @@ struct SizedFont {
             QPointF advance;
             raw.advancesForGlyphIndexes(&id, &advance, 1);
             g.advance = advance.x();
-            if (object) {
-                g.number = face->number(id);
-                width.insert(g.number, g.advance * 1000 / pixelSize);
-            }
+            if (object)
+                width.insert(id, g.advance * 1000 / pixelSize);
             known = glyphs.insert(id, g);
         }
         return *known;
@@ -301,125 +430,6 @@ struct Shaper {
     bool fakeBold = false, fakeItalic = false;
     QHash<char16_t, Glyph> glyphs; // an id of 0 where the face has none
 };
-
-// A glyph's outline without its hinting instructions: the subset keeps no
-// hinting programs for them to call, and a viewer draws it unhinted.
-QByteArray withoutInstructions(const QByteArray &glyph)
-{
-    if (glyph.size() < 10)
-        return glyph;
-    const int contours = s16(glyph, 0);
-    if (contours >= 0) {
-        const qsizetype at = 10 + 2 * qsizetype(contours);
-        const qsizetype instructions = u16(glyph, at);
-        if (at + 2 + instructions > glyph.size())
-            return glyph;
-        QByteArray out = glyph.left(at);
-        append16(out, 0);
-        return out + glyph.mid(at + 2 + instructions);
-    }
-    // A composite: its last part says whether instructions follow the parts.
-    QByteArray out = glyph;
-    qsizetype at = 10;
-    while (at + 4 <= out.size()) {
-        const quint16 flags = u16(out, at);
-        qsizetype next = at + 4 + ((flags & 0x0001) ? 4 : 2);
-        next += (flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0;
-        if (!(flags & 0x0020) || next >= out.size()) {
-            set16(out, at, flags & ~0x0100);
-            return out.left(next);
-        }
-        at = next;
-    }
-    return out;
-}
-
-// The font program of the glyphs drawn, numbered as they were first drawn
-// (0 stays the missing glyph): the outlines, their parts and advances.
-QByteArray subsetTrueType(Face &face)
-{
-    const QRawFont &raw = face.raw;
-    QByteArray head = raw.fontTable("head"), maxp = raw.fontTable("maxp"), hhea = raw.fontTable("hhea");
-    const QByteArray loca = raw.fontTable("loca"), glyf = raw.fontTable("glyf"), hmtx = raw.fontTable("hmtx");
-    const int glyphs = u16(maxp, 4), metrics = qMax(1, int(u16(hhea, 34)));
-    const bool longOffsets = s16(head, 50) == 1;
-    const auto outline = [&](quint32 g) -> QByteArray {
-        if (g >= quint32(glyphs))
-            return {};
-        const qint64 start = longOffsets ? qint64(u32(loca, 4 * g)) : qint64(u16(loca, 2 * g)) * 2;
-        const qint64 stop = longOffsets ? qint64(u32(loca, 4 * (g + 1))) : qint64(u16(loca, 2 * (g + 1))) * 2;
-        return start >= 0 && stop > start && stop <= glyf.size() ? glyf.mid(start, stop - start) : QByteArray();
-    };
-    QByteArray newGlyf, newLoca, newHmtx;
-    // The list grows while composites name parts not drawn themselves.
-    for (qsizetype n = 0; n < face.order.size(); ++n) {
-        QByteArray glyph = withoutInstructions(outline(face.order[n]));
-        if (glyph.size() >= 10 && s16(glyph, 0) < 0) {
-            for (qsizetype at = 10; at + 4 <= glyph.size();) {
-                const quint16 flags = u16(glyph, at);
-                set16(glyph, at + 2, face.number(u16(glyph, at + 2)));
-                at += 4 + ((flags & 0x0001) ? 4 : 2);
-                at += (flags & 0x0008) ? 2 : (flags & 0x0040) ? 4 : (flags & 0x0080) ? 8 : 0;
-                if (!(flags & 0x0020))
-                    break;
-            }
-        }
-        append32(newLoca, quint32(newGlyf.size()));
-        newGlyf += glyph;
-        while (newGlyf.size() % 4)
-            newGlyf += '\0';
-        const int old = int(face.order[n]);
-        const int metric = qMin(old, metrics - 1);
-        append16(newHmtx, u16(hmtx, 4 * metric));
-        append16(newHmtx, old < metrics ? u16(hmtx, 4 * old + 2) : u16(hmtx, 4 * metrics + 2 * (old - metrics)));
-    }
-    append32(newLoca, quint32(newGlyf.size()));
-    const quint16 count = quint16(face.order.size());
-    set16(head, 50, 1);                      // long offsets
-    head.replace(8, 4, QByteArray(4, '\0')); // the whole file's checksum, not kept
-    set16(maxp, 4, count);
-    set16(hhea, 34, count);
-    QMap<QByteArray, QByteArray> tables; // in tag order
-    tables.insert("head", head);
-    tables.insert("hhea", hhea);
-    tables.insert("maxp", maxp);
-    tables.insert("loca", newLoca);
-    tables.insert("glyf", newGlyf);
-    tables.insert("hmtx", newHmtx);
-    for (const char *tag : {"OS/2", "name"}) {
-        const QByteArray t = raw.fontTable(tag);
-        if (!t.isEmpty())
-            tables.insert(tag, t);
-    }
-    const int tableCount = int(tables.size());
-    int power = 1, log = 0;
-    while (power * 2 <= tableCount) {
-        power *= 2;
-        ++log;
-    }
-    QByteArray out;
-    append32(out, 0x00010000);
-    append16(out, quint16(tableCount));
-    append16(out, quint16(power * 16));
-    append16(out, quint16(log));
-    append16(out, quint16(tableCount * 16 - power * 16));
-    const quint32 offset = quint32(12 + 16 * tableCount);
-    QByteArray data;
-    for (auto t = tables.cbegin(); t != tables.cend(); ++t) {
-        QByteArray padded = t.value();
-        while (padded.size() % 4)
-            padded += '\0';
-        quint32 sum = 0;
-        for (qsizetype i = 0; i < padded.size(); i += 4)
-            sum += u32(padded, i);
-        out += t.key();
-        append32(out, sum);
-        append32(out, offset + quint32(data.size()));
-        append32(out, quint32(t.value().size()));
-        data += padded;
-    }
-    return out + data;
-}
 
 // ---- the pages' paint device and engine
 
@@ -840,8 +850,12 @@ public:
         auto sized = std::make_unique<SizedFont>();
         sized->face = &face;
         sized->raw = raw;
+        if (face.twin) {
+            sized->raw = face.raw;
+            sized->raw.setPixelSize(raw.pixelSize());
+        }
         sized->pixelSize = raw.pixelSize();
-        sized->object = face.embedded ? m_objects.reserve() : 0;
+        sized->object = face.embedded() ? m_objects.reserve() : 0;
         sized->name = int(m_sized.size()) + 1;
         m_sized.push_back(std::move(sized));
         return *m_sized.back();
@@ -917,22 +931,48 @@ public:
     }
 
 private:
-    Face &faceFor(const QRawFont &raw)
+    Face &faceFor(const QRawFont &drawn)
     {
-        const QByteArray head = raw.fontTable("head");
+        const QByteArray head = drawn.fontTable("head");
         for (const auto &f : m_faces)
-            if (f->raw.familyName() == raw.familyName() && f->raw.styleName() == raw.styleName() &&
-                f->raw.fontTable("head") == head)
+            if (f->family == drawn.familyName() && f->style == drawn.styleName() && f->head == head)
                 return *f;
         auto face = std::make_unique<Face>();
-        face->raw = raw;
-        face->embedded = head.size() >= 54 && raw.fontTable("maxp").size() >= 6 && raw.fontTable("hhea").size() >= 36 &&
-                         !raw.fontTable("glyf").isEmpty() && !raw.fontTable("loca").isEmpty() &&
-                         !raw.fontTable("hmtx").isEmpty();
-        const QByteArray os2 = raw.fontTable("OS/2");
-        face->bold = os2.size() >= 6 ? u16(os2, 4) >= 600 : (u16(head, 44) & 1) != 0;
-        face->italic = os2.size() >= 64 ? (u16(os2, 62) & 1) != 0 : (u16(head, 44) & 2) != 0;
-        if (face->embedded) {
+        face->family = drawn.familyName();
+        face->style = drawn.styleName();
+        face->head = head;
+        face->raw = drawn;
+        if (head.isEmpty()) {
+            // A face Qt draws from a file of no OpenType tables (a Type 1 font):
+            // the machine's OpenType file of the same face stands in for it.
+            const QString file = openTypeFileOf(drawn.familyName(), drawn.styleName());
+            const QRawFont twin = file.isEmpty() ? QRawFont() : QRawFont(file, drawn.pixelSize());
+            if (twin.isValid() && twin.familyName() == drawn.familyName() && !twin.fontTable("head").isEmpty()) {
+                face->raw = twin;
+                face->twin = true;
+            }
+        }
+        const QRawFont &raw = face->raw;
+        const QByteArray os2 = raw.fontTable("OS/2"), tables = raw.fontTable("head");
+        const bool metrics = tables.size() >= 54 && raw.fontTable("maxp").size() >= 6 &&
+                             raw.fontTable("hhea").size() >= 36 && !raw.fontTable("hmtx").isEmpty();
+        // Usage permissions 2 alone: a restricted licence, which allows no embedding.
+        const bool restricted = os2.size() >= 10 && (u16(os2, 8) & 0x000F) == 0x0002;
+        const QString named = raw.familyName() + QLatin1Char(' ') + raw.styleName();
+        if (restricted) {
+            qWarning("PDF: huruf %s tidak boleh disematkan (lisensinya melarang); teksnya digambar sebagai garis",
+                     qUtf8Printable(named));
+        } else if (metrics && !raw.fontTable("glyf").isEmpty() && !raw.fontTable("loca").isEmpty()) {
+            face->outlines = Outlines::TrueType;
+        } else if (metrics && !raw.fontTable("CFF ").isEmpty()) {
+            face->outlines = Outlines::Cff;
+        } else {
+            qWarning("PDF: huruf %s tidak punya garis bentuk yang dapat disematkan; teksnya digambar sebagai garis",
+                     qUtf8Printable(named));
+        }
+        face->bold = os2.size() >= 6 ? u16(os2, 4) >= 600 : (u16(tables, 44) & 1) != 0;
+        face->italic = os2.size() >= 64 ? (u16(os2, 62) & 1) != 0 : (u16(tables, 44) & 2) != 0;
+        if (face->embedded()) {
             face->descriptor = m_objects.reserve();
             face->program = m_objects.reserve();
             face->toUnicode = m_objects.reserve();
@@ -943,38 +983,61 @@ private:
 
     void writeFonts()
     {
+        QHash<const Face *, QByteArray> baseFonts;
         for (const auto &face : m_faces) {
-            if (!face->embedded)
+            if (!face->embedded())
                 continue;
             const QRawFont &raw = face->raw;
             const QByteArray head = raw.fontTable("head"), hhea = raw.fontTable("hhea"), os2 = raw.fontTable("OS/2");
             const double unit = 1000.0 / qMax(1, int(u16(head, 18)));
-            const QByteArray program = subsetTrueType(*face);
-            m_objects.stream(face->program, "/Length1 " + QByteArray::number(program.size()) + ' ', program);
 
-            // A subset's name starts with six capitals of its own.
-            QByteArray tag;
-            for (int n = face->descriptor, i = 0; i < 6; ++i, n /= 26)
-                tag += char('A' + n % 26);
-            QByteArray d =
-                "<< /Type /FontDescriptor /FontName /" + tag + '+' + postScriptName(raw) + " /Flags 4 /FontBBox [";
+            // Every glyph drawn in any size of the face.
+            QSet<quint32> drawn;
+            for (const auto &sized : m_sized)
+                if (sized->face == face.get())
+                    for (auto w = sized->width.keyBegin(); w != sized->width.keyEnd(); ++w)
+                        drawn.insert(*w);
+            QByteArray whole;
+            QByteArray program = subsetProgram(raw, face->outlines, drawn.values(), whole);
+            QByteArray baseFont = postScriptName(raw);
+            if (program.isEmpty()) {
+                qWarning("PDF: huruf %s tidak dapat dipangkas; disematkan utuh", baseFont.constData());
+                program = whole;
+            } else {
+                // A subset's name starts with six capitals of its own.
+                QByteArray tag;
+                for (int n = face->descriptor, i = 0; i < 6; ++i, n /= 26)
+                    tag += char('A' + n % 26);
+                baseFont = tag + '+' + baseFont;
+            }
+            baseFonts.insert(face.get(), baseFont);
+            if (face->outlines == Outlines::Cff)
+                m_objects.stream(face->program, "/Subtype /OpenType ", program);
+            else
+                m_objects.stream(face->program, "/Length1 " + QByteArray::number(program.size()) + ' ', program);
+
+            const FaceStyle style = faceStyle(raw);
+            QByteArray d = "<< /Type /FontDescriptor /FontName /" + baseFont + " /Flags " +
+                           QByteArray::number(style.flags) + " /FontBBox [";
             for (int at : {36, 38, 40, 42})
                 put(d, s16(head, at) * unit, 0);
-            d += "] /ItalicAngle 0 /Ascent ";
+            d += "] /ItalicAngle ";
+            put(d, style.italicAngle, 2);
+            d += "/Ascent ";
             put(d, s16(hhea, 4) * unit, 0);
             d += "/Descent ";
             put(d, s16(hhea, 6) * unit, 0);
             d += "/CapHeight ";
             put(d, (os2.size() >= 90 ? s16(os2, 88) : s16(hhea, 4)) * unit, 0);
-            d += "/StemV 80 /FontFile2 " + QByteArray::number(face->program) + " 0 R >>\n";
+            d += "/StemV 80 " + QByteArray(face->outlines == Outlines::Cff ? "/FontFile3 " : "/FontFile2 ") +
+                 QByteArray::number(face->program) + " 0 R >>\n";
             m_objects.begin(face->descriptor);
             m_objects.write(d);
             m_objects.end();
 
             QMap<quint32, char32_t> byGlyph;
             for (auto u = face->unicode.cbegin(); u != face->unicode.cend(); ++u)
-                if (const auto n = face->numbers.constFind(u.key()); n != face->numbers.constEnd())
-                    byGlyph.insert(*n, u.value());
+                byGlyph.insert(u.key(), u.value());
             QByteArray cmap = "/CIDInit /ProcSet findresource begin 12 dict begin begincmap /CIDSystemInfo << "
                               "/Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def /CMapName /Adobe-Identity-UCS "
                               "def /CMapType 2 def 1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
@@ -999,12 +1062,13 @@ private:
             m_objects.stream(face->toUnicode, QByteArray(), cmap);
         }
         for (const auto &sized : m_sized) {
-            if (!sized->face->embedded)
+            if (!sized->face->embedded())
                 continue;
             const Face &face = *sized->face;
+            const QByteArray &baseFont = baseFonts[&face];
             const int cid = m_objects.reserve();
             m_objects.begin(sized->object);
-            m_objects.write("<< /Type /Font /Subtype /Type0 /BaseFont /" + postScriptName(face.raw) +
+            m_objects.write("<< /Type /Font /Subtype /Type0 /BaseFont /" + baseFont +
                             " /Encoding /Identity-H /DescendantFonts [" + QByteArray::number(cid) +
                             " 0 R] /ToUnicode " + QByteArray::number(face.toUnicode) + " 0 R >>\n");
             m_objects.end();
@@ -1014,12 +1078,16 @@ private:
                 put(widths, w.value(), 3);
                 widths += "] ";
             }
+            // The glyph codes of the pages are the face's glyph numbers, which the subset keeps.
             m_objects.begin(cid);
-            m_objects.write("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + postScriptName(face.raw) +
+            m_objects.write("<< /Type /Font /Subtype /" +
+                            QByteArray(face.outlines == Outlines::Cff ? "CIDFontType0" : "CIDFontType2") +
+                            " /BaseFont /" + baseFont +
                             " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> "
                             "/FontDescriptor " +
-                            QByteArray::number(face.descriptor) + " 0 R /CIDToGIDMap /Identity /DW 0 /W " + widths +
-                            "] >>\n");
+                            QByteArray::number(face.descriptor) + " 0 R " +
+                            QByteArray(face.outlines == Outlines::Cff ? "" : "/CIDToGIDMap /Identity ") + "/DW 0 /W " +
+                            widths + "] >>\n");
             m_objects.end();
         }
     }
@@ -1110,7 +1178,7 @@ void PageEngine::writeGlyphs(SizedFont &font, const Shaper *shaper, const Glyph 
             m_content += '<';
             adjusted = true;
         }
-        putHex4(m_content, glyphs[i].number);
+        putHex4(m_content, glyphs[i].id);
         pen = x[i] + glyphs[i].advance;
     }
     if (adjusted) {
@@ -1191,32 +1259,40 @@ void PageEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
     if (!line.isValid())
         return;
     for (const QGlyphRun &run : line.glyphRuns()) {
-        SizedFont &runFont = m_file.sizedFor(run.rawFont());
-        const QList<quint32> ids = run.glyphIndexes();
+        SizedFont *runFont = &m_file.sizedFor(run.rawFont());
+        QList<quint32> ids = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
+        SizedFont asDrawn;
+        if (runFont->face->twin && !inTwin(run.rawFont(), runFont->raw, text, ids)) {
+            // A glyph of no character of its own: the run as Qt draws it, in outlines.
+            asDrawn.face = runFont->face;
+            asDrawn.raw = run.rawFont();
+            asDrawn.pixelSize = run.rawFont().pixelSize();
+            runFont = &asDrawn;
+        }
         QVarLengthArray<Glyph, 64> runGlyphs;
         QVarLengthArray<double, 64> at;
         for (qsizetype i = 0; i < ids.size() && i < positions.size(); ++i) {
-            runGlyphs.append(runFont.glyph(ids[i]));
+            runGlyphs.append(runFont->glyph(ids[i]));
             at.append(p.x() + positions[i].x());
         }
         // The characters of the run, for copying the text out of the file.
         for (QChar c : text) {
             quint32 id = 0;
             int found = 1;
-            if (!c.isSurrogate() && runFont.raw.glyphIndexesForChars(&c, 1, &id, &found) && id &&
-                !runFont.face->unicode.contains(id))
-                runFont.face->unicode.insert(id, c.unicode());
+            if (runFont->object && !c.isSurrogate() && runFont->raw.glyphIndexesForChars(&c, 1, &id, &found) && id &&
+                !runFont->face->unicode.contains(id))
+                runFont->face->unicode.insert(id, c.unicode());
         }
         const double baseline = positions.isEmpty() ? 0 : positions.first().y() - line.ascent();
-        writeGlyphs(runFont, runFont.face == font.face ? &shaper : nullptr, runGlyphs.constData(), at.constData(),
+        writeGlyphs(*runFont, runFont->face == font.face ? &shaper : nullptr, runGlyphs.constData(), at.constData(),
                     int(runGlyphs.size()), p.y() + baseline);
     }
 }
 
 } // namespace
 
-bool writePdfDocument(QIODevice &device, const Document &doc)
+bool writePdfDocument(QIODevice &device, const Document &doc, const Progress &progress)
 {
     PdfFile file(device);
     PageEngine engine(file);
@@ -1228,6 +1304,8 @@ bool writePdfDocument(QIODevice &device, const Document &doc)
     if (!painter.begin(&page))
         return false;
     for (int p = 0; p < doc.pageCount(); ++p) {
+        if (!file.objects().ok() || (progress && !progress(p, doc.pageCount())))
+            return false;
         engine.startPage(points.height());
         paintPage(painter, doc, p, k);
         file.addPage(engine.finishPage(), points);

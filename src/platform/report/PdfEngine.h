@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Document.h"
+#include "Progress.h"
 
 class QIODevice;
 
@@ -11,7 +12,9 @@ namespace platform::report {
 // run of glyphs in an embedded subset of its font and each line and box as
 // one path operator, so that a page of a few hundred cells stays a few dozen
 // kilobytes. Texts, lines and boxes stand where Qt's text layout puts them on
-// a 300 dpi printer. False when the device could not be written.
-bool writePdfDocument(QIODevice &device, const Document &doc);
+// a 300 dpi printer. `progress` is told the pages written. False when the
+// device could not be written (it stops at the first failing write) or
+// `progress` asked to stop.
+bool writePdfDocument(QIODevice &device, const Document &doc, const Progress &progress = {});
 
 } // namespace platform::report

@@ -5,6 +5,7 @@
 #include "Export.h"
 #include "Paint.h"
 #include "PreviewDialog.h"
+#include "Progress.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Messages.h"
@@ -120,28 +121,40 @@ void PreviewDialog::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    paintDocument(printer, m_doc, printer.fromPage(), printer.toPage());
+    // Qt's printing cannot take back the pages it has painted (ending the
+    // painter sends them to the printer), so a print is not stopped half-way:
+    // its window shows how far it is, without "Batal".
+    ProgressWindow progress(QStringLiteral("Mencetak laporan..."), ProgressWindow::Stop::NotOffered);
+    paintDocument(printer, m_doc, printer.fromPage(), printer.toPage(), progress.progress());
 }
 
 void PreviewDialog::savePdf()
 {
-    saveAs(QStringLiteral("Simpan PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"), writePdf);
+    saveAs(QStringLiteral("Simpan PDF"), QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"),
+           QStringLiteral("Menyimpan PDF..."), [](const Document &doc, const QString &path, const Progress &progress) {
+               return writePdf(doc, path, progress);
+           });
 }
 
 void PreviewDialog::exportExcel()
 {
-    saveAs(QStringLiteral("Export Excel"), QStringLiteral(".xlsx"), QStringLiteral("Excel (*.xlsx)"), writeXlsx);
+    saveAs(QStringLiteral("Export Excel"), QStringLiteral(".xlsx"), QStringLiteral("Excel (*.xlsx)"),
+           QStringLiteral("Menulis file Excel..."),
+           [](const Document &doc, const QString &path, const Progress &progress) {
+               return writeXlsx(doc, path, progress);
+           });
 }
 
 void PreviewDialog::saveAs(const QString &title, const QString &extension, const QString &filter,
-                           void (*write)(const Document &, const QString &))
+                           const QString &working, const Writer &write)
 {
     const QString suggested = QDir::home().filePath(QFileInfo(m_doc.title).completeBaseName() + extension);
     const QString path = platform::ui::askSaveFile(this, title, suggested, filter);
     if (path.isEmpty())
         return;
     try {
-        write(m_doc, path);
+        ProgressWindow progress(working);
+        write(m_doc, path, progress.progress()); // stopped: nothing written, nothing to say
     } catch (const ReportError &e) {
         platform::ui::Messages::error(e.message());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Document.h"
+#include "Progress.h"
 
 #include <QDialog>
 
@@ -23,9 +24,11 @@ private:
     void print();
     void savePdf();
     void exportExcel();
-    // Asks for a file name (in the home folder by default) and writes the document there.
-    void saveAs(const QString &title, const QString &extension, const QString &filter,
-                void (*write)(const Document &, const QString &));
+    using Writer = std::function<bool(const Document &, const QString &, const Progress &)>;
+    // Asks for a file name (in the home folder by default) and writes the
+    // document there, with `working` in the progress window of a long write.
+    void saveAs(const QString &title, const QString &extension, const QString &filter, const QString &working,
+                const Writer &write);
     void refresh();
 
     const Document &m_doc;

@@ -1,5 +1,6 @@
 #include "DataGrid.h"
 
+#include "platform/db/FieldCaptions.h"
 #include "platform/db/Query.h"
 
 #include <QHeaderView>
@@ -30,22 +31,22 @@ void QueryModel::setQuery(platform::db::Query *query, const QVector<GridColumn> 
     reset();
 }
 
-QVector<GridColumn> QueryModel::effectiveColumns() const
-{
-    if (!m_columns.isEmpty() || !m_query)
-        return m_columns;
-    QVector<GridColumn> all;
-    for (const QString &f : m_query->fieldNames())
-        all.append({f, f});
-    return all;
-}
+QVector<GridColumn> QueryModel::effectiveColumns() const { return m_shown; }
 
 void QueryModel::reset()
 {
     beginResetModel();
     m_fieldIndex.clear();
+    m_shown = m_columns;
+    if (m_columns.isEmpty() && m_query) {
+        // Captioned as the embedded file names the fields, on either engine.
+        const QStringList fields = m_query->fieldNames();
+        const QStringList captions = platform::db::fieldCaptions(*m_query);
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            m_shown.append({fields[i], captions[i]});
+    }
     if (m_query && m_query->isOpen()) {
-        for (const GridColumn &c : effectiveColumns())
+        for (const GridColumn &c : m_shown)
             m_fieldIndex.append(m_query->hasField(c.field) ? m_query->fieldIndex(c.field) : -1);
     }
     endResetModel();

@@ -29,7 +29,8 @@ struct GridColumn {
 };
 
 // A read-only table model over a dataset. With no columns given, it shows
-// every field of the dataset in field order, captioned by the field names.
+// every field of the dataset in field order, captioned by the field names as
+// the embedded file names them (platform::db::fieldCaptions).
 // The rows of a streamed dataset (Query::openStreamed) are added as they are read.
 class QueryModel : public QAbstractTableModel {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
     void reset();
     QPointer<platform::db::Query> m_query;
     QVector<GridColumn> m_columns;
+    QVector<GridColumn> m_shown; // the columns, or every field when none were given
     QVector<int> m_fieldIndex;
 };
 

@@ -1,0 +1,167 @@
+#include "Document.h"
+
+#include <QDataStream>
+#include <algorithm>
+#include <cstring>
+
+namespace platform::report {
+
+namespace {
+
+// A page is written as its items one after the other: the number of the
+// template object, what the item holds, its rectangle and its text.
+enum ItemHolds : quint8 { Checked = 1, HasText = 2, HasBarcode = 4, HasPageCount = 8 };
+
+class Writer {
+public:
+    explicit Writer(QByteArray &out) : m_out(out) {}
+    void number(quint32 v)
+    {
+        while (v >= 0x80) {
+            m_out += char(v | 0x80);
+            v >>= 7;
+        }
+        m_out += char(v);
+    }
+    void byte(quint8 v) { m_out += char(v); }
+    void real(double v) { m_out.append(reinterpret_cast<const char *>(&v), sizeof v); }
+    void text(const QString &s)
+    {
+        number(quint32(s.size()));
+        m_out.append(reinterpret_cast<const char *>(s.utf16()), s.size() * qsizetype(sizeof(char16_t)));
+    }
+
+private:
+    QByteArray &m_out;
+};
+
+class Reader {
+public:
+    explicit Reader(const QByteArray &in) : m_at(in.constData()), m_end(in.constData() + in.size()) {}
+    bool atEnd() const { return m_at >= m_end; }
+    quint32 number()
+    {
+        quint32 v = 0;
+        for (int shift = 0; m_at < m_end; shift += 7) {
+            const quint8 b = quint8(*m_at++);
+            v |= quint32(b & 0x7F) << shift;
+            if (!(b & 0x80))
+                break;
+        }
+        return v;
+    }
+    quint8 byte() { return m_at < m_end ? quint8(*m_at++) : 0; }
+    double real()
+    {
+        double v = 0;
+        if (m_end - m_at >= qsizetype(sizeof v)) {
+            std::memcpy(&v, m_at, sizeof v);
+            m_at += sizeof v;
+        }
+        return v;
+    }
+    QString text()
+    {
+        const qsizetype size = qMin<qsizetype>(number(), (m_end - m_at) / qsizetype(sizeof(char16_t)));
+        QString s(size, Qt::Uninitialized);
+        std::memcpy(s.data(), m_at, size * sizeof(char16_t));
+        m_at += size * qsizetype(sizeof(char16_t));
+        return s;
+    }
+
+private:
+    const char *m_at, *m_end;
+};
+
+} // namespace
+
+void Document::appendPage(const Page &page)
+{
+    QByteArray packed;
+    packed.reserve(page.items.size() * 64);
+    Writer out(packed);
+    out.number(quint32(page.items.size()));
+    for (const PageItem &it : page.items) {
+        auto known = m_itemNumbers.constFind(it.source);
+        if (known == m_itemNumbers.constEnd()) {
+            known = m_itemNumbers.insert(it.source, int(m_items.size()));
+            m_items.append(it.source);
+        }
+        const bool pageCount = it.text.contains(totalPagesMark());
+        out.number(quint32(*known));
+        out.byte((it.checked ? Checked : 0) | (it.text.isEmpty() ? 0 : HasText) | (it.barcode ? HasBarcode : 0) |
+                 (pageCount ? HasPageCount : 0));
+        out.real(it.rect.x());
+        out.real(it.rect.y());
+        out.real(it.rect.width());
+        out.real(it.rect.height());
+        if (!it.text.isEmpty())
+            out.text(it.text);
+        if (it.barcode) {
+            out.number(quint32(m_barcodes.size()));
+            m_barcodes.append(it.barcode);
+        }
+    }
+    // The fastest level: a page of a long list deflates to about a sixth in a fraction of its layout's time.
+    m_pages.append(qCompress(packed, 1));
+}
+
+Page Document::pageAt(int index) const
+{
+    Page page;
+    if (index < 0 || index >= m_pages.size())
+        return page;
+    const QByteArray packed = qUncompress(m_pages[index]);
+    Reader in(packed);
+    page.items.resize(in.number());
+    for (PageItem &it : page.items) {
+        const quint32 item = in.number();
+        it.source = item < quint32(m_items.size()) ? m_items[item] : nullptr;
+        const quint8 holds = in.byte();
+        it.checked = holds & Checked;
+        const double x = in.real(), y = in.real(), w = in.real(), h = in.real();
+        it.rect = QRectF(x, y, w, h);
+        if (holds & HasText)
+            it.text = in.text();
+        if (holds & HasPageCount)
+            it.text.replace(totalPagesMark(), m_pageCountText);
+        if (holds & HasBarcode) {
+            const quint32 barcode = in.number();
+            if (barcode < quint32(m_barcodes.size()))
+                it.barcode = m_barcodes[barcode];
+        }
+    }
+    return page;
+}
+
+qint64 Document::packedBytes() const
+{
+    qint64 bytes = 0;
+    for (const QByteArray &p : m_pages)
+        bytes += p.size();
+    return bytes;
+}
+
+QVector<PageItem> Document::textItems(int page) const
+{
+    QVector<PageItem> items;
+    Page whole = pageAt(page);
+    for (PageItem &it : whole.items)
+        if (it.source && it.source->kind == Item::Kind::Text && !it.text.isEmpty())
+            items.append(std::move(it));
+    std::stable_sort(items.begin(), items.end(), [](const PageItem &a, const PageItem &b) {
+        const qint64 ya = qRound64(a.rect.top() * 10), yb = qRound64(b.rect.top() * 10);
+        return ya != yb ? ya < yb : a.rect.left() < b.rect.left();
+    });
+    return items;
+}
+
+QStringList Document::texts(int page) const
+{
+    QStringList out;
+    for (const PageItem &it : textItems(page))
+        out << it.text;
+    return out;
+}
+
+} // namespace platform::report
