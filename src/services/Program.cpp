@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <clocale>
 
 namespace {
 
@@ -36,6 +37,13 @@ QIcon programIcon()
 
 Program::Program(int &argc, char **argv) : platform::ui::Application(argc, argv)
 {
+    // Qt's application object has just set the C library's locale from the
+    // desktop's. Under an Indonesian desktop C functions that print numbers
+    // (the workbook library's cell values and page margins) would write a
+    // decimal comma that a spreadsheet refuses; numbers the C library writes
+    // or reads take a decimal point. The clerk's formats are QLocale's below,
+    // and the desktop's other categories (messages, dates, sorting) stay.
+    std::setlocale(LC_NUMERIC, "C");
     setApplicationName(QStringLiteral("Sim Tavelka Bentaran"));
     setApplicationDisplayName(QStringLiteral("Sim Tavelka Bentaran"));
     setOrganizationName(QStringLiteral("Kota Bentaran"));

@@ -1,3 +1,4 @@
+#include "support/DesktopLocale.h"
 #include "support/Fixtures.h"
 #include "support/SecondWorkstation.h"
 
@@ -24,14 +25,14 @@ protected:
         QString output, errors;
     };
     // Runs the program with no display, or on the Qt platform `platform` (a
-    // display of its own, or one that is not there).
-    Run run(const QStringList &arguments, const QString &platform = {})
+    // display of its own, or one that is not there), in the environment `env`.
+    Run run(const QStringList &arguments, const QString &platform = {},
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
     {
         const QString program = appPath() + QStringLiteral("tavelka");
         if (!QFile::exists(program)) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(TAVELKA_PROGRAM), program));
         }
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(display));
         if (!platform.isEmpty())
@@ -122,7 +123,8 @@ TEST_F(CommandLineTest, InitDbThatCannotConnectSaysWhereAndFails)
             ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ini.write(c.garbage);
         }
-        const Run r = run({QStringLiteral("--init-db")});
+        // Started from an Indonesian desktop: the system's own texts are Indonesian there.
+        const Run r = run({QStringLiteral("--init-db")}, {}, testsupport::onIndonesianDesktop());
         EXPECT_NE(r.exitCode, 0);
         EXPECT_TRUE(r.errors.contains(c.named)) << r.errors.toStdString();
         EXPECT_TRUE(r.output.isEmpty()) << r.output.toStdString();

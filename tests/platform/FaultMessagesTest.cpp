@@ -1,3 +1,4 @@
+#include "support/DesktopLocale.h"
 #include "support/Fixtures.h"
 #include "support/OperatorActions.h"
 
@@ -27,6 +28,7 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace platform::db;
 using platform::ui::MessageKind;
@@ -173,7 +175,7 @@ TEST_F(FaultMessagesTest, EachConnectionFaultIsOneBoxNamingTheFileOrTheServer)
         QString host, folder, unwritable;
         QStringList says;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"missing folder",
          {},
          appPath() + QStringLiteral("berkas/DataAplikasi"),
@@ -202,6 +204,22 @@ TEST_F(FaultMessagesTest, EachConnectionFaultIsOneBoxNamingTheFileOrTheServer)
          {},
          {QStringLiteral("Server database 127.0.0.1 (port %1) tidak dapat dihubungi").arg(silent.port())}},
     };
+    if (onPostgres()) {
+        // The test's server, asked for a database and user it does not have.
+        const QString server = settings().host;
+        cases.push_back(
+            {"refused login",
+             server,
+             {},
+             {},
+             {QStringLiteral("Server database %1 menolak koneksi ke database \"pajak\" sebagai user \"kasir\"")
+                  .arg(server.left(server.lastIndexOf(QLatin1Char(':'))))}});
+    }
+    // As under an Indonesian desktop, whose system messages ("Koneksi ditolak") the client library passes on.
+    const testsupport::IndonesianSystemMessages indonesian;
+    if (!indonesian.holds())
+        std::printf("the locale %s is not installed: system messages stay as they are\n",
+                    testsupport::IndonesianDesktop);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         settle(c.host, c.folder);

@@ -50,3 +50,13 @@ QMap<QString, QString> readXlsxCells(const QString &path, int sheetNumber)
     unzClose(zip);
     return cells;
 }
+
+QByteArray readXlsxPart(const QString &path, const char *name)
+{
+    unzFile zip = unzOpen(QFile::encodeName(path).constData());
+    if (!zip)
+        return {};
+    const QByteArray data = entry(zip, name);
+    unzClose(zip);
+    return data;
+}

@@ -4,10 +4,12 @@
 #include "Schema.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStorageInfo>
+#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <map>
 #include <memory>
@@ -203,24 +205,74 @@ QString lostSession(const ConnectionParams &params)
         .arg(params.hostName());
 }
 
-QString serverFault(const ConnectionParams &params, const QSqlError &error)
+// The client library gives up an attempt that has had no answer for this long.
+constexpr int ConnectTimeoutSeconds = 5;
+
+// What the server's address did with an attempt to connect that failed.
+enum class ServerAnswer {
+    RefusedPort,    // nothing listens on the port
+    None,           // no answer: a host that cannot be found or reached, or a service that stays silent
+    RefusedSession, // the database server answered, and refused the database, user or password
+};
+
+// Told by what no language of the desktop changes: the texts of the client
+// library and of the C library's system errors follow the desktop's locale
+// ("Koneksi ditolak" under an Indonesian one); the time the attempt took and
+// the answer a socket of our own gets from the port do not.
+ServerAnswer answerOfServer(const ConnectionParams &params, qint64 attemptMs)
+{
+    // The client library counts its timeout in whole seconds of the clock, so
+    // it may give up to a second early.
+    if (attemptMs >= (ConnectTimeoutSeconds - 1) * 1000 || params.port() > 65535)
+        return ServerAnswer::None;
+    QTcpSocket probe;
+    probe.connectToHost(params.hostName(), quint16(params.port()));
+    if (probe.waitForConnected(3000)) {
+        probe.abort();
+        // The port takes connections and the attempt ended before its time
+        // was up: the server ended it.
+        return ServerAnswer::RefusedSession;
+    }
+    return probe.error() == QAbstractSocket::ConnectionRefusedError ? ServerAnswer::RefusedPort : ServerAnswer::None;
+}
+
+QString unreachedServer(const ConnectionParams &params, ServerAnswer answer)
 {
     const QString host = params.hostName();
-    if (error.type() != QSqlError::ConnectionError)
-        return connectionLost(error) ? lostSession(params) : QString();
-    const QString text = error.text();
-    if (text.contains(QLatin1String("Connection refused"), Qt::CaseInsensitive))
+    switch (answer) {
+    case ServerAnswer::RefusedPort:
         return QStringLiteral("Server database %1 menolak koneksi pada port %2: tidak ada layanan database yang "
                               "berjalan di sana.")
             .arg(host)
             .arg(params.port());
-    // The server answered, and refused: wrong database, user or password, or it does not serve now.
-    if (text.contains(QLatin1String("FATAL")))
+    case ServerAnswer::RefusedSession:
         return QStringLiteral("Server database %1 menolak koneksi ke database \"%2\" sebagai user \"%3\".")
             .arg(host, params.database, params.user);
+    case ServerAnswer::None:
+        break;
+    }
     return QStringLiteral("Server database %1 (port %2) tidak dapat dihubungi: periksa alamat server dan jaringan.")
         .arg(host)
         .arg(params.port());
+}
+
+// A failed statement on the server: a lost session is worded, any other keeps
+// the driver's text. (A failed attempt to connect is judged where it is made.)
+QString serverFault(const ConnectionParams &params, const QSqlError &error)
+{
+    if (error.type() == QSqlError::ConnectionError)
+        return unreachedServer(params, ServerAnswer::None);
+    return connectionLost(error) ? lostSession(params) : QString();
+}
+
+// The failure as the clerk reads it: our message with the driver's text as
+// its detail, or without one the driver's text.
+DbError worded(const QString &message, const QSqlError &error, const QString &sql)
+{
+    const QString driverText = error.text().trimmed();
+    if (!message.isEmpty())
+        return DbError(message, sql, driverText);
+    return DbError(driverText.isEmpty() ? QStringLiteral("Koneksi ke database gagal.") : driverText, sql);
 }
 
 // The engine's settings of a freshly opened connection; the first failure, if any.
@@ -246,12 +298,9 @@ QSqlError prepareSession(QSqlDatabase &db, Engine engine)
 
 DbError describeFailure(const ConnectionParams &params, const QSqlError &error, const QString &sql, bool opening)
 {
-    const QString driverText = error.text().trimmed();
-    const QString message =
-        params.engine() == Engine::Sqlite ? fileFault(params.sqliteFile, error, opening) : serverFault(params, error);
-    if (!message.isEmpty())
-        return DbError(message, sql, driverText);
-    return DbError(driverText.isEmpty() ? QStringLiteral("Koneksi ke database gagal.") : driverText, sql);
+    return worded(params.engine() == Engine::Sqlite ? fileFault(params.sqliteFile, error, opening)
+                                                    : serverFault(params, error),
+                  error, sql);
 }
 
 QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params)
@@ -265,6 +314,8 @@ QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params)
             throw DbError(refusal);
     }
     QSqlError failed;
+    bool opened = false;
+    qint64 attemptMs = 0;
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), qtName);
@@ -280,13 +331,19 @@ QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params)
             db.setDatabaseName(params.database);
             db.setUserName(params.user);
             db.setPassword(params.password);
-            db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+            db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(ConnectTimeoutSeconds));
         }
-        failed = db.open() ? prepareSession(db, params.engine()) : db.lastError();
+        QElapsedTimer attempt;
+        attempt.start();
+        opened = db.open();
+        attemptMs = attempt.elapsed();
+        failed = opened ? prepareSession(db, params.engine()) : db.lastError();
         if (!failed.isValid())
             return db;
     }
     closeDatabase(qtName);
+    if (!sqlite && !opened)
+        throw worded(unreachedServer(params, answerOfServer(params, attemptMs)), failed, {});
     throw describeFailure(params, failed, {}, true);
 }
 

@@ -117,7 +117,10 @@ private:
 // per-connection settings; throws DbError (describeFailure). An embedded file
 // must be writable: a file the system lets us only read is refused here (by
 // its permissions: the file is never opened outside SQLite), not at the first
-// save. A missing file in an existing folder becomes a new database. Used by
+// save. A missing file in an existing folder becomes a new database. A server
+// that cannot be reached is told apart (a refused port, a refused login, no
+// answer) by the attempt's time and a socket's answer from the port, never by
+// the client library's text, which follows the desktop's language. Used by
 // Connection and by the throwaway connection of the settings window's test.
 QSqlDatabase openDatabase(const QString &qtName, const ConnectionParams &params);
 void closeDatabase(const QString &qtName);
