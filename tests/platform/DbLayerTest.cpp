@@ -5,7 +5,9 @@
 #include "platform/db/ServerClock.h"
 #include "platform/db/Transaction.h"
 
+#include <QSqlQuery>
 #include <functional>
+#include <limits>
 
 using namespace platform::db;
 using testsupport::DbTest;
@@ -174,6 +176,113 @@ TEST_F(DatasetTest, ANullReadBackIsWrittenAsNull)
         scalar(QStringLiteral("SELECT COUNT(*) FROM \"tmpnol\" WHERE NOPOK = 2 AND KEC IS NULL AND RPSET IS NULL"))
             .toInt(),
         1);
+}
+
+// Every kind of value the engines store, read into a dataset (whole or streamed),
+// is what the driver gives for it, and an edit, an append and a search keep it.
+TEST_F(DatasetTest, EveryKindOfValueReadsBackAsTheDriverGivesItThroughEditPostAndLocate)
+{
+    exec(QStringLiteral("CREATE TABLE \"tmpjenis\" (ID INTEGER NOT NULL, T VARCHAR(60), E VARCHAR(10), BIG BIGINT, "
+                        "RP NUMERIC(18,2), D DATE, W TIMESTAMP, B BOOLEAN, BL %1)")
+             .arg(onPostgres() ? QStringLiteral("BYTEA") : QStringLiteral("BLOB")));
+    const QString insert = QStringLiteral("INSERT INTO \"tmpjenis\" (ID, T, BIG, RP, D, W, B, BL) "
+                                          "VALUES (:p0, :p1, :p2, :p3, :p4, :p5, :p6, :p7)");
+    const QString text = QStringLiteral("Warung Ñusa — 日本 😀");
+    const QByteArray bytes("\0\x01\xff", 3);
+    const qint64 most = std::numeric_limits<qint64>::max(), least = std::numeric_limits<qint64>::min();
+    exec(insert, {1, text, most, QStringLiteral("1500000.75"), QStringLiteral("2026-12-31"),
+                  QStringLiteral("2026-02-28 23:59:59"), true, bytes});
+    exec(insert, {2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    exec(insert, {3, QStringLiteral("A"), least, -2500000, QStringLiteral("1900-01-01"),
+                  QStringLiteral("2000-01-01 00:00:00"), false, QByteArray("x")});
+    exec(QStringLiteral("UPDATE \"tmpjenis\" SET E = '' WHERE ID = 1")); // an empty text, not NULL
+    const QString select = QStringLiteral("SELECT * FROM \"tmpjenis\" ORDER BY ID");
+
+    for (const bool streamed : {false, true}) {
+        SCOPED_TRACE(streamed ? "streamed" : "whole");
+        QSqlQuery raw(Connection::record().database());
+        raw.setForwardOnly(true);
+        ASSERT_TRUE(raw.exec(select));
+        Query q;
+        q.setSql(select);
+        q.setUpdateTable(QStringLiteral("tmpjenis"), {QStringLiteral("ID")});
+        streamed ? q.openStreamed(1) : q.open();
+        const int rp = q.fieldIndex(QStringLiteral("RP"));
+        for (int r = 0; raw.next(); ++r) {
+            for (int c = 0; c < q.fieldNames().size(); ++c) {
+                if (c == rp)
+                    continue; // read exactly, below
+                const QVariant got = q.valueAt(r, c), driver = raw.value(c);
+                SCOPED_TRACE((q.fieldNames()[c] + QStringLiteral(" of row %1").arg(r)).toStdString());
+                EXPECT_EQ(got.typeId(), driver.typeId());
+                EXPECT_EQ(got.isNull(), driver.isNull());
+                EXPECT_EQ(got, driver);
+                EXPECT_EQ(got.toString().isNull(), driver.toString().isNull());
+            }
+        }
+        EXPECT_EQ(q.recordCount(), 3);
+
+        ASSERT_TRUE(q.locate(QStringLiteral("T"), text));
+        EXPECT_EQ(q.recNo(), 0);
+        EXPECT_EQ(q.asInteger(QStringLiteral("BIG")), most);
+        EXPECT_EQ(q.asMoney(QStringLiteral("RP")), *Money::fromDecimal(u"1500000.75"));
+        EXPECT_EQ(q.value(QStringLiteral("E")).toString(), QString());
+        EXPECT_FALSE(q.isNull(QStringLiteral("E")));
+        EXPECT_EQ(q.asDateTime(QStringLiteral("W")), QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59)));
+        EXPECT_EQ(q.value(QStringLiteral("BL")).toByteArray(), bytes);
+        ASSERT_TRUE(q.locate(QStringLiteral("BIG"), least));
+        EXPECT_EQ(q.recNo(), 2);
+        EXPECT_EQ(q.asMoney(QStringLiteral("RP")), Money::rupiah(-2500000));
+        ASSERT_TRUE(q.locate(QStringList{QStringLiteral("T"), QStringLiteral("RP")}, {QVariant(), QVariant()}));
+        EXPECT_EQ(q.recNo(), 1);
+        EXPECT_TRUE(q.isNull(QStringLiteral("D")));
+    }
+
+    // Edited, the row reads as edited before and after its post; a cancelled edit leaves it as it was.
+    Query q;
+    q.setSql(select);
+    q.setUpdateTable(QStringLiteral("tmpjenis"), {QStringLiteral("ID")});
+    q.open();
+    ASSERT_TRUE(q.locate(QStringLiteral("ID"), 3));
+    q.edit();
+    q.setValue(QStringLiteral("T"), QStringLiteral("Ƶ dibatalkan"));
+    EXPECT_EQ(q.asString(QStringLiteral("T")), QStringLiteral("Ƶ dibatalkan"));
+    q.cancel();
+    EXPECT_EQ(q.asString(QStringLiteral("T")), QStringLiteral("A"));
+    q.edit();
+    q.setValue(QStringLiteral("T"), QStringLiteral("Ƶ — 東"));
+    q.setValue(QStringLiteral("BIG"), most);
+    q.setValue(QStringLiteral("RP"), *Money::fromDecimal(u"0.01"));
+    EXPECT_EQ(q.valueAt(2, QStringLiteral("T")).toString(), QStringLiteral("Ƶ — 東"));
+    q.post();
+    EXPECT_EQ(q.valueAt(2, QStringLiteral("T")).toString(), QStringLiteral("Ƶ — 東"));
+    // Appended with every column, the row is found again after the dataset is opened anew.
+    q.append();
+    q.setValue(QStringLiteral("ID"), 4);
+    q.setValue(QStringLiteral("T"), text);
+    q.setValue(QStringLiteral("E"), QString()); // NULL
+    q.setValue(QStringLiteral("BIG"), least);
+    q.setValue(QStringLiteral("RP"), *Money::fromDecimal(u"-1500000.25"));
+    q.setValue(QStringLiteral("D"), QDate(2026, 1, 31));
+    q.setValue(QStringLiteral("W"), QDateTime(QDate(2026, 1, 31), QTime(7, 8, 9)));
+    q.setValue(QStringLiteral("B"), true);
+    q.setValue(QStringLiteral("BL"), bytes);
+    q.post();
+    q.open();
+    ASSERT_EQ(q.recordCount(), 4);
+    ASSERT_TRUE(q.locate(QStringLiteral("T"), QStringLiteral("Ƶ — 東")));
+    EXPECT_EQ(q.asInteger(QStringLiteral("ID")), 3);
+    EXPECT_EQ(q.asInteger(QStringLiteral("BIG")), most);
+    EXPECT_EQ(q.asMoney(QStringLiteral("RP")), *Money::fromDecimal(u"0.01"));
+    ASSERT_TRUE(q.locate(QStringLiteral("ID"), 4));
+    EXPECT_EQ(q.asString(QStringLiteral("T")), text);
+    EXPECT_TRUE(q.isNull(QStringLiteral("E")));
+    EXPECT_EQ(q.asInteger(QStringLiteral("BIG")), least);
+    EXPECT_EQ(q.asMoney(QStringLiteral("RP")), *Money::fromDecimal(u"-1500000.25"));
+    EXPECT_EQ(q.asDateTime(QStringLiteral("D")), QDateTime(QDate(2026, 1, 31), QTime(0, 0)));
+    EXPECT_EQ(q.asDateTime(QStringLiteral("W")), QDateTime(QDate(2026, 1, 31), QTime(7, 8, 9)));
+    EXPECT_TRUE(q.value(QStringLiteral("B")).toBool());
+    EXPECT_EQ(q.value(QStringLiteral("BL")).toByteArray(), bytes);
 }
 
 TEST_F(DatasetTest, ServerClockComesFromTheServerOrThePin)

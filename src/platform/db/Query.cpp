@@ -187,25 +187,25 @@ void Query::setFields(const QSqlRecord &rec)
     }
 }
 
-QVector<QVariant> Query::rowOf(const QSqlQuery &q) const
+void Query::readRow(const QSqlQuery &q, QVector<QVariant> &row) const
 {
-    QVector<QVariant> row(m_fields.size());
+    row.resize(m_fields.size());
     for (int i = 0; i < row.size(); ++i) {
         row[i] = q.value(i);
         if (m_numeric[i] && !row[i].isNull() && row[i].typeId() == QMetaType::QString)
             row[i] = numericValue(row[i].toString());
     }
-    return row;
 }
 
 void Query::loadFrom(QSqlQuery &q)
 {
     m_rows.clear();
     setFields(q.record());
-    if (q.size() > 0) // known on the server
-        m_rows.reserve(q.size());
-    while (q.next())
-        m_rows.append(rowOf(q));
+    QVector<QVariant> row;
+    while (q.next()) {
+        readRow(q, row);
+        m_rows.append(row);
+    }
 }
 
 void Query::open()
@@ -261,18 +261,23 @@ void Query::loadMore(int rows, int budgetMs)
 {
     if (!m_stream)
         return;
-    QVector<QVector<QVariant>> read;
+    // The rows read are staged in the store and become part of it at once, announced.
+    QVector<QVariant> row;
     QElapsedTimer clock;
     clock.start();
     bool more = true;
     // A batch at a time, each at most the rows asked for or about the time given.
     const int batch = budgetMs > 0 ? 256 : (rows < 0 ? 4096 : rows);
-    while (more && (rows < 0 || read.size() < rows)) {
-        const int ask = rows < 0 ? batch : qMin(batch, rows - int(read.size()));
+    while (more && (rows < 0 || m_rows.staged() < rows)) {
+        const int ask = rows < 0 ? batch : qMin(batch, rows - m_rows.staged());
         try {
-            more = m_stream->read(ask, [&](const QSqlQuery &q) { read.append(rowOf(q)); });
+            more = m_stream->read(ask, [&](const QSqlQuery &q) {
+                readRow(q, row);
+                m_rows.stage(row);
+            });
         } catch (...) {
             m_stream.reset();
+            m_rows.dropStaged();
             throw;
         }
         if (budgetMs > 0 && clock.elapsed() >= budgetMs)
@@ -282,14 +287,14 @@ void Query::loadMore(int rows, int budgetMs)
         m_stream.reset();
     if (m_state == State::Inactive) {
         // The first rows, before the dataset is open: nothing to announce.
-        m_rows.append(read);
+        m_rows.showStaged();
         return;
     }
-    if (!read.isEmpty()) {
-        const int first = int(m_rows.size());
-        const int last = first + int(read.size()) - 1;
+    if (m_rows.staged() > 0) {
+        const int first = m_rows.size();
+        const int last = first + m_rows.staged() - 1;
         emit rowsAboutToBeLoaded(first, last);
-        m_rows.append(read);
+        m_rows.showStaged();
         emit rowsLoaded(first, last);
     }
     if (!m_stream)
@@ -354,7 +359,7 @@ void Query::close()
         // A long list takes a while to free (every receipt of an office: most
         // of a second): another thread frees it while the program goes on.
         // Nothing reaches those rows any more.
-        auto *rows = new QVector<QVector<QVariant>>(std::exchange(m_rows, {}));
+        auto *rows = new RowStore(std::move(m_rows));
         QThreadPool::globalInstance()->start([rows] {
             delete rows;
 #if defined(__GLIBC__)
@@ -365,6 +370,8 @@ void Query::close()
         });
     }
     m_rows.clear();
+    m_editing.clear();
+    m_editOriginal.clear();
     m_current = -1;
     m_eof = m_bof = true;
     emit closed();
@@ -475,12 +482,16 @@ bool Query::locate(const QStringList &fields, const QVariantList &values)
     requireOpen("locate");
     loadAll();
     QVector<int> columns;
-    for (const QString &f : fields)
+    QVariantList wanted;
+    for (const QString &f : fields) {
         columns << fieldIndex(f);
+        wanted << toBindable(values.value(wanted.size()));
+    }
     for (int r = 0; r < m_rows.size(); ++r) {
         bool match = true;
         for (int i = 0; i < columns.size() && match; ++i)
-            match = sameValue(m_rows[r][columns[i]], toBindable(values.value(i)));
+            match =
+                sameValue(editing() && r == m_current ? cell(r, columns[i]) : m_rows.peek(r, columns[i]), wanted[i]);
         if (match) {
             m_bof = m_eof = false;
             setCurrent(r);
@@ -504,7 +515,14 @@ QVariant Query::value(const QString &field) const
     const int column = fieldIndex(field);
     if (m_current < 0)
         return {};
-    return m_rows[m_current][column];
+    return cell(m_current, column);
+}
+
+QVariant Query::cell(int row, int column) const
+{
+    if (editing() && row == m_current)
+        return m_editing.value(column);
+    return m_rows.value(row, column);
 }
 
 QVariant Query::valueAt(int row, const QString &field) const { return valueAt(row, fieldIndex(field)); }
@@ -514,7 +532,7 @@ QVariant Query::valueAt(int row, int column) const
     loadUpTo(row);
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_fields.size())
         return {};
-    return m_rows[row][column];
+    return cell(row, column);
 }
 
 bool Query::isNull(const QString &field) const { return value(field).isNull(); }
@@ -609,7 +627,8 @@ void Query::append()
     loadAll();
     if (m_state == State::Insert || m_state == State::Edit)
         post();
-    m_rows.append(QVector<QVariant>(m_fields.size()));
+    m_editing = QVector<QVariant>(m_fields.size());
+    m_rows.append(m_editing);
     m_assigned = QVector<bool>(m_fields.size(), false);
     m_state = State::Insert;
     m_current = int(m_rows.size()) - 1;
@@ -624,7 +643,8 @@ void Query::edit()
         return;
     if (m_current < 0)
         throw DbError(QStringLiteral("Tidak ada baris untuk diubah."), m_sql);
-    m_editOriginal = m_rows[m_current];
+    m_editOriginal = m_rows.row(m_current);
+    m_editing = m_editOriginal;
     m_assigned = QVector<bool>(m_fields.size(), false);
     m_state = State::Edit;
 }
@@ -635,7 +655,7 @@ void Query::setValue(const QString &field, const QVariant &value)
     if (m_state == State::Browse)
         edit();
     const int column = fieldIndex(field);
-    m_rows[m_current][column] = toBindable(value);
+    m_editing[column] = toBindable(value);
     m_assigned[column] = true;
 }
 
@@ -646,7 +666,7 @@ void Query::post()
     const QString table = updateTable();
     if (table.isEmpty())
         throw DbError(QStringLiteral("Tabel tujuan tidak diketahui."), m_sql);
-    const QVector<QVariant> &row = m_rows[m_current];
+    const QVector<QVariant> &row = m_editing;
     QVector<QPair<QString, QVariant>> bindings;
     QString sql;
     if (m_state == State::Insert) {
@@ -674,6 +694,7 @@ void Query::post()
         }
         if (sets.isEmpty()) {
             m_state = State::Browse;
+            m_editing.clear();
             return;
         }
         conditions = rowConditions(m_editOriginal, bindings);
@@ -688,7 +709,9 @@ void Query::post()
                 : QStringLiteral("Perubahan mengenai lebih dari satu baris dan dibatalkan."),
             sql);
     }
+    m_rows.set(m_current, m_editing);
     m_state = State::Browse;
+    m_editing.clear();
     m_editOriginal.clear();
     emit posted();
 }
@@ -696,12 +719,15 @@ void Query::post()
 void Query::cancel()
 {
     if (m_state == State::Insert) {
-        m_rows.removeAt(m_current);
+        m_rows.remove(m_current);
+        m_editing.clear();
         m_state = State::Browse;
         m_current = m_rows.isEmpty() ? -1 : int(m_rows.size()) - 1;
         emit currentRowChanged(m_current);
     } else if (m_state == State::Edit) {
-        m_rows[m_current] = m_editOriginal;
+        // The store still holds the row as it was read.
+        m_editing.clear();
+        m_editOriginal.clear();
         m_state = State::Browse;
     }
 }
@@ -719,14 +745,14 @@ void Query::deleteRow()
         return;
     const QString table = updateTable();
     QVector<QPair<QString, QVariant>> bindings;
-    const QStringList conditions = rowConditions(m_rows[m_current], bindings);
+    const QStringList conditions = rowConditions(m_rows.row(m_current), bindings);
     const QString sql =
         QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoted(table), conditions.join(QStringLiteral(" AND ")));
     QSqlQuery q = prepared(connection(), sql, bindings);
     if (q.numRowsAffected() != 1)
         throw DbError(QStringLiteral("Data tidak ditemukan lagi: baris ini telah diubah atau dihapus di tempat lain."),
                       sql);
-    m_rows.removeAt(m_current);
+    m_rows.remove(m_current);
     if (m_current >= m_rows.size())
         m_current = int(m_rows.size()) - 1;
     m_eof = m_rows.isEmpty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Connection.h"
+#include "RowStore.h"
 #include "rules/Money.h"
 
 #include <QDateTime>
@@ -149,7 +150,10 @@ private:
     // The rows read: the first current, opened() and currentRowChanged emitted.
     void becomeOpen();
     void setFields(const QSqlRecord &record);
-    QVector<QVariant> rowOf(const QSqlQuery &q) const;
+    void readRow(const QSqlQuery &q, QVector<QVariant> &row) const;
+    // A value as the dataset shows it: the row being edited or appended as it stands.
+    QVariant cell(int row, int column) const;
+    bool editing() const { return m_state == State::Insert || m_state == State::Edit; }
     // Reads up to `rows` further rows of the stream (all when negative), or
     // for about `budgetMs` when given; ends the stream at its last row.
     void loadMore(int rows, int budgetMs = 0);
@@ -163,13 +167,16 @@ private:
     QVector<QPair<QString, QVariant>> m_bindings;
     QStringList m_fields;
     QHash<QString, int> m_index;
-    QVector<QVector<QVariant>> m_rows;
+    RowStore m_rows;
     int m_current = -1;
     bool m_eof = true;
     bool m_bof = true;
     State m_state = State::Inactive;
     QString m_updateTable;
     QStringList m_keyFields;
+    // The current row while it is edited or appended (the store keeps it as
+    // it was read until it is posted), and as it was read.
+    QVector<QVariant> m_editing;
     QVector<QVariant> m_editOriginal;
     QVector<bool> m_assigned;
     QVector<bool> m_numeric;

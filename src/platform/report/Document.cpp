@@ -9,8 +9,19 @@ namespace platform::report {
 namespace {
 
 // A page is written as its items one after the other: the number of the
-// template object, what the item holds, its rectangle and its text.
-enum ItemHolds : quint8 { Checked = 1, HasText = 2, HasBarcode = 4, HasPageCount = 8 };
+// template object, what the item holds, its rectangle and its text (UTF-8).
+// Most items of an object have the left edge, width and height of its first
+// item and differ only in their top, and the items of a row share their top:
+// those are written as a flag.
+enum ItemHolds : quint8 {
+    Checked = 1,
+    HasText = 2,
+    HasBarcode = 4,
+    HasPageCount = 8,
+    FirstFrame = 16, // left, width and height as the object's first item
+    SameTop = 32,    // the top of the item before it
+    Utf16 = 64,      // a text that is no valid UTF-16 (kept as its code units; UTF-8 would change it)
+};
 
 class Writer {
 public:
@@ -25,10 +36,16 @@ public:
     }
     void byte(quint8 v) { m_out += char(v); }
     void real(double v) { m_out.append(reinterpret_cast<const char *>(&v), sizeof v); }
-    void text(const QString &s)
+    void text(const QString &s, bool utf16)
     {
-        number(quint32(s.size()));
-        m_out.append(reinterpret_cast<const char *>(s.utf16()), s.size() * qsizetype(sizeof(char16_t)));
+        if (utf16) {
+            number(quint32(s.size()));
+            m_out.append(reinterpret_cast<const char *>(s.utf16()), s.size() * qsizetype(sizeof(char16_t)));
+            return;
+        }
+        const QByteArray utf8 = s.toUtf8();
+        number(quint32(utf8.size()));
+        m_out.append(utf8);
     }
 
 private:
@@ -60,8 +77,14 @@ public:
         }
         return v;
     }
-    QString text()
+    QString text(bool utf16)
     {
+        if (!utf16) {
+            const qsizetype size = qMin<qsizetype>(number(), m_end - m_at);
+            const QString s = QString::fromUtf8(m_at, size);
+            m_at += size;
+            return s;
+        }
         const qsizetype size = qMin<qsizetype>(number(), (m_end - m_at) / qsizetype(sizeof(char16_t)));
         QString s(size, Qt::Uninitialized);
         std::memcpy(s.data(), m_at, size * sizeof(char16_t));
@@ -81,22 +104,34 @@ void Document::appendPage(const Page &page)
     packed.reserve(page.items.size() * 64);
     Writer out(packed);
     out.number(quint32(page.items.size()));
+    double top = 0;
     for (const PageItem &it : page.items) {
         auto known = m_itemNumbers.constFind(it.source);
         if (known == m_itemNumbers.constEnd()) {
             known = m_itemNumbers.insert(it.source, int(m_items.size()));
             m_items.append(it.source);
+            m_frames.append(it.rect);
         }
+        const QRectF &frame = m_frames[*known];
+        const bool firstFrame =
+            it.rect.x() == frame.x() && it.rect.width() == frame.width() && it.rect.height() == frame.height();
+        const bool sameTop = it.rect.y() == top;
+        const bool utf16 = !it.text.isEmpty() && !it.text.isValidUtf16();
         const bool pageCount = it.text.contains(totalPagesMark());
         out.number(quint32(*known));
         out.byte((it.checked ? Checked : 0) | (it.text.isEmpty() ? 0 : HasText) | (it.barcode ? HasBarcode : 0) |
-                 (pageCount ? HasPageCount : 0));
-        out.real(it.rect.x());
-        out.real(it.rect.y());
-        out.real(it.rect.width());
-        out.real(it.rect.height());
+                 (pageCount ? HasPageCount : 0) | (firstFrame ? FirstFrame : 0) | (sameTop ? SameTop : 0) |
+                 (utf16 ? Utf16 : 0));
+        if (!sameTop)
+            out.real(it.rect.y());
+        if (!firstFrame) {
+            out.real(it.rect.x());
+            out.real(it.rect.width());
+            out.real(it.rect.height());
+        }
+        top = it.rect.y();
         if (!it.text.isEmpty())
-            out.text(it.text);
+            out.text(it.text, utf16);
         if (it.barcode) {
             out.number(quint32(m_barcodes.size()));
             m_barcodes.append(it.barcode);
@@ -114,15 +149,23 @@ Page Document::pageAt(int index) const
     const QByteArray packed = qUncompress(m_pages[index]);
     Reader in(packed);
     page.items.resize(in.number());
+    double top = 0;
     for (PageItem &it : page.items) {
         const quint32 item = in.number();
         it.source = item < quint32(m_items.size()) ? m_items[item] : nullptr;
+        const QRectF frame = item < quint32(m_frames.size()) ? m_frames[item] : QRectF();
         const quint8 holds = in.byte();
         it.checked = holds & Checked;
-        const double x = in.real(), y = in.real(), w = in.real(), h = in.real();
-        it.rect = QRectF(x, y, w, h);
+        if (!(holds & SameTop))
+            top = in.real();
+        if (holds & FirstFrame) {
+            it.rect = QRectF(frame.x(), top, frame.width(), frame.height());
+        } else {
+            const double x = in.real(), w = in.real(), h = in.real();
+            it.rect = QRectF(x, top, w, h);
+        }
         if (holds & HasText)
-            it.text = in.text();
+            it.text = in.text(holds & Utf16);
         if (holds & HasPageCount)
             it.text.replace(totalPagesMark(), m_pageCountText);
         if (holds & HasBarcode) {

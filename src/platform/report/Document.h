@@ -25,7 +25,8 @@ struct Page {
 
 // A prepared report: the pages as they print. A long list has tens of
 // thousands of pages, so each page is kept packed (its items one after the
-// other, then deflated, about a tenth of the items as objects) and unpacked
+// other, a rectangle written only where it differs from its object's first
+// item's or the item before it, texts as UTF-8, then deflated) and unpacked
 // when it is read: pageAt() gives the page's items.
 struct Document {
     std::shared_ptr<const Template> layout; // keeps the objects of the items alive
@@ -53,6 +54,8 @@ private:
     QVector<QByteArray> m_pages;
     // The template objects and bar codes of the items, by their number in a page.
     QVector<const Item *> m_items;
+    // The rectangle of each template object's first item (most of its items share its left edge and size).
+    QVector<QRectF> m_frames;
     QHash<const Item *, int> m_itemNumbers;
     QVector<std::shared_ptr<const BarcodeModules>> m_barcodes;
     QString m_pageCountText;
