@@ -1,5 +1,7 @@
 #include "RowStore.h"
 
+#include "Packing.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -41,55 +43,14 @@ enum Tag : quint8 {
 quint64 zigzag(qint64 v) { return (quint64(v) << 1) ^ quint64(v >> 63); }
 qint64 unzigzag(quint64 v) { return qint64(v >> 1) ^ -qint64(v & 1); }
 
-void putNumber(QByteArray &out, quint64 v)
-{
-    while (v >= 0x80) {
-        out += char(quint8(v) | 0x80);
-        v >>= 7;
-    }
-    out += char(v);
-}
-
-void putBytes(QByteArray &out, const void *data, qsizetype size)
-{
-    putNumber(out, quint64(size));
-    out.append(static_cast<const char *>(data), size);
-}
-
-class Reader {
-public:
-    explicit Reader(const char *at) : m_at(at) {}
-    quint8 byte() { return quint8(*m_at++); }
-    quint64 number()
-    {
-        quint64 v = 0;
-        for (int shift = 0;; shift += 7) {
-            const quint8 b = byte();
-            v |= quint64(b & 0x7F) << shift;
-            if (!(b & 0x80))
-                return v;
-        }
-    }
-    void skip(qsizetype size) { m_at += size; }
-    const char *take(qsizetype size)
-    {
-        const char *from = m_at;
-        m_at += size;
-        return from;
-    }
-
-private:
-    const char *m_at;
-};
-
-QVariant moment(Reader &in, Qt::TimeSpec spec)
+QVariant moment(PackReader &in, Qt::TimeSpec spec)
 {
     const QDate date = QDate::fromJulianDay(unzigzag(in.number()));
     const QTime time = QTime::fromMSecsSinceStartOfDay(int(in.number()));
     return QVariant(QDateTime(date, time, spec));
 }
 
-QVariant decodeValue(Reader &in, const QVector<QVariant> &whole)
+QVariant decodeValue(PackReader &in, const QVector<QVariant> &whole)
 {
     switch (in.byte()) {
     case Invalid:
@@ -108,25 +69,14 @@ QVariant decodeValue(Reader &in, const QVector<QVariant> &whole)
         return QVariant(false);
     case True:
         return QVariant(true);
-    case Double: {
-        double d;
-        std::memcpy(&d, in.take(sizeof d), sizeof d);
-        return QVariant(d);
-    }
-    case Text: {
-        const qsizetype size = qsizetype(in.number());
-        const char *utf8 = in.take(size);
-        // An empty text stays an empty text, not a null one.
-        return QVariant(QString::fromUtf8(utf8, size)); // an empty text, not a null one
-    }
+    case Double:
+        return QVariant(in.real());
+    case Text:
+        return QVariant(in.text(false)); // an empty text stays an empty text, not a null one
     case NullText:
         return QVariant(QString());
-    case Utf16Text: {
-        const qsizetype units = qsizetype(in.number());
-        QString s(units, Qt::Uninitialized);
-        std::memcpy(s.data(), in.take(units * qsizetype(sizeof(char16_t))), units * sizeof(char16_t));
-        return QVariant(s);
-    }
+    case Utf16Text:
+        return QVariant(in.text(true));
     case Bytes: {
         const qsizetype size = qsizetype(in.number());
         const char *bytes = in.take(size);
@@ -148,7 +98,7 @@ QVariant decodeValue(Reader &in, const QVector<QVariant> &whole)
     return {};
 }
 
-void skipValue(Reader &in)
+void skipValue(PackReader &in)
 {
     switch (in.byte()) {
     case Null:
@@ -166,10 +116,10 @@ void skipValue(Reader &in)
         return;
     case Text:
     case Bytes:
-        in.skip(qsizetype(in.number()));
+        in.skipText(false);
         return;
     case Utf16Text:
-        in.skip(qsizetype(in.number()) * qsizetype(sizeof(char16_t)));
+        in.skipText(true);
         return;
     case LocalMoment:
     case UtcMoment:
@@ -217,79 +167,73 @@ void RowStore::clear()
 
 void RowStore::encode(const QVariant &v)
 {
-    QByteArray &out = m_scratch;
+    PackWriter out(m_scratch);
     if (!v.isValid()) {
-        out += char(Invalid);
+        out.byte(Invalid);
         return;
     }
     const int type = v.typeId();
     if (v.isNull()) {
-        out += char(Null);
-        putNumber(out, quint64(type));
+        out.byte(Null);
+        out.number(quint64(type));
         return;
     }
     switch (type) {
     case QMetaType::LongLong:
-        out += char(LongLong);
-        putNumber(out, zigzag(v.toLongLong()));
+        out.byte(LongLong);
+        out.number(zigzag(v.toLongLong()));
         return;
     case QMetaType::Int:
-        out += char(Int);
-        putNumber(out, zigzag(v.toInt()));
+        out.byte(Int);
+        out.number(zigzag(v.toInt()));
         return;
     case QMetaType::UInt:
-        out += char(UInt);
-        putNumber(out, v.toUInt());
+        out.byte(UInt);
+        out.number(v.toUInt());
         return;
     case QMetaType::ULongLong:
-        out += char(ULongLong);
-        putNumber(out, v.toULongLong());
+        out.byte(ULongLong);
+        out.number(v.toULongLong());
         return;
     case QMetaType::Bool:
-        out += char(v.toBool() ? True : False);
+        out.byte(v.toBool() ? True : False);
         return;
     case QMetaType::Double: {
-        const double d = v.toDouble();
-        out += char(Double);
-        out.append(reinterpret_cast<const char *>(&d), sizeof d);
+        out.byte(Double);
+        out.real(v.toDouble()); // the driver's value as it was given, to the bit
         return;
     }
     case QMetaType::QString: {
         const QString &s = *static_cast<const QString *>(v.constData());
         if (s.isNull()) {
-            out += char(NullText);
-        } else if (s.isValidUtf16()) {
-            const QByteArray utf8 = s.toUtf8();
-            out += char(Text);
-            putBytes(out, utf8.constData(), utf8.size());
+            out.byte(NullText);
         } else {
-            out += char(Utf16Text);
-            putNumber(out, quint64(s.size()));
-            out.append(reinterpret_cast<const char *>(s.utf16()), s.size() * qsizetype(sizeof(char16_t)));
+            out.byte(keptAsUtf16(s) ? Utf16Text : Text);
+            out.text(s);
         }
         return;
     }
     case QMetaType::QByteArray: {
         const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
         if (b.isNull()) {
-            out += char(NullBytes);
+            out.byte(NullBytes);
         } else {
-            out += char(Bytes);
-            putBytes(out, b.constData(), b.size());
+            out.byte(Bytes);
+            out.bytes(b.constData(), b.size());
         }
         return;
     }
     case QMetaType::QDate:
-        out += char(Date);
-        putNumber(out, zigzag(v.toDate().toJulianDay()));
+        out.byte(Date);
+        out.number(zigzag(v.toDate().toJulianDay()));
         return;
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
         const Qt::TimeSpec spec = dt.timeSpec();
         if (dt.isValid() && (spec == Qt::LocalTime || spec == Qt::UTC)) {
-            out += char(spec == Qt::UTC ? UtcMoment : LocalMoment);
-            putNumber(out, zigzag(dt.date().toJulianDay()));
-            putNumber(out, quint64(dt.time().msecsSinceStartOfDay()));
+            out.byte(spec == Qt::UTC ? UtcMoment : LocalMoment);
+            out.number(zigzag(dt.date().toJulianDay()));
+            out.number(quint64(dt.time().msecsSinceStartOfDay()));
             return;
         }
         break;
@@ -297,8 +241,8 @@ void RowStore::encode(const QVariant &v)
     case QMetaType::QTime: {
         const QTime t = v.toTime();
         if (t.isValid()) {
-            out += char(Time);
-            putNumber(out, quint64(t.msecsSinceStartOfDay()));
+            out.byte(Time);
+            out.number(quint64(t.msecsSinceStartOfDay()));
             return;
         }
         break;
@@ -306,15 +250,15 @@ void RowStore::encode(const QVariant &v)
     default:
         break;
     }
-    out += char(Whole);
-    putNumber(out, quint64(m_whole.size()));
+    out.byte(Whole);
+    out.number(quint64(m_whole.size()));
     m_whole.append(v);
 }
 
 quint64 RowStore::place(const QVector<QVariant> &values)
 {
     m_scratch.clear();
-    putNumber(m_scratch, quint64(values.size()));
+    PackWriter(m_scratch).number(quint64(values.size()));
     for (const QVariant &v : values)
         encode(v);
     const quint32 size = quint32(m_scratch.size());
@@ -381,7 +325,8 @@ const RowStore::Decoded &RowStore::decoded(int row) const
     if (slot.row == row)
         return slot;
     const quint64 at = m_at[size_t(row)];
-    Reader in(m_blocks[size_t(at >> 32)].data.get() + quint32(at));
+    const Block &block = m_blocks[size_t(at >> 32)];
+    PackReader in(block.data.get() + quint32(at), block.data.get() + block.used);
     const qsizetype count = qsizetype(in.number());
     slot.values.resize(count);
     for (QVariant &v : slot.values)
@@ -412,7 +357,8 @@ QVariant RowStore::peek(int row, int column) const
     if (m_decoded && m_decoded[row % DecodedRows].row == row)
         return m_decoded[row % DecodedRows].values.value(column);
     const quint64 at = m_at[size_t(row)];
-    Reader in(m_blocks[size_t(at >> 32)].data.get() + quint32(at));
+    const Block &block = m_blocks[size_t(at >> 32)];
+    PackReader in(block.data.get() + quint32(at), block.data.get() + block.used);
     if (quint64(column) >= in.number())
         return {};
     for (int i = 0; i < column; ++i)

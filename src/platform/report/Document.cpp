@@ -1,8 +1,8 @@
 #include "Document.h"
 
-#include <QDataStream>
+#include "platform/db/Packing.h"
+
 #include <algorithm>
-#include <cstring>
 
 namespace platform::report {
 
@@ -23,86 +23,13 @@ enum ItemHolds : quint8 {
     Utf16 = 64,      // a text that is no valid UTF-16 (kept as its code units; UTF-8 would change it)
 };
 
-class Writer {
-public:
-    explicit Writer(QByteArray &out) : m_out(out) {}
-    void number(quint32 v)
-    {
-        while (v >= 0x80) {
-            m_out += char(v | 0x80);
-            v >>= 7;
-        }
-        m_out += char(v);
-    }
-    void byte(quint8 v) { m_out += char(v); }
-    void real(double v) { m_out.append(reinterpret_cast<const char *>(&v), sizeof v); }
-    void text(const QString &s, bool utf16)
-    {
-        if (utf16) {
-            number(quint32(s.size()));
-            m_out.append(reinterpret_cast<const char *>(s.utf16()), s.size() * qsizetype(sizeof(char16_t)));
-            return;
-        }
-        const QByteArray utf8 = s.toUtf8();
-        number(quint32(utf8.size()));
-        m_out.append(utf8);
-    }
-
-private:
-    QByteArray &m_out;
-};
-
-class Reader {
-public:
-    explicit Reader(const QByteArray &in) : m_at(in.constData()), m_end(in.constData() + in.size()) {}
-    bool atEnd() const { return m_at >= m_end; }
-    quint32 number()
-    {
-        quint32 v = 0;
-        for (int shift = 0; m_at < m_end; shift += 7) {
-            const quint8 b = quint8(*m_at++);
-            v |= quint32(b & 0x7F) << shift;
-            if (!(b & 0x80))
-                break;
-        }
-        return v;
-    }
-    quint8 byte() { return m_at < m_end ? quint8(*m_at++) : 0; }
-    double real()
-    {
-        double v = 0;
-        if (m_end - m_at >= qsizetype(sizeof v)) {
-            std::memcpy(&v, m_at, sizeof v);
-            m_at += sizeof v;
-        }
-        return v;
-    }
-    QString text(bool utf16)
-    {
-        if (!utf16) {
-            const qsizetype size = qMin<qsizetype>(number(), m_end - m_at);
-            const QString s = QString::fromUtf8(m_at, size);
-            m_at += size;
-            return s;
-        }
-        const qsizetype size = qMin<qsizetype>(number(), (m_end - m_at) / qsizetype(sizeof(char16_t)));
-        QString s(size, Qt::Uninitialized);
-        std::memcpy(s.data(), m_at, size * sizeof(char16_t));
-        m_at += size * qsizetype(sizeof(char16_t));
-        return s;
-    }
-
-private:
-    const char *m_at, *m_end;
-};
-
 } // namespace
 
 void Document::appendPage(const Page &page)
 {
     QByteArray packed;
     packed.reserve(page.items.size() * 64);
-    Writer out(packed);
+    platform::db::PackWriter out(packed);
     out.number(quint32(page.items.size()));
     double top = 0;
     for (const PageItem &it : page.items) {
@@ -116,7 +43,7 @@ void Document::appendPage(const Page &page)
         const bool firstFrame =
             it.rect.x() == frame.x() && it.rect.width() == frame.width() && it.rect.height() == frame.height();
         const bool sameTop = it.rect.y() == top;
-        const bool utf16 = !it.text.isEmpty() && !it.text.isValidUtf16();
+        const bool utf16 = !it.text.isEmpty() && platform::db::keptAsUtf16(it.text);
         const bool pageCount = it.text.contains(totalPagesMark());
         out.number(quint32(*known));
         out.byte((it.checked ? Checked : 0) | (it.text.isEmpty() ? 0 : HasText) | (it.barcode ? HasBarcode : 0) |
@@ -131,7 +58,7 @@ void Document::appendPage(const Page &page)
         }
         top = it.rect.y();
         if (!it.text.isEmpty())
-            out.text(it.text, utf16);
+            out.text(it.text);
         if (it.barcode) {
             out.number(quint32(m_barcodes.size()));
             m_barcodes.append(it.barcode);
@@ -147,11 +74,11 @@ Page Document::pageAt(int index) const
     if (index < 0 || index >= m_pages.size())
         return page;
     const QByteArray packed = qUncompress(m_pages[index]);
-    Reader in(packed);
-    page.items.resize(in.number());
+    platform::db::PackReader in(packed);
+    page.items.resize(qsizetype(in.number()));
     double top = 0;
     for (PageItem &it : page.items) {
-        const quint32 item = in.number();
+        const quint32 item = quint32(in.number());
         it.source = item < quint32(m_items.size()) ? m_items[item] : nullptr;
         const QRectF frame = item < quint32(m_frames.size()) ? m_frames[item] : QRectF();
         const quint8 holds = in.byte();
@@ -169,7 +96,7 @@ Page Document::pageAt(int index) const
         if (holds & HasPageCount)
             it.text.replace(totalPagesMark(), m_pageCountText);
         if (holds & HasBarcode) {
-            const quint32 barcode = in.number();
+            const quint32 barcode = quint32(in.number());
             if (barcode < quint32(m_barcodes.size()))
                 it.barcode = m_barcodes[barcode];
         }
