@@ -134,16 +134,22 @@ std::optional<Document> prepare(const QString &fileName, const Fill &fill, platf
     }
 }
 
-// The report datasets of the main window under the templates' names.
+// A print's rows, header and amount in words under the templates' names.
+DataContext reportContext(Dataset &rows, Dataset &header, Dataset &words)
+{
+    DataContext data;
+    data.add(QStringLiteral("frxDBDataset1"), &rows);
+    data.add(QStringLiteral("frxDBvDataset"), &header);
+    data.add(QStringLiteral("frxDBvDataset2"), &words);
+    return data;
+}
+
+// The report datasets of the main window.
 struct ReportDatasets {
     ReportDatasets()
         : main(ShellHost::instance()), rows(main ? main->ZQreport : nullptr), header(main ? main->ZQvreport : nullptr),
-          words(main ? main->ZQvreport2 : nullptr)
-    {
-        data.add(QStringLiteral("frxDBDataset1"), &rows);
-        data.add(QStringLiteral("frxDBvDataset"), &header);
-        data.add(QStringLiteral("frxDBvDataset2"), &words);
-    }
+          words(main ? main->ZQvreport2 : nullptr), data(reportContext(rows, header, words))
+    {}
     ShellHost *main;
     QueryDataset rows, header, words;
     DataContext data;
@@ -218,10 +224,7 @@ void PrintReport(const ReportJob &job)
     TableDataset header(job.headerFields,
                         job.header.isEmpty() ? QVector<QVector<QVariant>>{} : QVector<QVector<QVariant>>{job.header});
     WordsPerRow words(job.amountInWords, rows);
-    DataContext data;
-    data.add(QStringLiteral("frxDBDataset1"), &rows);
-    data.add(QStringLiteral("frxDBvDataset"), &header);
-    data.add(QStringLiteral("frxDBvDataset2"), &words);
+    const DataContext data = reportContext(rows, header, words);
     const auto doc =
         prepare(job.templateName, [&](const std::shared_ptr<const Template> &layout, const Progress &progress) {
             return renderPrint(layout, data, progress);

@@ -28,6 +28,9 @@ public:
         }
         m_out += char(v);
     }
+    // A floating-point value kept to the bit: a position on a page, or a value
+    // the database driver gave as one (an amount is made exact by `Money` when
+    // it is read, as it was before it was packed).
     void real(double v) { m_out.append(reinterpret_cast<const char *>(&v), sizeof v); }
     // The length, then the bytes.
     void bytes(const char *data, qsizetype size)
